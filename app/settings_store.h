@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The per-user store of twelve signed 32-bit integers in two sections. On
+// Linux it is $XDG_CONFIG_HOME/Marrowby Software/Swatchling.conf, on Windows
+// the registry branch HKEY_CURRENT_USER\Software\Marrowby Software\Swatchling.
+// Nothing is cached here: every read goes to the store.
+
+#include <QLatin1String>
+#include <QString>
+
+#include <memory>
+
+class QSettings;
+
+namespace SettingsNames {
+inline constexpr QLatin1String kCompany("Marrowby Software");
+inline constexpr QLatin1String kApplication("Swatchling");
+
+inline constexpr QLatin1String kColourValues("Colour Values");
+inline constexpr QLatin1String kSettings("Settings");
+
+// Values of "Colour Values" are the attribute names of core/colour.h.
+inline constexpr QLatin1String kSaveColours("Save Colours");
+inline constexpr QLatin1String kFont("Font");
+inline constexpr QLatin1String kUnderline("Underline");
+inline constexpr QLatin1String kBold("Bold");
+inline constexpr QLatin1String kItalic("Italic");
+inline constexpr QLatin1String kNetscapePalette("Netscape Palette");
+inline constexpr QLatin1String kLowercaseTags("Lowercase Tags");
+} // namespace SettingsNames
+
+class SettingsStore
+{
+public:
+    // No store yet: SetRegistryKey() fixes it.
+    SettingsStore();
+    // A store in a file of its own (INI format), for tests and tools.
+    explicit SettingsStore(const QString &fileName);
+    ~SettingsStore();
+
+    SettingsStore(const SettingsStore &) = delete;
+    SettingsStore &operator=(const SettingsStore &) = delete;
+
+    // The user's store of this company and application (native format).
+    void SetRegistryKey(const QString &company);
+
+    // The stored value, or fallback when it is missing or not a 32-bit number.
+    int GetProfileInt(const QString &section, const QString &entry, int fallback) const;
+    // Whether the value reached the store.
+    bool WriteProfileInt(const QString &section, const QString &entry, int value);
+
+    // Writes every missing value with its default, and "Font" also when it is
+    // outside 0..2.
+    void EnsureDefaultSettings();
+
+private:
+    std::unique_ptr<QSettings> m_settings;
+};

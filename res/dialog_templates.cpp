@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "res/dialog_templates.h"
+
+#include "res/resource.h"
+
+#include <array>
+#include <cstdlib>
+
+namespace {
+
+using K = ControlKind;
+namespace S = ControlStyle;
+
+constexpr unsigned kHexBox = S::Border | S::TabStop | S::AlignRight | S::UpperCase | S::AutoHScroll;
+
+constexpr ControlTemplate kPickerControls[] = {
+    {IDOK, K::DefPushButton, "Exit", S::TabStop, 183, 266, 50, 14},
+    {IDC_STATIC, K::GroupBox, "HTML Elements", S::None, 7, 7, 71, 111},
+    {IDC_BACKGROUND, K::AutoRadioButton, "Background", S::None, 13, 24, 55, 10},
+    {IDC_TEXT, K::AutoRadioButton, "Text", S::None, 13, 42, 30, 10},
+    {IDC_LINK, K::AutoRadioButton, "Unvisited Link", S::None, 13, 60, 61, 10},
+    {IDC_VLINK, K::AutoRadioButton, "Visited Link", S::None, 13, 78, 52, 10},
+    {IDC_ALINK, K::AutoRadioButton, "Active Link", S::None, 13, 96, 51, 10},
+    {IDC_STATIC, K::GroupBox, "Colour Values", S::None, 85, 7, 148, 111},
+    {IDC_STATIC, K::Static, "Red", S::AlignRight | S::Group, 93, 20, 14, 8},
+    {IDC_RED_BAR, K::VScrollBar, nullptr, S::TabStop, 109, 20, 10, 43},
+    {IDC_RED_VALUE, K::Static, "R00", S::AlignRight | S::Group, 93, 55, 14, 8},
+    {IDC_STATIC, K::Static, "Green", S::AlignRight | S::Group, 127, 20, 20, 8},
+    {IDC_GREEN_BAR, K::VScrollBar, nullptr, S::TabStop, 149, 20, 10, 43},
+    {IDC_GREEN_VALUE, K::Static, "G00", S::AlignRight | S::Group, 133, 55, 14, 8},
+    {IDC_STATIC, K::Static, "Blue", S::AlignRight | S::Group, 172, 20, 15, 8},
+    {IDC_BLUE_BAR, K::VScrollBar, nullptr, S::TabStop, 189, 20, 10, 43},
+    {IDC_BLUE_VALUE, K::Static, "B00", S::AlignRight | S::Group, 173, 55, 14, 8},
+    {IDC_RED_HEX, K::Edit, nullptr, kHexBox, 101, 66, 18, 14},
+    {IDC_GREEN_HEX, K::Edit, nullptr, kHexBox, 141, 66, 18, 14},
+    {IDC_BLUE_HEX, K::Edit, nullptr, kHexBox, 181, 66, 18, 14},
+    {IDC_IMPORT, K::PushButton, "Import a tag...", S::TabStop, 91, 85, 65, 14},
+    {IDC_CHOOSE_COLOUR, K::PushButton, "Choose a colour...", S::TabStop, 161, 85, 65, 14},
+    {IDC_STATIC, K::GroupBox, "HTML Text", S::None, 7, 123, 226, 91},
+    {IDC_STATIC, K::Static, "Current Colour Value", S::Group, 13, 135, 66, 8},
+    {IDC_COLOUR_VALUE, K::Edit, nullptr, S::Border | S::TabStop | S::ReadOnly | S::AutoHScroll, 13, 145, 152, 14},
+    {IDC_COPY_VALUE, K::PushButton, "Copy", S::TabStop, 170, 145, 56, 14},
+    {IDC_STATIC, K::Static, "Body Tag", S::Group, 13, 166, 32, 8},
+    {IDC_BODY_TAG, K::Edit, nullptr, S::Border | S::TabStop | S::ReadOnly | S::MultiLine | S::AutoVScroll, 13, 176, 152, 31},
+    {IDC_COPY_TAG, K::PushButton, "Copy", S::TabStop, 170, 176, 56, 14},
+    {IDC_CREATE_PAGE, K::PushButton, "Create Page...", S::TabStop, 170, 193, 56, 14},
+    {IDC_STATIC, K::GroupBox, "Preview", S::None, 7, 219, 167, 62},
+    {IDC_STATIC, K::Static, "(Right-click for\ninformation)", S::AlignRight | S::Group, 186, 223, 47, 16},
+    {IDC_OPTIONS, K::PushButton, "Options...", S::TabStop, 183, 245, 50, 14},
+    {IDC_WEBSAFE, K::AutoCheckBox, "Use only web-safe colours", S::TabStop, 110, 103, 99, 10},
+};
+
+constexpr ControlTemplate kAboutControls[] = {
+    {IDOK, K::DefPushButton, "OK", S::TabStop, 63, 98, 50, 14},
+    {IDC_ICON_LINK, K::Icon, nullptr, S::None, 7, 7, 20, 20},
+    {IDC_STATIC, K::Static, "Swatchling version 1.3b", S::Group, 36, 7, 134, 17},
+    {IDC_STATIC, K::Static, "", S::Group, 36, 35, 134, 18},
+    {IDC_WEB_LINK, K::Static, nullptr, S::Group, 36, 62, 134, 8},
+    {IDC_MAIL_LINK, K::Static, nullptr, S::Group, 36, 73, 66, 8},
+    {IDC_STATIC, K::Static, "Web:", S::Group, 12, 62, 18, 8},
+    {IDC_STATIC, K::Static, "E-mail:", S::Group, 8, 73, 22, 8},
+};
+
+constexpr ControlTemplate kOptionsControls[] = {
+    {IDOK, K::DefPushButton, "OK", S::TabStop, 70, 121, 50, 14},
+    {IDCANCEL, K::PushButton, "Cancel", S::TabStop, 125, 121, 50, 14},
+    {IDC_STATIC, K::GroupBox, "Preview font", S::None, 7, 7, 88, 60},
+    {IDC_FONT_ARIAL, K::AutoRadioButton, "Arial", S::None, 15, 20, 29, 10},
+    {IDC_FONT_TIMES, K::AutoRadioButton, "Times New Roman", S::None, 15, 34, 76, 10},
+    {IDC_STATIC, K::GroupBox, "Preview link style", S::None, 102, 7, 73, 60},
+    {IDC_UNDERLINE, K::AutoCheckBox, "Underline", S::TabStop, 111, 20, 46, 10},
+    {IDC_BOLD, K::AutoCheckBox, "Bold", S::TabStop, 111, 34, 30, 10},
+    {IDC_ITALIC, K::AutoCheckBox, "Italic", S::TabStop, 111, 48, 31, 10},
+    {IDC_STATIC, K::GroupBox, "General options", S::None, 7, 70, 168, 44},
+    {IDC_SAVE_COLOURS, K::AutoCheckBox, "Save colours on exit", S::TabStop, 15, 83, 80, 10},
+    {IDC_FONT_COURIER, K::AutoRadioButton, "Courier New", S::None, 15, 48, 55, 10},
+    {IDC_LOWERCASE_TAGS, K::AutoCheckBox, "Show and export tags in lowercase", S::TabStop, 15, 98, 126, 10},
+};
+
+constexpr ControlTemplate kImportControls[] = {
+    {IDOK, K::DefPushButton, "Import", S::TabStop, 124, 109, 50, 14},
+    {IDCANCEL, K::PushButton, "Cancel", S::TabStop, 179, 109, 50, 14},
+    {IDC_STATIC, K::GroupBox, "Choose an import method", S::None, 7, 7, 222, 97},
+    {IDC_IMPORT_TAG, K::AutoRadioButton, "Import the following <BODY> tag:", S::TabStop | S::Group, 13, 21, 207, 10},
+    {IDC_IMPORT_TAG_TEXT, K::Edit, nullptr, S::Border | S::TabStop | S::MultiLine | S::AutoVScroll, 25, 32, 141, 28},
+    {IDC_PASTE, K::PushButton, "<< Paste", S::TabStop, 170, 32, 50, 14},
+    {IDC_IMPORT_FILE, K::AutoRadioButton, "Import settings from the following HTML file:", S::TabStop, 13, 71, 207, 10},
+    {IDC_IMPORT_FILE_NAME, K::Edit, nullptr, S::Border | S::TabStop | S::AutoHScroll, 25, 82, 141, 14},
+    {IDC_BROWSE, K::PushButton, "Browse...", S::TabStop, 170, 82, 50, 14},
+};
+
+constexpr std::array kTemplates {
+    DialogTemplate {IDD_PICKER_DIALOG, "Swatchling", 240, 287, kPickerControls},
+    DialogTemplate {IDD_ABOUTBOX, "About Swatchling", 177, 119, kAboutControls},
+    DialogTemplate {IDD_OPTIONS, "Swatchling Options", 182, 142, kOptionsControls},
+    DialogTemplate {IDD_IMPORT, "Import a tag", 236, 130, kImportControls},
+};
+
+} // namespace
+
+const DialogTemplate &dialogTemplate(int id)
+{
+    for (const auto &t : kTemplates) {
+        if (t.id == id)
+            return t;
+    }
+    std::abort(); // a number that no template has is a programming error
+}

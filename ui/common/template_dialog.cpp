@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/common/template_dialog.h"
+
+#include "res/dialog_templates.h"
+#include "res/resource.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+namespace {
+
+// Windows' MulDiv: the product over the divisor, rounded half away from zero.
+int mulDiv(int value, int numerator, int denominator)
+{
+    const long long p = static_cast<long long>(value) * numerator;
+    const long long half = denominator / 2;
+    return static_cast<int>(p >= 0 ? (p + half) / denominator : -((-p + half) / denominator));
+}
+
+// Base units of the template font: 6 x 13 px, so 4 horizontal units are 6 px
+// and 8 vertical units 13 px.
+constexpr int kBaseX = 6;
+constexpr int kBaseY = 13;
+
+QWidget *makeControl(const ControlTemplate &c, QWidget *parent)
+{
+    namespace S = ControlStyle;
+    const QString text = c.text ? QString::fromUtf8(c.text) : QString();
+    const bool tabStop = c.style & S::TabStop;
+    QWidget *w = nullptr;
+
+    switch (c.kind) {
+    case ControlKind::PushButton:
+    case ControlKind::DefPushButton: {
+        auto *b = new QPushButton(text, parent);
+        b->setAutoDefault(true);
+        b->setDefault(c.kind == ControlKind::DefPushButton);
+        w = b;
+        break;
+    }
+    case ControlKind::GroupBox:
+        w = new QGroupBox(text, parent);
+        w->setFocusPolicy(Qt::NoFocus);
+        break;
+    case ControlKind::AutoRadioButton:
+        w = new QRadioButton(text, parent);
+        break;
+    case ControlKind::AutoCheckBox:
+        w = new QCheckBox(text, parent);
+        break;
+    case ControlKind::Static:
+    case ControlKind::Icon: {
+        auto *l = new QLabel(parent);
+        l->setTextFormat(Qt::PlainText);
+        l->setText(text);
+        Qt::Alignment h = Qt::AlignLeft;
+        if (c.style & S::AlignRight)
+            h = Qt::AlignRight;
+        else if (c.style & S::AlignCenter)
+            h = Qt::AlignHCenter;
+        l->setAlignment(h | ((c.style & S::CenterImage) ? Qt::AlignVCenter : Qt::AlignTop));
+        l->setWordWrap(c.kind == ControlKind::Static);
+        l->setFocusPolicy(Qt::NoFocus);
+        w = l;
+        break;
+    }
+    case ControlKind::VScrollBar:
+        w = new QScrollBar(Qt::Vertical, parent);
+        break;
+    case ControlKind::Edit:
+        if (c.style & S::MultiLine) {
+            auto *e = new QPlainTextEdit(parent);
+            e->setReadOnly(c.style & S::ReadOnly);
+            e->setTabChangesFocus(true);
+            e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            e->setFrameShape((c.style & S::Border) ? QFrame::StyledPanel : QFrame::NoFrame);
+            w = e;
+        } else {
+            auto *e = new QLineEdit(parent);
+            e->setReadOnly(c.style & S::ReadOnly);
+            e->setFrame(c.style & S::Border);
+            if (c.style & S::AlignRight)
+                e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            w = e;
+        }
+        break;
+    }
+
+    if (c.kind != ControlKind::GroupBox && c.kind != ControlKind::Static && c.kind != ControlKind::Icon)
+        w->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    w->setGeometry(TemplateDialog::mapDialogRect(QRect(c.x, c.y, c.w, c.h)));
+    w->setProperty("controlId", c.id);
+    if (c.id != IDC_STATIC)
+        w->setObjectName(QStringLiteral("control%1").arg(c.id));
+    return w;
+}
+
+} // namespace
+
+TemplateDialog::TemplateDialog(int templateId, QWidget *parent)
+    : QDialog(parent)
+    , m_templateId(templateId)
+{
+    const DialogTemplate &t = dialogTemplate(templateId);
+    setWindowTitle(QString::fromUtf8(t.caption));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setFont(dialogFont());
+    const QRect client = mapDialogRect(QRect(0, 0, t.w, t.h));
+    setFixedSize(client.size());
+    createControls(t);
+}
+
+void TemplateDialog::createControls(const DialogTemplate &t)
+{
+    QWidget *previous = nullptr;
+    for (const ControlTemplate &c : t.controls) {
+        QWidget *w = makeControl(c, this);
+        if (c.id != IDC_STATIC)
+            m_items.insert(c.id, w);
+        if (w->focusPolicy() & Qt::TabFocus) {
+            m_tabStops.append(w);
+            if (previous)
+                QWidget::setTabOrder(previous, w);
+            previous = w;
+        }
+    }
+}
+
+QWidget *TemplateDialog::GetDlgItem(int id) const
+{
+    return m_items.value(id, nullptr);
+}
+
+QRect TemplateDialog::mapDialogRect(const QRect &du)
+{
+    const int left = mulDiv(du.left(), kBaseX, 4);
+    const int top = mulDiv(du.top(), kBaseY, 8);
+    const int right = mulDiv(du.left() + du.width(), kBaseX, 4);
+    const int bottom = mulDiv(du.top() + du.height(), kBaseY, 8);
+    return QRect(left, top, right - left, bottom - top);
+}
+
+QFont TemplateDialog::dialogFont()
+{
+    // Liberation Sans is metric-compatible with Arial and narrow enough that
+    // every template text fits the box it was laid out for.
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSize(8);
+    return f;
+}
+
+bool TemplateDialog::OnInitDialog()
+{
+    return true;
+}
+
+void TemplateDialog::setVisible(bool visible)
+{
+    if (visible && !m_initialised) {
+        m_initialised = true;
+        if (OnInitDialog()) {
+            for (QWidget *w : std::as_const(m_tabStops)) {
+                if (w->isEnabled()) {
+                    w->setFocus(Qt::OtherFocusReason);
+                    break;
+                }
+            }
+        }
+    }
+    QDialog::setVisible(visible);
+}
