@@ -16,6 +16,8 @@ inline constexpr int IDR_MAINFRAME = 128;
 // Shared command buttons
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
+inline constexpr int IDYES = 6;
+inline constexpr int IDNO = 7;
 inline constexpr int IDC_STATIC = -1;
 
 // Main window (template 102)

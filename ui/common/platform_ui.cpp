@@ -8,8 +8,40 @@
 #include <QUrl>
 
 namespace {
+
 PlatformUi *g_installed = nullptr;
+
+QStringList fileDialogFilters(const QList<FileType> &types)
+{
+    // Qt takes the patterns from the last parenthesised part of a filter and
+    // splits them at blanks, so a label of its own such as "HTML Files
+    // (*.html, *.htm)" would match "*.html," and nothing else. Each label is
+    // therefore followed by the patterns Qt reads, and HideNameFilterDetails
+    // strips that part again, so the label is shown as it stands.
+    QStringList filters;
+    for (const FileType &type : types)
+        filters.append(type.label + QStringLiteral(" (") + type.patterns.join(QLatin1Char(' '))
+            + QLatin1Char(')'));
+    return filters;
 }
+
+void prepareFileDialog(QFileDialog &dialog, const FileDialogRequest &request)
+{
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilters(fileDialogFilters(request.fileTypes));
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+}
+
+QString runFileDialog(QFileDialog &dialog)
+{
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
+}
+
+} // namespace
 
 PlatformUi::~PlatformUi() = default;
 
@@ -56,16 +88,21 @@ std::optional<QColor> QtPlatformUi::chooseColour(QWidget *parent, const QColor &
 
 QString QtPlatformUi::openFileName(QWidget *parent, const FileDialogRequest &request)
 {
-    Q_UNUSED(parent);
-    Q_UNUSED(request);
-    return {}; // TODO(import): the open dialog
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    prepareFileDialog(dialog, request);
+    return runFileDialog(dialog);
 }
 
 QString QtPlatformUi::saveFileName(QWidget *parent, const FileDialogRequest &request)
 {
-    Q_UNUSED(parent);
-    Q_UNUSED(request);
-    return {}; // TODO(page writer): the save dialog
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    prepareFileDialog(dialog, request);
+    return runFileDialog(dialog);
 }
 
 bool QtPlatformUi::openUrl(const QUrl &url)

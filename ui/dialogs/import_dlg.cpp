@@ -1,2 +1,112 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dialogs/import_dlg.h"
+
+#include "res/resource.h"
+#include "ui/common/platform_ui.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+CImportDlg::CImportDlg(QWidget *parent)
+    : TemplateDialog(IDD_IMPORT, parent)
+{
+    connect(dlgItem<QPushButton>(IDOK), &QPushButton::clicked, this, &CImportDlg::accept);
+    connect(dlgItem<QPushButton>(IDCANCEL), &QPushButton::clicked, this, &CImportDlg::reject);
+}
+
+bool CImportDlg::OnInitDialog()
+{
+    auto *tagBox = dlgItem<QPlainTextEdit>(IDC_IMPORT_TAG_TEXT);
+    auto *fileBox = dlgItem<QLineEdit>(IDC_IMPORT_FILE_NAME);
+    tagBox->setPlainText(m_strTag);
+    fileBox->setText(m_strFile);
+    tagBox->installEventFilter(this);
+
+    connect(dlgItem<QPushButton>(IDC_PASTE), &QPushButton::clicked, this, &CImportDlg::OnPaste);
+    connect(dlgItem<QPushButton>(IDC_BROWSE), &QPushButton::clicked, this, &CImportDlg::OnBrowse);
+    // Either button's toggled signal is enough for both rules; the first
+    // update below covers the state the dialog opens with.
+    for (int id : {IDC_IMPORT_TAG, IDC_IMPORT_FILE})
+        connect(
+            dlgItem<QRadioButton>(id), &QRadioButton::toggled, this, &CImportDlg::updateControls);
+
+    dlgItem<QRadioButton>(IDC_IMPORT_TAG)->setChecked(true);
+    updateControls();
+    return true;
+}
+
+bool CImportDlg::tagMethodSelected() const
+{
+    return dlgItem<QRadioButton>(IDC_IMPORT_TAG)->isChecked();
+}
+
+void CImportDlg::updateControls()
+{
+    const bool tag = tagMethodSelected();
+    const bool file = dlgItem<QRadioButton>(IDC_IMPORT_FILE)->isChecked();
+    GetDlgItem(IDC_IMPORT_TAG_TEXT)->setEnabled(tag);
+    GetDlgItem(IDC_PASTE)->setEnabled(tag);
+    GetDlgItem(IDC_IMPORT_FILE_NAME)->setEnabled(file);
+    GetDlgItem(IDC_BROWSE)->setEnabled(file);
+}
+
+void CImportDlg::OnPaste()
+{
+    // The clipboard's plain text replaces the selection at the caret.
+    dlgItem<QPlainTextEdit>(IDC_IMPORT_TAG_TEXT)->paste();
+}
+
+void CImportDlg::OnBrowse()
+{
+    FileDialogRequest request;
+    request.defaultSuffix = QStringLiteral("html");
+    request.fileTypes = {
+        {QStringLiteral("HTML Files (*.html, *.htm)"),
+            {QStringLiteral("*.html"), QStringLiteral("*.htm")}},
+        {QStringLiteral("Text Files (*.txt)"), {QStringLiteral("*.txt")}},
+    };
+    request.mustExist = true;
+    const QString path = PlatformUi::instance().openFileName(this, request);
+    if (!path.isEmpty())
+        dlgItem<QLineEdit>(IDC_IMPORT_FILE_NAME)->setText(path);
+}
+
+void CImportDlg::accept()
+{
+    const bool tag = tagMethodSelected();
+    m_bSourceIsTag = tag ? 1 : 0;
+    const QString text = tag ? dlgItem<QPlainTextEdit>(IDC_IMPORT_TAG_TEXT)->toPlainText()
+                             : dlgItem<QLineEdit>(IDC_IMPORT_FILE_NAME)->text();
+    // Only an empty box is refused: a box of blanks goes on to the import,
+    // which reports the tag or the file it names.
+    if (text.isEmpty()) {
+        PlatformUi::instance().messageBox(this,
+            tag ? QStringLiteral("Please enter a tag") : QStringLiteral("Please enter a filename"),
+            QStringLiteral("Not so fast!"), QMessageBox::Critical, QMessageBox::Ok);
+        return;
+    }
+    m_strTag = dlgItem<QPlainTextEdit>(IDC_IMPORT_TAG_TEXT)->toPlainText();
+    m_strFile = dlgItem<QLineEdit>(IDC_IMPORT_FILE_NAME)->text();
+    TemplateDialog::accept();
+}
+
+bool CImportDlg::eventFilter(QObject *watched, QEvent *event)
+{
+    // A tag is one line: Enter in its box presses "Import", as it does in
+    // every other box of the dialog, while Ctrl+Enter or Shift+Enter still
+    // breaks the line for whoever wants to lay a long tag out.
+    if (watched == GetDlgItem(IDC_IMPORT_TAG_TEXT) && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier))
+                static_cast<QPlainTextEdit *>(watched)->insertPlainText(QStringLiteral("\n"));
+            else
+                accept();
+            return true;
+        }
+    }
+    return TemplateDialog::eventFilter(watched, event);
+}

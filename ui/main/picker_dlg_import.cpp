@@ -1,16 +1,271 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Placeholder: imports, drops, "Create Page..." and "Options...".
+// Colours in and out of the main window: imports from the import dialog, a
+// dropped file and the command line, "Create Page..." and "Options...".
 #include "ui/main/picker_dlg.h"
+
+#include "app/settings_store.h"
+#include "core/body_tag.h"
+#include "core/file_scanner.h"
+#include "core/page_text.h"
+#include "res/resource.h"
+#include "ui/common/platform_ui.h"
+#include "ui/dialogs/import_dlg.h"
+#include "ui/dialogs/options_dlg.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QSaveFile>
+#include <QTimer>
 #include <QUrl>
 
-void CPickerDlg::ImportTag(const QString &, bool, bool, bool) { }
-int CPickerDlg::AskConvertImported() { return 0; }
-void CPickerDlg::OnImport() { }
-void CPickerDlg::OnDropFiles(const QList<QUrl> &) { }
-void CPickerDlg::WritePage() { }
-void CPickerDlg::OnOptions() { }
-void CPickerDlg::dragEnterEvent(QDragEnterEvent *event) { TemplateDialog::dragEnterEvent(event); }
-void CPickerDlg::dropEvent(QDropEvent *event) { TemplateDialog::dropEvent(event); }
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+const QString kErrorImporting = QStringLiteral("Error importing tag");
+
+std::filesystem::path toPath(const QString &name)
+{
+#ifdef Q_OS_WIN
+    return std::filesystem::path(name.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(name).toStdString());
+#endif
+}
+
+void showMessage(
+    QWidget *parent, const QString &text, const QString &caption, QMessageBox::Icon icon)
+{
+    PlatformUi::instance().messageBox(parent, text, caption, icon, QMessageBox::Ok);
+}
+
+void showUnreadableFile(QWidget *parent, const QString &name)
+{
+    showMessage(parent,
+        QStringLiteral("The file %1\ncould not be opened or does not contain a valid <BODY> tag.")
+            .arg(name),
+        kErrorImporting, QMessageBox::Warning);
+}
+
+// Writes the whole of bytes to path or leaves what was there untouched: the
+// page goes to a new temporary file beside the target, which replaces the
+// target by one rename only after every byte has been written and flushed.
+// Nobody else has the temporary file open while it is written, and readers
+// of the target see the old file or the new one, never a part. Only where the
+// folder takes no new file but the file itself may be written is it
+// overwritten in place.
+bool writeWholeFile(const QString &path, const std::string &bytes)
+{
+    // A device, a pipe or a socket is no place for a page, and the rename
+    // would put a plain file where it was.
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile())
+        return false;
+
+    QSaveFile file(path);
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace
+
+void CPickerDlg::ImportTag(
+    const QString &source, bool wantWebSafe, bool sourceIsTag, bool showMessages)
+{
+    // The mode follows the request before anything is read, and stays so when
+    // the import then fails.
+    if (wantWebSafe != m_bWebSafe)
+        ToggleWebSafe();
+
+    std::string tag;
+    if (sourceIsTag) {
+        tag = source.toStdString();
+    } else if (!ReadBodyTagFromFile(toPath(source), tag)) {
+        if (showMessages)
+            showUnreadableFile(this, source);
+        return;
+    }
+
+    ColourSet imported;
+    if (!ParseBodyTag(tag, imported)) {
+        if (showMessages) {
+            showMessage(this,
+                sourceIsTag
+                    ? QStringLiteral("The <BODY> tag you supplied was not valid\n"
+                                     "or did not contain any colour attributes.\n"
+                                     "No values have been imported.")
+                    : QStringLiteral("The <BODY> tag in the file you specified was not valid\n"
+                                     "or did not contain any colour attributes.\n"
+                                     "No values have been imported."),
+                kErrorImporting, QMessageBox::Warning);
+        }
+        return;
+    }
+
+    if (m_bWebSafe) {
+        for (COLORREF &colour : imported.values)
+            SnapColour(colour);
+    }
+    // Assigned in place: m_pCurrent still points at the selected element.
+    m_colours.values = imported.values;
+    RefreshDisplay(true, true, true);
+
+    if (showMessages) {
+        showMessage(this,
+            QStringLiteral("The <BODY> tag has been successfully imported.\n"
+                           "Any missing attributes have been set to default values."),
+            QStringLiteral("Tag imported"), QMessageBox::Information);
+    }
+}
+
+int CPickerDlg::AskConvertImported()
+{
+    if (!m_bWebSafe)
+        return 0;
+    const auto answer = PlatformUi::instance().messageBox(this,
+        QStringLiteral("Convert all imported colours to web-safe values?"),
+        QStringLiteral("Confirm colour changes"), QMessageBox::Question,
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    switch (answer) {
+    case QMessageBox::Yes:
+        return IDYES;
+    case QMessageBox::No:
+        return IDNO;
+    default: // Cancel, Escape and the close box
+        return IDCANCEL;
+    }
+}
+
+void CPickerDlg::OnImport()
+{
+    const int answer = AskConvertImported();
+    if (answer == IDCANCEL)
+        return;
+
+    CImportDlg dlg(this);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    ImportTag(dlg.m_bSourceIsTag ? dlg.m_strTag : dlg.m_strFile, answer == IDYES,
+        dlg.m_bSourceIsTag != 0, true);
+}
+
+void CPickerDlg::OnDropFiles(const QList<QUrl> &urls)
+{
+    if (urls.isEmpty())
+        return;
+    if (urls.size() >= 2) {
+        showMessage(this, QStringLiteral("You cannot import from more than one file."),
+            QStringLiteral("One at a time please!"), QMessageBox::Warning);
+        return;
+    }
+
+    // Only a local file has a name here; anything else is a name that cannot
+    // be read. Names are taken whole, however long.
+    const QUrl &url = urls.first();
+    const QString name = url.isLocalFile() ? url.toLocalFile() : QString();
+    if (name.isEmpty()) {
+        showUnreadableFile(this, name);
+        return;
+    }
+
+    const int answer = AskConvertImported();
+    if (answer == IDCANCEL)
+        return;
+    if (answer == IDNO)
+        ToggleWebSafe();
+    ImportTag(name, m_bWebSafe, false, true);
+}
+
+void CPickerDlg::dragEnterEvent(QDragEnterEvent *event)
+{
+    const QMimeData *data = event->mimeData();
+    if (data && data->hasUrls()) {
+        const QList<QUrl> urls = data->urls();
+        if (std::any_of(
+                urls.cbegin(), urls.cend(), [](const QUrl &url) { return url.isLocalFile(); })) {
+            event->acceptProposedAction();
+            return;
+        }
+    }
+    event->ignore();
+}
+
+void CPickerDlg::dropEvent(QDropEvent *event)
+{
+    const QMimeData *data = event->mimeData();
+    if (!data || !data->hasUrls()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // The drop is finished first, so that the program the files came from is
+    // not held up by the question and the messages that may follow.
+    QTimer::singleShot(0, this, [this, urls = data->urls()] { OnDropFiles(urls); });
+}
+
+void CPickerDlg::WritePage()
+{
+    FileDialogRequest request;
+    request.fileName = QStringLiteral("index.html");
+    request.defaultSuffix = QStringLiteral("html");
+    request.fileTypes = {
+        {QStringLiteral("HTML Files (*.html, *.htm)"),
+            {QStringLiteral("*.html"), QStringLiteral("*.htm")}},
+        {QStringLiteral("Text Files (*.txt)"), {QStringLiteral("*.txt")}},
+        // "*.*" would pass over names without a dot here.
+        {QStringLiteral("All Files (*.*)"), {QStringLiteral("*")}},
+    };
+    request.confirmOverwrite = true;
+    const QString path = PlatformUi::instance().saveFileName(this, request);
+    if (path.isEmpty())
+        return;
+
+    // A missing value means lower case, as any value but 0 does.
+    const bool lowercase
+        = m_store.GetProfileInt(SettingsNames::kSettings, SettingsNames::kLowercaseTags, -1) != 0;
+    const std::string page = WithCrLfLineEnds(BuildPageText(m_strBodyTag.toStdString(), lowercase));
+
+    if (writeWholeFile(path, page)) {
+        showMessage(this, QStringLiteral("New file successfully created:\n%1").arg(path),
+            QStringLiteral("File created"), QMessageBox::Information);
+    } else {
+        showMessage(this,
+            QStringLiteral("There was an error creating the following file:\n%1").arg(path),
+            QStringLiteral("Error creating file"), QMessageBox::Critical);
+    }
+}
+
+void CPickerDlg::OnOptions()
+{
+    using namespace SettingsNames;
+    COptionsDlg dlg(this);
+    dlg.m_bBold = m_store.GetProfileInt(kSettings, kBold, 0);
+    dlg.m_bItalic = m_store.GetProfileInt(kSettings, kItalic, 0);
+    dlg.m_bUnderline = m_store.GetProfileInt(kSettings, kUnderline, 1);
+    dlg.m_nFont = m_store.GetProfileInt(kSettings, kFont, 0);
+    dlg.m_bSaveColours = m_store.GetProfileInt(kSettings, kSaveColours, 1);
+    dlg.m_bLowercaseTags = m_store.GetProfileInt(kSettings, kLowercaseTags, 0);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+
+    m_store.WriteProfileInt(kSettings, kBold, dlg.m_bBold);
+    m_store.WriteProfileInt(kSettings, kItalic, dlg.m_bItalic);
+    m_store.WriteProfileInt(kSettings, kUnderline, dlg.m_bUnderline);
+    m_store.WriteProfileInt(kSettings, kSaveColours, dlg.m_bSaveColours);
+    m_store.WriteProfileInt(kSettings, kFont, dlg.m_nFont);
+    m_store.WriteProfileInt(kSettings, kLowercaseTags, dlg.m_bLowercaseTags);
+    BuildPreviewFonts();
+    ApplyTagCase();
+    RefreshDisplay(true, true, true);
+}

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ui/common/template_dialog.h"
+
+// "Swatchling Options": the preview font, the three link styles of the
+// preview, saving the colours on exit and lower-case tags. The caller sets
+// all six members before exec() and reads them after Accepted; the dialog
+// itself touches no settings.
+class COptionsDlg : public TemplateDialog
+{
+    Q_OBJECT
+
+public:
+    explicit COptionsDlg(QWidget *parent = nullptr);
+
+    int m_bBold = 0;
+    int m_bItalic = 0;
+    int m_bUnderline = 0;
+    int m_bSaveColours = 0;
+    int m_bLowercaseTags = 0;
+    int m_nFont = 0; // 0 Arial, 1 Times New Roman, 2 Courier New
+
+    void accept() override;
+
+protected:
+    bool OnInitDialog() override;
+};
