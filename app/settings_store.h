@@ -4,7 +4,15 @@
 // The per-user store of twelve signed 32-bit integers in two sections. On
 // Linux it is $XDG_CONFIG_HOME/Marrowby Software/Swatchling.conf, on Windows
 // the registry branch HKEY_CURRENT_USER\Software\Marrowby Software\Swatchling.
-// Nothing is cached here: every read goes to the store.
+// Nothing is cached here: every read goes to the store, so a value that
+// another running copy wrote is seen by the next read.
+//
+// Every operation opens the store afresh, which costs a stat() of the file
+// when nothing changed, and writes go through at once: QSettings locks the
+// file, merges what others wrote meanwhile and replaces the file atomically.
+// One QSettings stays open for the whole life of the store; it keeps values
+// whose write failed in memory, so a store that cannot be written still reads
+// back what this run wrote.
 
 #include <QLatin1String>
 #include <QString>
@@ -55,5 +63,10 @@ public:
     void EnsureDefaultSettings();
 
 private:
+    // A fresh view of the store, or nullptr before SetRegistryKey().
+    std::unique_ptr<QSettings> open() const;
+
+    QString m_fileName; // set for a store in a file of its own
+    QString m_company; // set by SetRegistryKey()
     std::unique_ptr<QSettings> m_settings;
 };

@@ -6,8 +6,10 @@
 
 #include "app/settings_store.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 class TempStore
 {
@@ -15,18 +17,24 @@ public:
     TempStore()
         : m_path(m_dir.filePath(QStringLiteral("Swatchling.conf")))
         , m_store(m_path)
-    {
-    }
+    { }
 
     SettingsStore &store() { return m_store; }
     const QString &path() const { return m_path; }
 
     // The raw value as another reader of the file sees it (invalid when
-    // missing).
+    // missing). QSettings objects of one process share what they hold in
+    // memory, so the file is read from a copy of its own.
     QVariant raw(const QString &section, const QString &entry) const
     {
-        QSettings file(m_path, QSettings::IniFormat);
-        return file.value(section + QLatin1Char('/') + entry);
+        QFile file(m_path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QTemporaryFile copy(m_dir.filePath(QStringLiteral("raw-XXXXXX.conf")));
+        if (!copy.open() || copy.write(file.readAll()) < 0 || !copy.flush())
+            return {};
+        QSettings reader(copy.fileName(), QSettings::IniFormat);
+        return reader.value(section + QLatin1Char('/') + entry);
     }
 
 private:
