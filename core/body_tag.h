@@ -15,8 +15,8 @@ std::string FormatBodyTag(const ColourSet &colours);
 // Reads the five colours from tag text of any case. False when the text is no
 // <BODY ...> tag (colours untouched) or carries no readable colour (colours
 // all at their defaults). Any text, also an empty one, is safe input.
-bool ParseBodyTag(std::string_view tag, ColourSet &colours);
+bool ParseBodyTag(std::string_view tag, ColourSet &colours) noexcept;
 
 // Reads one attribute from the upper-cased, trimmed tag text. On false the
 // colour is left as it was.
-bool FindColourAttribute(std::string_view text, std::string_view name, COLORREF &colour);
+bool FindColourAttribute(std::string_view text, std::string_view name, COLORREF &colour) noexcept;

@@ -30,15 +30,25 @@ constexpr std::string_view attributeName(ColourElement element)
     return kColourAttributeNames[static_cast<std::size_t>(element)];
 }
 
-constexpr std::uint8_t redChannel(COLORREF colour) { return colour & 0xFF; }
-constexpr std::uint8_t greenChannel(COLORREF colour) { return (colour >> 8) & 0xFF; }
-constexpr std::uint8_t blueChannel(COLORREF colour) { return (colour >> 16) & 0xFF; }
+constexpr std::uint8_t redChannel(COLORREF colour)
+{
+    return colour & 0xFF;
+}
+constexpr std::uint8_t greenChannel(COLORREF colour)
+{
+    return (colour >> 8) & 0xFF;
+}
+constexpr std::uint8_t blueChannel(COLORREF colour)
+{
+    return (colour >> 16) & 0xFF;
+}
 constexpr COLORREF makeColour(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
 {
     return COLORREF(red) | (COLORREF(green) << 8) | (COLORREF(blue) << 16);
 }
 
-struct ColourSet {
+struct ColourSet
+{
     static constexpr std::array<COLORREF, kColourElementCount> kDefaults {
         0x00CCCCCC, // BGCOLOR #CCCCCC
         0x00000000, // TEXT    #000000
@@ -56,7 +66,7 @@ struct ColourSet {
 
 // At most two hexadecimal digits of either case, high digit first; an empty
 // text is 0. Anything else (a sign, a blank, "0x", a third digit) fails.
-bool ParseHexChannel(std::string_view text, std::uint8_t &value);
+bool ParseHexChannel(std::string_view text, std::uint8_t &value) noexcept;
 
 // "%02X": exactly two upper-case digits.
 std::string FormatHexChannel(std::uint8_t channel);
@@ -68,7 +78,7 @@ std::string FormatColourValue(COLORREF colour);
 std::string FormatDecimalChannel(std::uint8_t channel);
 
 // The nearest multiple of 51: (v + 25) / 51 * 51.
-int SnapChannel(int value);
+int SnapChannel(int value) noexcept;
 
 // Snaps all three channels and clears bits 24 to 31.
-void SnapColour(COLORREF &colour);
+void SnapColour(COLORREF &colour) noexcept;

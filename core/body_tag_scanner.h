@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Cuts the first <BODY ...> tag out of a text that arrives in pieces of any
+// size, with the result of reading the text line by line: a line ends at LF,
+// a CR directly before that LF belongs to the line end, a lone CR is an
+// ordinary character, and each line break inside the tag becomes one space.
+// The text is upper-cased (ASCII letters only). Only the tag is kept: before
+// "<BODY" is found nothing is stored but how many of its five characters
+// ended the last piece, so memory follows the tag, never a line or the text.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+class BodyTagScanner
+{
+public:
+    // Takes the next piece of the text. True once the tag is closed; later
+    // pieces are then ignored. Throws std::bad_alloc when the tag outgrows
+    // the memory.
+    bool feed(std::string_view piece);
+
+    // "<BODY" was found.
+    bool started() const noexcept { return m_started; }
+    // The '>' that closes the tag was found.
+    bool done() const noexcept { return m_done; }
+
+    // From "<BODY" through the closing '>' once done(); before that the part
+    // read so far.
+    const std::string &tag() const noexcept { return m_tag; }
+    std::string takeTag() noexcept { return std::move(m_tag); }
+
+private:
+    const char *findStart(const char *from, const char *end);
+    void copyTag(const char *from, const char *end);
+    void appendUpper(const char *from, const char *to);
+
+    std::string m_tag;
+    // Characters of "<BODY" that ended the previous piece (0 to 4).
+    std::size_t m_matched = 0;
+    bool m_started = false;
+    bool m_done = false;
+};

@@ -1,0 +1,349 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/file_scanner.h"
+
+#include "tests/core/line_by_line_scan.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <future>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using namespace std::string_view_literals;
+
+namespace {
+
+// A fresh folder under the temporary directory, removed with its files.
+class TempDir
+{
+public:
+    explicit TempDir(const fs::path &parent = fs::temp_directory_path())
+    {
+        std::string pattern = (parent / "swatchling-scan-XXXXXX").string();
+        if (::mkdtemp(pattern.data()))
+            m_path = pattern;
+    }
+    ~TempDir()
+    {
+        std::error_code ignored;
+        fs::remove_all(m_path, ignored);
+    }
+    const fs::path &path() const { return m_path; }
+
+    fs::path write(const std::string &name, std::string_view bytes) const
+    {
+        const fs::path file = m_path / name;
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), std::streamsize(bytes.size()));
+        return file;
+    }
+
+private:
+    fs::path m_path;
+};
+
+// The scan on a thread of its own: a scan that blocks or never ends must fail
+// the test, not hang it. A blocked thread cannot be stopped, so the process
+// ends with a message.
+bool scanWithDeadline(const fs::path &path, std::string &tag)
+{
+    std::packaged_task<bool()> task([&] { return ReadBodyTagFromFile(path, tag); });
+    auto result = task.get_future();
+    std::thread(std::move(task)).detach();
+    if (result.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        std::fprintf(stderr, "scanning %s did not return\n", path.c_str());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    return result.get();
+}
+
+class FileScanner : public testing::Test
+{
+protected:
+    TempDir m_dir;
+};
+
+struct FileCase
+{
+    const char *name;
+    std::string_view bytes;
+    bool result;
+    std::string_view tag;
+};
+
+void PrintTo(const FileCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class FileScannerContent : public FileScanner, public testing::WithParamInterface<FileCase>
+{
+};
+
+TEST_P(FileScannerContent, FindsTheFirstTag)
+{
+    const FileCase &c = GetParam();
+    const fs::path file = m_dir.write("page.html", c.bytes);
+    std::string tag = "left over";
+    EXPECT_EQ(ReadBodyTagFromFile(file, tag), c.result);
+    if (c.result) {
+        EXPECT_EQ(tag, c.tag);
+    }
+
+    // The plain line-by-line reading agrees.
+    std::string expected;
+    EXPECT_EQ(lineByLineBodyTag(c.bytes, expected), c.result);
+    if (c.result) {
+        EXPECT_EQ(expected, c.tag);
+    }
+}
+
+const FileCase kFileCases[] = {
+    {"third_line_lower_case",
+        "<html>\n<head></head>\n<body bgcolor=\"#ffffff\" text=\"#000000\">\n</body>\n", true,
+        "<BODY BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\">"},
+    {"close_before_start_is_not_the_end", "<HTML><HEAD></HEAD><BODY TEXT=\"#000000\">Hello", true,
+        "<BODY TEXT=\"#000000\">"},
+    {"continuation_keeps_its_blanks", "<BODY BGCOLOR=\"#FFFFFF\"\n      TEXT=\"#000000\">", true,
+        "<BODY BGCOLOR=\"#FFFFFF\"       TEXT=\"#000000\">"},
+    {"text_before_start_dropped", "</HEAD><BODY BGCOLOR=\"#FFFFFF\"\nTEXT=\"#000000\">", true,
+        "<BODY BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\">"},
+    {"crlf_inside_tag_is_one_space", "<BODY\r\nBGCOLOR=\"#FFFFFF\"\r\nTEXT=\"#000000\">\r\n", true,
+        "<BODY BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\">"},
+    {"blank_line_inside_tag", "<BODY\r\n\r\nTEXT=#000000>", true, "<BODY  TEXT=#000000>"},
+    {"lone_cr_is_ordinary", "<BODY\rTEXT=#000000\r>", true, "<BODY\rTEXT=#000000\r>"},
+    {"cr_cr_lf_keeps_one_cr", "<BODY\r\r\nTEXT=#000000>", true, "<BODY\r TEXT=#000000>"},
+    {"cr_only_file_is_one_line", "<html>\r<body text=\"#000000\">\r</body>\r", true,
+        "<BODY TEXT=\"#000000\">"},
+    {"close_inside_quoted_value", "<BODY ONLOAD=\"IF (A>B) GO()\" TEXT=\"#000000\">", true,
+        "<BODY ONLOAD=\"IF (A>"},
+    {"first_start_counts_also_in_a_comment", "<!-- <bodyguard> -->\n<BODY TEXT=#000000>", true,
+        "<BODYGUARD>"},
+    {"only_the_first_tag", "<body text=#111111>\n<body text=#222222>", true, "<BODY TEXT=#111111>"},
+    {"high_bytes_and_nul_pass", "\0<body title=\"caf\xC3\xA9\0\">"sv, true,
+        "<BODY TITLE=\"CAF\xC3\xA9\0\">"sv},
+    {"start_cut_by_a_line_break", "<BO\nDY TEXT=#000000>", false, {}},
+    {"never_closed", "<BODY TEXT=\"#000000\"\n\nno end\n", false, {}},
+    {"never_closed_ends_in_cr", "<BODY TEXT=\"#000000\"\r", false, {}},
+    {"no_body", "<html><head><title>x</title></head></html>\n", false, {}},
+    {"empty_file", "", false, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, FileScannerContent, testing::ValuesIn(kFileCases),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(FileScanner, ReplacesTheTagOnlyOnceAStartIsFound)
+{
+    std::string tag = "old";
+    EXPECT_FALSE(ReadBodyTagFromFile(m_dir.write("none.html", "<html></html>"), tag));
+    EXPECT_EQ(tag, "old");
+    EXPECT_TRUE(ReadBodyTagFromFile(m_dir.write("one.html", "<body>"), tag));
+    EXPECT_EQ(tag, "<BODY>");
+}
+
+TEST_F(FileScanner, CommittedPages)
+{
+    const char *data = std::getenv("SWATCHLING_TEST_DATA");
+    ASSERT_NE(data, nullptr);
+    const struct
+    {
+        const char *file;
+        const char *tag;
+    } cases[] = {
+        {"crlf_page.html", "<BODY BGCOLOR=\"#FFFFF0\"   TEXT=\"#202020\"   LINK=\"#0033CC\" >"},
+        {"cr_only_page.html", "<BODY BGCOLOR=\"#000000\" TEXT=\"#E0E0E0\">"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string tag;
+        EXPECT_TRUE(ReadBodyTagFromFile(fs::path(data) / c.file, tag));
+        EXPECT_EQ(tag, c.tag);
+    }
+}
+
+// Each pattern is placed across the first and the second chunk boundary at
+// every offset near it, right after a run of one of the bytes that change
+// the scanner's state.
+TEST_F(FileScanner, ChunkBoundaries)
+{
+    const std::string_view patterns[] = {
+        "<body text=#ff0000>",
+        "<BODY\r\nTEXT=#FF0000>",
+        "<BODY TEXT=#FF0000\r\n>",
+        "<BO<BODY>",
+        "<BODY\r\r\n\r\n>",
+        "<BODY\r>",
+        "<BODY\n TEXT=#FF0000\r\n\n>",
+        "<B\r\nODY><bOdY\r\nx\r\n>",
+    };
+    const char fillers[] = {'x', '\n', '\r', '<'};
+    for (std::size_t boundary : {kFileScanChunkSize, 2 * kFileScanChunkSize}) {
+        for (char filler : fillers) {
+            if (boundary > kFileScanChunkSize && filler != 'x')
+                continue;
+            for (std::size_t pattern = 0; pattern < std::size(patterns); ++pattern) {
+                const int length = int(patterns[pattern].size());
+                for (int shift = -length; shift <= 1; ++shift) {
+                    // The run of 'x' only lengthens the first line, so the
+                    // short end of the file alone gives the expected tag.
+                    const std::size_t prefix = boundary + shift - 16;
+                    std::string bytes(prefix, 'x');
+                    bytes.append(16, filler);
+                    bytes += patterns[pattern];
+                    bytes += "\r\ntail";
+                    SCOPED_TRACE(testing::Message()
+                        << "boundary " << boundary << " filler " << int(filler) << " pattern "
+                        << pattern << " shift " << shift);
+                    std::string expected;
+                    ASSERT_TRUE(
+                        lineByLineBodyTag(std::string_view(bytes).substr(prefix), expected));
+                    std::string tag;
+                    ASSERT_TRUE(ReadBodyTagFromFile(m_dir.write("chunks.html", bytes), tag));
+                    ASSERT_EQ(tag, expected);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(FileScanner, TagSpanningSeveralChunks)
+{
+    std::string bytes = "<html>\r\n<body onload=\"";
+    while (bytes.size() < 3 * kFileScanChunkSize)
+        bytes += "x = 1; \r\n";
+    bytes += "\" text=#00ff00>rest";
+    std::string expected;
+    ASSERT_TRUE(lineByLineBodyTag(bytes, expected));
+    std::string tag;
+    ASSERT_TRUE(ReadBodyTagFromFile(m_dir.write("long.html", bytes), tag));
+    EXPECT_EQ(tag, expected);
+}
+
+long peakRssKiB()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// 200 MiB of zero bytes without a line break (a sparse file, so it costs no
+// disk), then a tag: found, without the memory following the line.
+TEST_F(FileScanner, LongFileWithoutLineBreaksInSmallMemory)
+{
+    // On tmpfs the holes are read without filling the page cache first.
+    std::error_code error;
+    const bool shm = fs::is_directory("/dev/shm", error) && ::access("/dev/shm", W_OK) == 0;
+    const TempDir shmDir(shm ? fs::path("/dev/shm") : fs::temp_directory_path());
+    const fs::path file = shmDir.path() / "zeros.html";
+    constexpr off_t kSize = 200 << 20;
+    {
+        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::ftruncate(fd, kSize), 0);
+        constexpr std::string_view tail = "<body text=#ff0000>";
+        ASSERT_EQ(::pwrite(fd, tail.data(), tail.size(), kSize), ssize_t(tail.size()));
+        ::close(fd);
+    }
+    const long before = peakRssKiB();
+    std::string tag;
+    EXPECT_TRUE(ReadBodyTagFromFile(file, tag));
+    EXPECT_EQ(tag, "<BODY TEXT=#FF0000>");
+    EXPECT_LT(peakRssKiB() - before, 16 * 1024);
+}
+
+TEST_F(FileScanner, MissingAndNotRegular)
+{
+    const fs::path dir = m_dir.path() / "folder";
+    fs::create_directory(dir);
+    const fs::path fifo = m_dir.path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path socketPath = m_dir.path() / "socket";
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socketPath.native().size(), sizeof address.sun_path);
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socketPath.c_str());
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    const fs::path linkToDir = m_dir.path() / "link-to-folder";
+    fs::create_directory_symlink(dir, linkToDir);
+    const fs::path dangling = m_dir.path() / "dangling";
+    fs::create_symlink(m_dir.path() / "gone", dangling);
+
+    const fs::path cases[] = {
+        m_dir.path() / "missing.html",
+        "",
+        dir,
+        linkToDir,
+        dangling,
+        fifo,
+        socketPath,
+        "/dev/null",
+        "/dev/zero",
+    };
+    for (const fs::path &path : cases) {
+        SCOPED_TRACE(path);
+        std::string tag = "old";
+        EXPECT_FALSE(scanWithDeadline(path, tag));
+        EXPECT_EQ(tag, "old");
+    }
+    ::close(sock);
+}
+
+TEST_F(FileScanner, StandardInputIsRefusedUnlessItIsAFile)
+{
+    struct stat status
+    {
+    };
+    if (::fstat(0, &status) == 0 && S_ISREG(status.st_mode))
+        GTEST_SKIP() << "standard input is a regular file here";
+    std::string tag;
+    EXPECT_FALSE(scanWithDeadline("/dev/stdin", tag));
+}
+
+TEST_F(FileScanner, SymlinkToAFileIsFollowed)
+{
+    const fs::path file = m_dir.write("page.html", "<body text=#ff0000>");
+    const fs::path link = m_dir.path() / "link.html";
+    fs::create_symlink(file, link);
+    std::string tag;
+    EXPECT_TRUE(ReadBodyTagFromFile(link, tag));
+    EXPECT_EQ(tag, "<BODY TEXT=#FF0000>");
+}
+
+// A regular file whose reading fails: the memory of this process at address
+// 0 is never mapped, so reading it gives EIO.
+TEST_F(FileScanner, ReadErrorGivesFalse)
+{
+    std::string tag;
+    struct stat status
+    {
+    };
+    if (::stat("/proc/self/mem", &status) != 0 || !S_ISREG(status.st_mode))
+        GTEST_SKIP() << "no /proc/self/mem here";
+    EXPECT_FALSE(scanWithDeadline("/proc/self/mem", tag));
+}
+
+TEST_F(FileScanner, UnreadableFile)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not stop root";
+    const fs::path file = m_dir.write("secret.html", "<body>");
+    fs::permissions(file, fs::perms::none);
+    std::string tag;
+    EXPECT_FALSE(ReadBodyTagFromFile(file, tag));
+}
+
+} // namespace
