@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/body_css.h"
+
+std::string FormatBodyCss(const ColourSet &colours, bool lowercase)
+{
+    const auto hex = [&](ColourElement e) { return '#' + FormatColourValue(colours[e]); };
+    std::string css = "body { background-color: " + hex(ColourElement::BGCOLOR)
+        + "; color: " + hex(ColourElement::TEXT) + "; }\n"
+        + "a:link { color: " + hex(ColourElement::LINK) + "; }\n"
+        + "a:visited { color: " + hex(ColourElement::VLINK) + "; }\n"
+        + "a:active { color: " + hex(ColourElement::ALINK) + "; }";
+    if (lowercase) {
+        for (char &c : css) {
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return css;
+}

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/contrast.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+double linearised(std::uint8_t value)
+{
+    const double c = value / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+std::string verdictLine(double ratio)
+{
+    switch (ContrastLevelOf(ratio)) {
+    case ContrastLevel::AAA:
+        return "Normal text: passes AAA (at least 7:1)";
+    case ContrastLevel::AA:
+        return "Normal text: passes AA (at least 4.5:1)";
+    case ContrastLevel::AALargeText:
+        return "Normal text: fails; passes AA for large text only (at least 3:1)";
+    case ContrastLevel::Fails:
+        break;
+    }
+    return "Normal text: fails (below 3:1)";
+}
+
+} // namespace
+
+double RelativeLuminance(COLORREF colour)
+{
+    return 0.2126 * linearised(redChannel(colour)) + 0.7152 * linearised(greenChannel(colour))
+        + 0.0722 * linearised(blueChannel(colour));
+}
+
+double ContrastRatio(COLORREF a, COLORREF b)
+{
+    const double la = RelativeLuminance(a);
+    const double lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+ContrastLevel ContrastLevelOf(double ratio)
+{
+    if (ratio >= 7.0)
+        return ContrastLevel::AAA;
+    if (ratio >= 4.5)
+        return ContrastLevel::AA;
+    if (ratio >= 3.0)
+        return ContrastLevel::AALargeText;
+    return ContrastLevel::Fails;
+}
+
+std::string FormatContrastRatio(double ratio)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f:1", ratio);
+    return text;
+}
+
+std::string FormatLineContrastTip(COLORREF line, COLORREF background)
+{
+    const double ratio = ContrastRatio(line, background);
+    return "Contrast with the background: " + FormatContrastRatio(ratio) + '\n' + verdictLine(ratio);
+}
+
+std::string FormatLinkContrastTip(COLORREF link, COLORREF background, COLORREF plainText)
+{
+    return FormatLineContrastTip(link, background) + "\nContrast with the plain text: "
+        + FormatContrastRatio(ContrastRatio(link, plainText))
+        + "\nLinks told apart from text by colour alone need at least 3:1 against it.";
+}
+
+std::string FormatSwatchTip(COLORREF colour)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, "#%s\nrgb(%d, %d, %d)", FormatColourValue(colour).c_str(),
+        redChannel(colour), greenChannel(colour), blueChannel(colour));
+    return text;
+}

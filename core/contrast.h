@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Contrast figures of the WCAG 2 definition, for the preview's tooltips.
+
+#include "core/colour.h"
+
+#include <string>
+
+// Relative luminance, 0 (black) to 1 (white).
+double RelativeLuminance(COLORREF colour);
+
+// (L1 + 0.05) / (L2 + 0.05) with L1 the lighter: 1 to 21, whatever the order.
+double ContrastRatio(COLORREF a, COLORREF b);
+
+enum class ContrastLevel { Fails, AALargeText, AA, AAA };
+
+// The level normal text reaches; "at least" is >= on the unrounded ratio.
+ContrastLevel ContrastLevelOf(double ratio);
+
+// "4.50:1"
+std::string FormatContrastRatio(double ratio);
+
+// The tooltip of a preview line: its contrast with the background and the
+// verdict for normal text; for a link line (plainText given) also its
+// contrast with the plain text.
+std::string FormatLineContrastTip(COLORREF line, COLORREF background);
+std::string FormatLinkContrastTip(COLORREF link, COLORREF background, COLORREF plainText);
+
+// The tooltip of the swatch: "#RRGGBB" and "rgb(r, g, b)" on two lines.
+std::string FormatSwatchTip(COLORREF colour);

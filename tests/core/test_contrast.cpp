@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/contrast.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr COLORREF kWhite = 0x00FFFFFF;
+constexpr COLORREF kBlack = 0x00000000;
+
+struct RatioCase {
+    const char *name;
+    COLORREF a;
+    COLORREF b;
+    const char *shown;
+    ContrastLevel level;
+};
+
+// The pairs beside each threshold are on white; the one just below shows
+// the threshold once rounded, but the verdict takes the unrounded ratio.
+const RatioCase kRatioCases[] = {
+    {"black on white", kBlack, kWhite, "21.00:1", ContrastLevel::AAA},
+    {"white on black is the same", kWhite, kBlack, "21.00:1", ContrastLevel::AAA},
+    {"equal colours", 0x00336699, 0x00336699, "1.00:1", ContrastLevel::Fails},
+    {"just reaches 7", makeColour(77, 35, 255), kWhite, "7.00:1", ContrastLevel::AAA},
+    {"just below 7", makeColour(177, 24, 0), kWhite, "7.00:1", ContrastLevel::AA},
+    {"just reaches 4.5", makeColour(236, 20, 0), kWhite, "4.50:1", ContrastLevel::AA},
+    {"just below 4.5", makeColour(140, 112, 112), kWhite, "4.50:1", ContrastLevel::AALargeText},
+    {"just reaches 3", makeColour(250, 52, 255), kWhite, "3.00:1", ContrastLevel::AALargeText},
+    {"just below 3", makeColour(177, 120, 255), kWhite, "3.00:1", ContrastLevel::Fails},
+    {"default link on default background", 0x00FF0000, 0x00CCCCCC, "5.35:1", ContrastLevel::AA},
+};
+
+TEST(Contrast, RatioAndLevel)
+{
+    for (const auto &c : kRatioCases) {
+        SCOPED_TRACE(c.name);
+        const double ratio = ContrastRatio(c.a, c.b);
+        EXPECT_EQ(FormatContrastRatio(ratio), c.shown);
+        EXPECT_EQ(ContrastLevelOf(ratio), c.level);
+    }
+}
+
+TEST(Contrast, ThresholdsAreInclusive)
+{
+    EXPECT_EQ(ContrastLevelOf(7.0), ContrastLevel::AAA);
+    EXPECT_EQ(ContrastLevelOf(4.5), ContrastLevel::AA);
+    EXPECT_EQ(ContrastLevelOf(3.0), ContrastLevel::AALargeText);
+    EXPECT_EQ(ContrastLevelOf(2.999), ContrastLevel::Fails);
+}
+
+TEST(Contrast, LuminanceIgnoresTheHighByte)
+{
+    EXPECT_DOUBLE_EQ(RelativeLuminance(0xFF000000), 0.0);
+    EXPECT_DOUBLE_EQ(RelativeLuminance(kWhite), 1.0);
+}
+
+TEST(Contrast, LineTip)
+{
+    EXPECT_EQ(FormatLineContrastTip(kBlack, 0x00CCCCCC),
+        "Contrast with the background: 13.08:1\nNormal text: passes AAA (at least 7:1)");
+    EXPECT_EQ(FormatLineContrastTip(0x00CCCCCC, 0x00CCCCCC),
+        "Contrast with the background: 1.00:1\nNormal text: fails (below 3:1)");
+    EXPECT_EQ(FormatLineContrastTip(makeColour(250, 52, 255), kWhite),
+        "Contrast with the background: 3.00:1\n"
+        "Normal text: fails; passes AA for large text only (at least 3:1)");
+}
+
+TEST(Contrast, LinkTipAddsTheContrastWithPlainText)
+{
+    EXPECT_EQ(FormatLinkContrastTip(0x00FF0000, 0x00CCCCCC, kBlack),
+        "Contrast with the background: 5.35:1\n"
+        "Normal text: passes AA (at least 4.5:1)\n"
+        "Contrast with the plain text: 2.44:1\n"
+        "Links told apart from text by colour alone need at least 3:1 against it.");
+}
+
+TEST(Contrast, SwatchTip)
+{
+    EXPECT_EQ(FormatSwatchTip(0x00990099), "#990099\nrgb(153, 0, 153)");
+    EXPECT_EQ(FormatSwatchTip(0x12345678), "#785634\nrgb(120, 86, 52)");
+}
+
+} // namespace
