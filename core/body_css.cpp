@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/body_css.h"
 
+#include "core/ascii.h"
+
 std::string FormatBodyCss(const ColourSet &colours, bool lowercase)
 {
     const auto hex = [&](ColourElement e) { return '#' + FormatColourValue(colours[e]); };
@@ -9,11 +11,7 @@ std::string FormatBodyCss(const ColourSet &colours, bool lowercase)
         + "a:link { color: " + hex(ColourElement::LINK) + "; }\n"
         + "a:visited { color: " + hex(ColourElement::VLINK) + "; }\n"
         + "a:active { color: " + hex(ColourElement::ALINK) + "; }";
-    if (lowercase) {
-        for (char &c : css) {
-            if (c >= 'A' && c <= 'Z')
-                c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
+    if (lowercase)
+        ascii::makeLower(css);
     return css;
 }
