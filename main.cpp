@@ -3,8 +3,42 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Without any display Qt stops with a page of plugin advice and an abort; one
+// line says what is wrong. A platform named by the environment or by
+// -platform is left to Qt.
+bool displayMissing(int argc, char *argv[])
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
+        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return false;
+    }
+    return true;
+#else
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    return false;
+#endif
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    if (displayMissing(argc, argv)) {
+        std::fputs(
+            "swatchling: cannot start: no display (DISPLAY and WAYLAND_DISPLAY are not set)\n",
+            stderr);
+        return 1;
+    }
     QApplication app(argc, argv);
     return CPickerApp().InitInstance(QCoreApplication::arguments());
 }

@@ -1,0 +1,218 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/picker_app.h"
+#include "app/settings_store.h"
+#include "ui/main/picker_dlg.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace SettingsNames;
+
+namespace {
+
+// The config folder of this process (XDG_CONFIG_HOME), made by main().
+QString g_configHome;
+
+QString storePath()
+{
+    return g_configHome + QStringLiteral("/Marrowby Software/Swatchling.conf");
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Runs InitInstance(arguments); `whileOpen` sees the main window while it
+// runs modally, then the window is left with Escape.
+int runStartUp(const QStringList &arguments, const std::function<void(CPickerDlg *)> &whileOpen)
+{
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto *dlg = qobject_cast<CPickerDlg *>(QApplication::activeModalWidget());
+        if (!dlg)
+            return;
+        closer.stop();
+        whileOpen(dlg);
+        dlg->reject();
+    });
+    closer.start();
+    return CPickerApp().InitInstance(arguments);
+}
+
+} // namespace
+
+class TestPickerApp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void commandLineFileName_data();
+    void commandLineFileName();
+    void startUpPreparesTheStoreAndRunsTheWindow();
+    void startUpWritesNothingToAFullStore();
+    void withoutADisplayTheProgramSaysSoInOneLine();
+};
+
+void TestPickerApp::init()
+{
+    QDir(g_configHome).removeRecursively();
+    QDir().mkpath(g_configHome);
+}
+
+void TestPickerApp::cleanup()
+{
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void TestPickerApp::commandLineFileName_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("expected");
+
+    const QString program = QStringLiteral("/usr/bin/swatchling");
+    QTest::newRow("no argument") << QStringList {program} << QString();
+    QTest::newRow("no program name either") << QStringList {} << QString();
+    QTest::newRow("one file") << QStringList {program, QStringLiteral("page.html")}
+                              << QStringLiteral("page.html");
+    QTest::newRow("two files: the first is taken")
+        << QStringList {program, QStringLiteral("first.html"), QStringLiteral("second.html")}
+        << QStringLiteral("first.html");
+    QTest::newRow("a dash flag is skipped") << QStringList {program, QStringLiteral("-x"),
+        QStringLiteral("page.html")} << QStringLiteral("page.html");
+    QTest::newRow("a long flag with its value is skipped")
+        << QStringList {program, QStringLiteral("--style=x"), QStringLiteral("page.html")}
+        << QStringLiteral("page.html");
+    QTest::newRow("a lone dash is a flag") << QStringList {program, QStringLiteral("-"),
+        QStringLiteral("page.html")} << QStringLiteral("page.html");
+    QTest::newRow("only flags") << QStringList {program, QStringLiteral("-x"),
+        QStringLiteral("--y")} << QString();
+    QTest::newRow("a flag after the file changes nothing") << QStringList {program,
+        QStringLiteral("page.html"), QStringLiteral("-x")} << QStringLiteral("page.html");
+    QTest::newRow("a path with spaces is one argument") << QStringList {program,
+        QStringLiteral("/tmp/my pages/a b.html")} << (QStringLiteral("/tmp/my pages/a b.html"));
+    QTest::newRow("an empty argument names no file") << QStringList {program, QString(),
+        QStringLiteral("page.html")} << QStringLiteral("page.html");
+#ifdef Q_OS_WIN
+    QTest::newRow("a slash flag is skipped") << QStringList {program, QStringLiteral("/x"),
+        QStringLiteral("C:\\pages\\a.html")} << QStringLiteral("C:\\pages\\a.html");
+#else
+    QTest::newRow("an absolute path is a file, not a flag")
+        << QStringList {program, QStringLiteral("/tmp/a.html")} << QStringLiteral("/tmp/a.html");
+    QTest::newRow("a flag before an absolute path") << QStringList {program, QStringLiteral("-x"),
+        QStringLiteral("/tmp/a.html"), QStringLiteral("b.html")}
+                                                    << QStringLiteral("/tmp/a.html");
+#endif
+}
+
+void TestPickerApp::commandLineFileName()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, expected);
+    QCOMPARE(::commandLineFileName(arguments), expected);
+}
+
+void TestPickerApp::startUpPreparesTheStoreAndRunsTheWindow()
+{
+    QString importFile;
+    QByteArray storeWhileOpen;
+    bool parentless = false;
+    const int result
+        = runStartUp({QStringLiteral("swatchling"), QStringLiteral("-x"),
+                         QStringLiteral("/tmp/my pages/a b.html"), QStringLiteral("second.html")},
+            [&](CPickerDlg *dlg) {
+                importFile = dlg->m_strImportFile;
+                parentless = dlg->parentWidget() == nullptr;
+                storeWhileOpen = readFile(storePath());
+            });
+
+    QCOMPARE(result, 0);
+    QCOMPARE(importFile, QStringLiteral("/tmp/my pages/a b.html"));
+    QVERIFY(parentless);
+    QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Marrowby Software"));
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Swatchling"));
+    // The defaults are in the user's store before the window opens.
+    QCOMPARE(storeWhileOpen,
+        QByteArray("[Colour%20Values]\nALINK=255\nBGCOLOR=13421772\nLINK=16711680\n"
+                   "TEXT=0\nVLINK=10027161\n\n"
+                   "[Settings]\nBold=0\nFont=0\nItalic=0\nLowercase%20Tags=0\n"
+                   "Netscape%20Palette=0\nSave%20Colours=1\nUnderline=1\n"));
+}
+
+void TestPickerApp::startUpWritesNothingToAFullStore()
+{
+    const QByteArray full("[Colour Values]\nBGCOLOR=255\nTEXT=0\nLINK=0\nVLINK=0\nALINK=0\n"
+                          "[Settings]\nSave Colours=0\nFont=2\nUnderline=0\nBold=1\nItalic=1\n"
+                          "Netscape Palette=0\nLowercase Tags=1\n");
+    QDir().mkpath(QFileInfo(storePath()).path());
+    {
+        QFile file(storePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(full), full.size());
+    }
+    const QDateTime modified = QFileInfo(storePath()).lastModified();
+
+    QString importFile = QStringLiteral("unset");
+    QByteArray storeWhileOpen;
+    QDateTime modifiedWhileOpen;
+    QCOMPARE(runStartUp({QStringLiteral("swatchling")},
+                 [&](CPickerDlg *dlg) {
+                     importFile = dlg->m_strImportFile;
+                     storeWhileOpen = readFile(storePath());
+                     modifiedWhileOpen = QFileInfo(storePath()).lastModified();
+                 }),
+        0);
+
+    QCOMPARE(importFile, QString());
+    QCOMPARE(storeWhileOpen, full);
+    QCOMPARE(modifiedWhileOpen, modified);
+}
+
+void TestPickerApp::withoutADisplayTheProgramSaysSoInOneLine()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), g_configHome);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(SWATCHLING_PROGRAM), {QStringLiteral("page.html")});
+    QVERIFY(program.waitForFinished(60000));
+
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(program.readAllStandardError(),
+        QByteArray("swatchling: cannot start: no display (DISPLAY and WAYLAND_DISPLAY are not "
+                   "set)\n"));
+    QCOMPARE(program.readAllStandardOutput(), QByteArray());
+    QVERIFY(!QFileInfo::exists(storePath()));
+#else
+    QSKIP("Windows and macOS always have a display");
+#endif
+}
+
+int main(int argc, char *argv[])
+{
+    // Before the first QSettings of the process, which fixes the folder.
+    QTemporaryDir configHome;
+    g_configHome = configHome.path();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(g_configHome));
+
+    QApplication app(argc, argv);
+    TestPickerApp test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_picker_app.moc"
