@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The yardstick of the start-up benchmark: the least a Qt Widgets program
+// does to put a dialog on the screen. It has the main window's client size,
+// so that both fill the same number of pixels. With first_paint_exit.cpp it
+// ends after its first frame, as the benchmark's copy of swatchling does.
+
+#include <QApplication>
+#include <QDialog>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QDialog dialog;
+    dialog.setFixedSize(360, 466);
+    dialog.exec();
+    return 0;
+}
