@@ -4,9 +4,14 @@
 //
 //   bench_startup [--runs N]
 //
+// "swatchling FILE" starts it with a page to import, as "Open with" does;
+// "QDialog + label" is the empty dialog with one line of text, which shows
+// what bringing up the fonts costs on its own. The ratios compare swatchling
+// without a file and the empty dialog.
+//
 // Both programs are built next to this one with first_paint_exit.cpp, which
 // makes them print the moment of their first finished frame and leave. Each
-// run starts the two in turn (alternating which goes first), takes the time
+// run starts each in turn (rotating which goes first), takes the time
 // from just before the spawn to that moment and the child's peak resident set
 // from wait4(). The Qt platform is QT_QPA_PLATFORM, offscreen when unset.
 // The settings live in a temporary folder, written once by a warm-up run.
@@ -167,6 +172,7 @@ int main(int argc, char *argv[])
     std::vector<Series> series {
         {"swatchling", here / "swatchling_first_paint", {}, {}, {}},
         {"swatchling FILE", here / "swatchling_first_paint", {page.string()}, {}, {}},
+        {"QDialog + label", here / "empty_dialog_first_paint", {"--label"}, {}, {}},
         {"empty QDialog", here / "empty_dialog_first_paint", {}, {}, {}},
     };
 
