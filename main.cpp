@@ -40,5 +40,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     QApplication app(argc, argv);
+    // Lets a Wayland compositor match the window with its desktop entry (and
+    // so with its name and icon); on X11 StartupWMClass does that.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.swatchling"));
     return CPickerApp().InitInstance(QCoreApplication::arguments());
 }
