@@ -3,6 +3,7 @@
 
 #include "res/dialog_templates.h"
 #include "res/resource.h"
+#include "ui/common/template_style.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -46,6 +47,7 @@ QWidget *makeControl(const ControlTemplate &c, QWidget *parent)
     }
     case ControlKind::GroupBox:
         w = new QGroupBox(text, parent);
+        w->setStyle(TemplateStyle::instance());
         w->setFocusPolicy(Qt::NoFocus);
         break;
     case ControlKind::AutoRadioButton:
@@ -72,6 +74,7 @@ QWidget *makeControl(const ControlTemplate &c, QWidget *parent)
     }
     case ControlKind::VScrollBar:
         w = new QScrollBar(Qt::Vertical, parent);
+        w->setStyle(TemplateStyle::instance());
         break;
     case ControlKind::Edit:
         if (c.style & S::MultiLine) {
@@ -154,6 +157,7 @@ QFont TemplateDialog::dialogFont()
     QFont f(QStringLiteral("Liberation Sans"));
     f.setStyleHint(QFont::SansSerif);
     f.setPointSize(8);
+    f.setStretch(95);
     return f;
 }
 

@@ -26,12 +26,17 @@
 #include "core/colour.h"
 #include "ui/common/template_dialog.h"
 
+#include <QIcon>
 #include <QRect>
 #include <QString>
+
+#include <cstdint>
 
 class SettingsStore;
 class QDragEnterEvent;
 class QDropEvent;
+class QScrollBar;
+class QWheelEvent;
 class QUrl;
 
 // A preview font description: height in tenths of a point, weight 400 or 700.
@@ -99,7 +104,8 @@ protected:
     bool OnInitDialog() override;
     void paintEvent(QPaintEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
-    bool event(QEvent *event) override;
+    // Sees every input event of the application first, to keep "Choose a
+    // colour..." in line with web-safe mode.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     // picker_dlg_import.cpp
@@ -123,4 +129,25 @@ private:
     bool m_bWebSafe = false;
 
     // picker_dlg.cpp keeps its own private members below this line.
+    QIcon m_hIcon;
+    // The letter case that boxes 1006 and 1024 give every text they are
+    // handed; only ApplyTagCase() changes it.
+    bool m_bLowerCaseBoxes = false;
+
+    void connectControls();
+    void selectElement(ColourElement element);
+    void OnCopyValue();
+    void OnCopyTag();
+    void OnExit();
+    void onBarAction(QScrollBar *bar, int action);
+    void onBarMoved(QScrollBar *bar, int position);
+    void onBarWheel(QScrollBar *bar, const QWheelEvent *event);
+    int m_wheelRest = 0; // wheel turns not yet worth a whole step
+    void OnHexChanged(int id, std::uint8_t nOld);
+    void OnChooseColour();
+    void OnWebSafe();
+    void updateCommandUi();
+    QString inBoxCase(const QString &text) const;
+    QFont previewFont(const FontRecord &record) const;
+    QRect previewLine(ColourElement element) const;
 };

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QProxyStyle>
+
+// The application's style with two changes that the templates' geometry
+// relies on: a group box draws its frame through the middle of its title, so
+// that the frame begins half a text line below the box's top as the
+// templates expect, and a scroll bar's thumb is never shorter than the bar
+// is wide, which leaves the thumb of a short bar room to travel.
+// TemplateDialog gives it to the group boxes and scroll bars it makes.
+class TemplateStyle : public QProxyStyle
+{
+    Q_OBJECT
+
+public:
+    // The one instance of the application, owned by it.
+    static TemplateStyle *instance();
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option,
+        SubControl subControl, const QWidget *widget) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+        QPainter *painter, const QWidget *widget) const override;
+    int pixelMetric(PixelMetric metric, const QStyleOption *option,
+        const QWidget *widget) const override;
+
+private:
+    TemplateStyle() = default;
+};
