@@ -96,7 +96,8 @@ QWidget *makeControl(const ControlTemplate &c, QWidget *parent)
         break;
     }
 
-    if (c.kind != ControlKind::GroupBox && c.kind != ControlKind::Static && c.kind != ControlKind::Icon)
+    if (c.kind != ControlKind::GroupBox && c.kind != ControlKind::Static
+        && c.kind != ControlKind::Icon)
         w->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     w->setGeometry(TemplateDialog::mapDialogRect(QRect(c.x, c.y, c.w, c.h)));
     w->setProperty("controlId", c.id);

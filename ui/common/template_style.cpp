@@ -2,10 +2,10 @@
 #include "ui/common/template_style.h"
 
 #include <QApplication>
-#include <qdrawutil.h>
 #include <QPainter>
 #include <QPointer>
 #include <QStyleOption>
+#include <qdrawutil.h>
 
 namespace {
 

@@ -21,8 +21,8 @@ public:
         SubControl subControl, const QWidget *widget) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
         QPainter *painter, const QWidget *widget) const override;
-    int pixelMetric(PixelMetric metric, const QStyleOption *option,
-        const QWidget *widget) const override;
+    int pixelMetric(
+        PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override;
 
 private:
     TemplateStyle() = default;

@@ -5,6 +5,7 @@
 
 #include "app/settings_store.h"
 #include "core/body_tag.h"
+#include "res/app_icon.h"
 #include "res/resource.h"
 #include "res/string_table.h"
 #include "ui/common/platform_ui.h"
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QWheelEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 #include <array>
 
@@ -31,7 +32,8 @@ namespace {
 using namespace SettingsNames;
 
 // The controls of one channel and the place of its byte in a COLORREF.
-struct Channel {
+struct Channel
+{
     int label;
     int hexBox;
     int bar;
@@ -94,8 +96,8 @@ QString colourEntry(ColourElement element)
     return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
-// Frame and fill rectangles keep their right and bottom edges outside, as
-// the painter's one-pixel outline and fill want them inside.
+// The window's rectangles leave their right and bottom edges outside; the
+// painter's outline and fill count a rectangle's last column and row in.
 QRect inclusive(const QRect &r)
 {
     return r.adjusted(0, 0, -1, -1);
@@ -117,20 +119,19 @@ CPickerDlg::CPickerDlg(SettingsStore &store, QWidget *parent)
 
     for (int i = 0; i < kColourElementCount; ++i) {
         const auto element = static_cast<ColourElement>(i);
-        m_colours[element] = static_cast<COLORREF>(
-            m_store.GetProfileInt(kColourValues, colourEntry(element), 0));
+        m_colours[element]
+            = static_cast<COLORREF>(m_store.GetProfileInt(kColourValues, colourEntry(element), 0));
     }
     m_bWebSafe = m_store.GetProfileInt(kSettings, kNetscapePalette, 0) == 1;
 
     m_pCurrent = &m_colours.values[static_cast<std::size_t>(ColourElement::BGCOLOR)];
     m_strBodyTag = QString::fromStdString(FormatBodyTag(m_colours));
 
-    m_lfText = FontRecord {};
-    m_lfText.height = 100;
-    m_lfText.weight = 400;
+    // Ten points, regular; the face and the link record are the options'.
+    m_lfText = FontRecord {100, 400, 0, 0, QString()};
     BuildPreviewFonts();
 
-    m_hIcon = QIcon(QStringLiteral(":/icons/swatchling-128.png"));
+    m_hIcon = applicationIcon();
 }
 
 CPickerDlg::~CPickerDlg()
@@ -151,8 +152,7 @@ bool CPickerDlg::OnInitDialog()
     installAboutTrigger();
 
     setAcceptDrops(true);
-    if (!m_hIcon.isNull())
-        setWindowIcon(m_hIcon);
+    setWindowIcon(m_hIcon);
 
     for (const Channel &c : kChannels) {
         auto *bar = dlgItem<QScrollBar>(c.bar);
@@ -194,16 +194,14 @@ void CPickerDlg::connectControls()
     }
     connect(dlgItem<QPushButton>(IDC_COPY_VALUE), &QPushButton::clicked, this,
         &CPickerDlg::OnCopyValue);
-    connect(dlgItem<QPushButton>(IDC_COPY_TAG), &QPushButton::clicked, this,
-        &CPickerDlg::OnCopyTag);
-    connect(dlgItem<QPushButton>(IDC_CREATE_PAGE), &QPushButton::clicked, this,
-        &CPickerDlg::WritePage);
+    connect(
+        dlgItem<QPushButton>(IDC_COPY_TAG), &QPushButton::clicked, this, &CPickerDlg::OnCopyTag);
+    connect(
+        dlgItem<QPushButton>(IDC_CREATE_PAGE), &QPushButton::clicked, this, &CPickerDlg::WritePage);
     connect(dlgItem<QPushButton>(IDC_CHOOSE_COLOUR), &QPushButton::clicked, this,
         &CPickerDlg::OnChooseColour);
-    connect(dlgItem<QPushButton>(IDC_OPTIONS), &QPushButton::clicked, this,
-        &CPickerDlg::OnOptions);
-    connect(dlgItem<QPushButton>(IDC_IMPORT), &QPushButton::clicked, this,
-        &CPickerDlg::OnImport);
+    connect(dlgItem<QPushButton>(IDC_OPTIONS), &QPushButton::clicked, this, &CPickerDlg::OnOptions);
+    connect(dlgItem<QPushButton>(IDC_IMPORT), &QPushButton::clicked, this, &CPickerDlg::OnImport);
     connect(dlgItem<QCheckBox>(IDC_WEBSAFE), &QCheckBox::clicked, this, &CPickerDlg::OnWebSafe);
 
     for (const Channel &c : kChannels) {
@@ -470,9 +468,11 @@ void CPickerDlg::onBarWheel(QScrollBar *bar, const QWheelEvent *event)
 {
     bar->setFocus(Qt::MouseFocusReason);
     m_wheelRest += event->angleDelta().y();
-    for (; m_wheelRest >= QWheelEvent::DefaultDeltasPerStep; m_wheelRest -= QWheelEvent::DefaultDeltasPerStep)
+    for (; m_wheelRest >= QWheelEvent::DefaultDeltasPerStep;
+         m_wheelRest -= QWheelEvent::DefaultDeltasPerStep)
         bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
-    for (; m_wheelRest <= -QWheelEvent::DefaultDeltasPerStep; m_wheelRest += QWheelEvent::DefaultDeltasPerStep)
+    for (; m_wheelRest <= -QWheelEvent::DefaultDeltasPerStep;
+         m_wheelRest += QWheelEvent::DefaultDeltasPerStep)
         bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
 }
 
@@ -500,9 +500,18 @@ QString CPickerDlg::inBoxCase(const QString &text) const
 }
 
 // Ten points at the screen's resolution, rounded toward zero: 13 px at 96 dpi.
+// Every attribute is set, so that nothing of the dialog font (its stretch,
+// its style hint) passes on to the preview when the painter resolves it.
 QFont CPickerDlg::previewFont(const FontRecord &record) const
 {
     QFont font(record.faceName);
+    font.setStyleHint(QFont::AnyStyle);
+    font.setStretch(QFont::Unstretched);
+    font.setLetterSpacing(QFont::PercentageSpacing, 100);
+    font.setWordSpacing(0);
+    font.setStrikeOut(false);
+    font.setOverline(false);
+    font.setCapitalization(QFont::MixedCase);
     font.setPixelSize(std::max(1, logicalDpiY() * record.height / 720));
     font.setWeight(static_cast<QFont::Weight>(record.weight));
     font.setItalic(record.italic != 0);

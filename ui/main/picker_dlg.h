@@ -40,7 +40,8 @@ class QWheelEvent;
 class QUrl;
 
 // A preview font description: height in tenths of a point, weight 400 or 700.
-struct FontRecord {
+struct FontRecord
+{
     int height = 100;
     int weight = 400;
     quint8 italic = 0;
