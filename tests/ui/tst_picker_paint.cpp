@@ -8,9 +8,12 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QImage>
 #include <QPainter>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QtTest>
 
 using namespace SettingsNames;
@@ -76,6 +79,7 @@ private slots:
 
     void swatchAndPreviewAtTheirPixels();
     void swatchShowsTheCurrentElement();
+    void swatchAndPreviewLieInsideTheirGroupBoxes();
     void linesAreDrawnInTheirFontsAtTheirPlaces();
     void plainTextStartsOnePixelRightOfTheLinks();
     void previewFontsFollowTheOptions_data();
@@ -176,6 +180,44 @@ void TestPickerPaint::swatchShowsTheCurrentElement()
     QByteArray where;
     QVERIFY2(allPixels(image, QRect(313, 34, 25, 95), toQColor(kRed), where), where);
     QCOMPARE(image.pixelColor(250, 445), toQColor(kPaper));
+}
+
+// The frames of the group boxes run through the middle of their titles, so
+// that the swatch and the panel sit inside "Colour Values" and "Preview".
+void TestPickerPaint::swatchAndPreviewLieInsideTheirGroupBoxes()
+{
+    PickerFixture f;
+    prepare(f, true);
+    QVERIFY(f.open());
+    const CPickerDlg &dlg = f.dialog();
+    const QImage image = render(f.dialog());
+    const QColor window = dlg.palette().color(QPalette::Window);
+
+    const std::pair<QString, QRect> boxes[] = {
+        {QStringLiteral("Colour Values"), dlg.m_rcSwatchFrame},
+        {QStringLiteral("Preview"), dlg.m_rcPreviewFrame},
+    };
+    for (const auto &[title, inside] : boxes) {
+        const auto all = dlg.findChildren<QGroupBox *>();
+        const auto it = std::find_if(all.cbegin(), all.cend(),
+            [&title = title](const QGroupBox *b) { return b->title() == title; });
+        QVERIFY(it != all.cend());
+        const QGroupBox *box = *it;
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect frame
+            = box->style()
+                  ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, box)
+                  .translated(box->pos());
+        QVERIFY(frame.adjusted(2, 2, -2, -2).contains(inside));
+        QCOMPARE(frame.top(), box->y() + box->fontMetrics().height() / 2);
+        // The line is drawn there, right of the title.
+        const QPoint onTheLine(inside.center().x(), frame.top());
+        QVERIFY(image.pixelColor(onTheLine) != window);
+        QCOMPARE(image.pixelColor(onTheLine + QPoint(0, 2)), window);
+    }
 }
 
 // Each line as the same text drawn by hand: the face, 13 px at 96 dpi,
