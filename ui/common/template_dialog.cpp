@@ -142,6 +142,30 @@ QWidget *TemplateDialog::GetDlgItem(int id) const
     return m_items.value(id, nullptr);
 }
 
+bool TemplateDialog::replaceDlgItem(int id, QWidget *widget)
+{
+    QWidget *old = m_items.value(id, nullptr);
+    if (!old || !widget || old == widget)
+        return false;
+    widget->setParent(this);
+    widget->setGeometry(old->geometry());
+    widget->stackUnder(old);
+    widget->setProperty("controlId", id);
+    widget->setObjectName(old->objectName());
+    widget->setVisible(!old->isHidden());
+    const qsizetype stop = m_tabStops.indexOf(old);
+    if (stop >= 0) {
+        m_tabStops[stop] = widget;
+        if (stop > 0)
+            QWidget::setTabOrder(m_tabStops[stop - 1], widget);
+        if (stop + 1 < m_tabStops.size())
+            QWidget::setTabOrder(widget, m_tabStops[stop + 1]);
+    }
+    m_items.insert(id, widget);
+    delete old;
+    return true;
+}
+
 QRect TemplateDialog::mapDialogRect(const QRect &du)
 {
     const int left = mulDiv(du.left(), kBaseX, 4);

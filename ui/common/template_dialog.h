@@ -31,6 +31,12 @@ public:
 
     int templateId() const { return m_templateId; }
 
+    // Puts widget in the place of control id and deletes the control: the
+    // widget takes its parent, geometry, stacking and tab place, number and
+    // name, and GetDlgItem(id) returns it from now on. False when the dialog
+    // has no control id.
+    bool replaceDlgItem(int id, QWidget *widget);
+
     // Dialog units to client pixels.
     static QRect mapDialogRect(const QRect &dialogUnits);
     // The 8-point sans-serif face that every template text is measured for.

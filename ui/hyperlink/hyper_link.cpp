@@ -1,2 +1,293 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/hyperlink/hyper_link.h"
+
+#include "ui/common/platform_ui.h"
+#include "ui/common/template_dialog.h"
+#include "ui/hyperlink/link_opening.h"
+
+#include <QCursor>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+QCursor *CHyperLink::m_hHandCursor = nullptr;
+int CHyperLink::s_liveLinks = 0;
+
+CHyperLink::CHyperLink(QWidget *parent)
+    : QLabel(parent)
+{
+    ++s_liveLinks;
+}
+
+CHyperLink::~CHyperLink()
+{
+    // The hand is shared: it goes with the last link, not with the first one
+    // that is deleted, so the links still open keep showing it.
+    if (--s_liveLinks == 0) {
+        delete m_hHandCursor;
+        m_hHandCursor = nullptr;
+    }
+}
+
+QColor CHyperLink::toQColor(COLORREF colour)
+{
+    return QColor(redChannel(colour), greenChannel(colour), blueChannel(colour));
+}
+
+bool CHyperLink::SubclassDlgItem(int id, TemplateDialog *dialog)
+{
+    auto *label = dialog ? dialog->dlgItem<QLabel>(id) : nullptr;
+    if (!label || label == this)
+        return false;
+    setTextFormat(label->textFormat());
+    if (!label->pixmap().isNull())
+        setPixmap(label->pixmap());
+    else
+        setText(label->text());
+    setAlignment(label->alignment());
+    setWordWrap(label->wordWrap());
+    setFrameStyle(label->frameStyle());
+    setLineWidth(label->lineWidth());
+    setMidLineWidth(label->midLineWidth());
+    setMargin(label->margin());
+    setContentsMargins(label->contentsMargins());
+    // A framed label indents its text by default; the link's text starts
+    // where its client area starts.
+    setIndent(0);
+    setFont(label->font());
+    setEnabled(label->isEnabled());
+    dialog->replaceDlgItem(id, this);
+    PreSubclassWindow();
+    return true;
+}
+
+bool CHyperLink::hasOwnFont() const
+{
+    // A label that shows a picture draws no text: it has no font to underline
+    // and nothing to fit.
+    return pixmap().isNull() && picture().isNull() && !movie();
+}
+
+void CHyperLink::PreSubclassWindow()
+{
+    const bool textual = hasOwnFont();
+    if (m_strURL.isEmpty())
+        m_strURL = text();
+    if (textual && text().isEmpty())
+        setText(m_strURL);
+
+    if (textual) {
+        m_LinkFont = font();
+        m_LinkFont.setUnderline(m_dwLinkFlags & LinkUnderlined);
+        setFont(m_LinkFont);
+        FitToText();
+    } else {
+        m_dwLinkFlags &= ~quint32(LinkFitToText);
+    }
+
+    if (!(m_dwLinkFlags & LinkNoHandCursor))
+        LoadHandCursor();
+    showHandCursor();
+
+    setToolTip(m_strURL);
+    setAutoFillBackground(false);
+    setMouseTracking(true);
+    setFocusPolicy((m_dwLinkFlags & LinkFocusOnClick) ? Qt::ClickFocus : Qt::NoFocus);
+    m_bAttached = true;
+    repaintLink();
+}
+
+void CHyperLink::SetLinkURL(const QString &url)
+{
+    m_strURL = url;
+    if (!m_bAttached)
+        return;
+    hide();
+    FitToText();
+    setToolTip(m_strURL);
+    show();
+}
+
+void CHyperLink::FitToText()
+{
+    if (!(m_dwLinkFlags & LinkFitToText))
+        return;
+
+    // Edges in the parent's coordinates, right and bottom outside.
+    const QRect outer = geometry();
+    const QRect client = contentsRect();
+    const int borderWidth = outer.width() - client.width();
+    const int borderHeight = outer.height() - client.height();
+    int left = outer.x();
+    int top = outer.y();
+    int right = outer.x() + outer.width();
+    int bottom = outer.y() + outer.height();
+
+    const QFontMetrics metrics(font());
+    const int cx = metrics.horizontalAdvance(text());
+    const int cy = metrics.height();
+
+    // The symmetric cases halve the difference of the whole outer size,
+    // truncating toward zero, and add the border allowance afterwards.
+    if (alignment() & Qt::AlignVCenter) {
+        const int m = (bottom - top - cy) / 2;
+        top += m;
+        bottom -= m;
+    } else {
+        bottom = top + cy;
+    }
+    if (alignment() & Qt::AlignHCenter) {
+        const int n = (right - left - cx) / 2;
+        left += n;
+        right -= n;
+    } else if (alignment() & Qt::AlignRight) {
+        left = right - cx;
+    } else {
+        right = left + cx;
+    }
+
+    // Measured as one line, drawn as one line.
+    setWordWrap(false);
+    setGeometry(left, top, right - left + borderWidth, bottom - top + borderHeight);
+    update();
+}
+
+void CHyperLink::LoadHandCursor()
+{
+    if (!m_hHandCursor)
+        m_hHandCursor = new QCursor(Qt::PointingHandCursor);
+}
+
+const QCursor *CHyperLink::handCursor()
+{
+    return m_hHandCursor;
+}
+
+void CHyperLink::showHandCursor()
+{
+    // The hand is shown over every link once any link has loaded it, also
+    // over one with LinkNoHandCursor.
+    if (m_hHandCursor)
+        setCursor(*m_hHandCursor);
+    else
+        unsetCursor();
+}
+
+QColor CHyperLink::linkColour() const
+{
+    if (m_bHover && (m_dwLinkFlags & LinkHoverColour))
+        return toQColor(m_crHoverColour);
+    if (!(m_dwLinkFlags & LinkNoFocusColour) && m_bFocus)
+        return toQColor(m_crFocusColour);
+    if (m_bVisited)
+        return toQColor(m_crVisitedColour);
+    return toQColor(m_crLinkColour);
+}
+
+void CHyperLink::repaintLink()
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, linkColour());
+    setPalette(colours);
+    update();
+}
+
+void CHyperLink::FollowLink()
+{
+    const int r = OpenLink(m_strURL, SW_SHOW);
+    if (r <= 32) {
+        PlatformUi::instance().beep();
+        ReportLinkError(r, window());
+        return;
+    }
+    m_bVisited = true;
+    repaintLink();
+}
+
+void CHyperLink::mousePressEvent(QMouseEvent *event)
+{
+    // The whole link takes the pointer's input; nothing goes on to the dialog.
+    event->accept();
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (m_dwLinkFlags & LinkFocusOnClick)
+        setFocus(Qt::MouseFocusReason);
+    if (m_dwLinkFlags & LinkFollowOnPress)
+        FollowLink();
+    m_bFocus = true;
+    repaintLink();
+}
+
+void CHyperLink::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second click of a double click is one more press.
+    mousePressEvent(event);
+}
+
+void CHyperLink::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()))
+        return;
+    if (m_bFocus && !(m_dwLinkFlags & LinkFollowOnPress))
+        FollowLink();
+}
+
+void CHyperLink::mouseMoveEvent(QMouseEvent *event)
+{
+    event->accept();
+    const bool inside = rect().contains(event->position().toPoint());
+    if (!m_bHover && inside) {
+        m_bHover = true;
+        showHandCursor();
+        repaintLink();
+    } else if (m_bHover && !inside) {
+        m_bHover = false;
+        repaintLink();
+    }
+}
+
+void CHyperLink::enterEvent(QEnterEvent *event)
+{
+    QLabel::enterEvent(event);
+    showHandCursor();
+    if (!m_bHover) {
+        m_bHover = true;
+        repaintLink();
+    }
+}
+
+void CHyperLink::leaveEvent(QEvent *event)
+{
+    QLabel::leaveEvent(event);
+    if (m_bHover) {
+        m_bHover = false;
+        repaintLink();
+    }
+}
+
+void CHyperLink::focusInEvent(QFocusEvent *event)
+{
+    QLabel::focusInEvent(event);
+    m_bFocus = true;
+    repaintLink();
+}
+
+void CHyperLink::focusOutEvent(QFocusEvent *event)
+{
+    QLabel::focusOutEvent(event);
+    m_bHover = false;
+    m_bFocus = false;
+    repaintLink();
+}
+
+void CHyperLink::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space) {
+        event->accept();
+        FollowLink();
+        return;
+    }
+    // Enter and the rest go on to the dialog, so Enter still presses OK.
+    QLabel::keyPressEvent(event);
+}
