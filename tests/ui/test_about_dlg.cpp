@@ -1,0 +1,241 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The About box: its three links with the values of the build, Enter, and
+// the right-button release on the main window that opens it.
+
+#include "res/resource.h"
+#include "tests/support/fake_desktop.h"
+#include "tests/support/scripted_ui.h"
+#include "tests/support/temp_store.h"
+#include "ui/dialogs/about_dlg.h"
+#include "ui/dialogs/about_values.h"
+#include "ui/hyperlink/hyper_link.h"
+#include "ui/main/picker_dlg.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Right-clicks the main window at pos (window coordinates) on whatever is
+// there, as the pointer would; runs inside() on the About box if one opens,
+// then closes it. True when a box opened.
+bool rightClickOpensAbout(CPickerDlg &window, QPoint pos, const std::function<void(CAboutDlg &)> &inside = {})
+{
+    bool opened = false;
+    QTimer closer;
+    closer.setSingleShot(true);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto *about = qobject_cast<CAboutDlg *>(QApplication::activeModalWidget());
+        if (!about)
+            return;
+        opened = true;
+        if (inside)
+            inside(*about);
+        about->reject();
+    });
+    closer.start(0);
+    QWidget *target = window.childAt(pos);
+    if (!target)
+        target = &window;
+    QTest::mouseClick(target, Qt::RightButton, {}, target->mapFrom(&window, pos));
+    QCoreApplication::processEvents();
+    return opened;
+}
+
+CHyperLink *link(const TemplateDialog &box, int id)
+{
+    return box.dlgItem<CHyperLink>(id);
+}
+
+QPoint centreOf(const CPickerDlg &window, int id)
+{
+    return window.GetDlgItem(id)->geometry().center();
+}
+
+} // namespace
+
+class TestAboutDlg : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void showsTheBuildValues();
+    void linksOpenThePageAndANewMail();
+    void enterPressesOkWhileALinkHasTheFocus();
+
+    void rightReleaseOverTheWindow_data();
+    void rightReleaseOverTheWindow();
+    void eachOpeningStartsUnvisited();
+
+private:
+    std::unique_ptr<FakeDesktop> m_desktop;
+};
+
+void TestAboutDlg::initTestCase()
+{
+    m_desktop = std::make_unique<FakeDesktop>();
+    QVERIFY(!CAboutDlg::homepageUrl().isEmpty());
+    QVERIFY(!CAboutDlg::mailAddress().isEmpty());
+    QCOMPARE(CAboutDlg::homepageUrl(), QString::fromUtf8(kSwatchlingHomepage));
+}
+
+void TestAboutDlg::cleanup()
+{
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void TestAboutDlg::showsTheBuildValues()
+{
+    CAboutDlg box;
+    box.show();
+    const QString homepage = CAboutDlg::homepageUrl();
+    const QString mail = CAboutDlg::mailAddress();
+
+    QCOMPARE(box.windowTitle(), QStringLiteral("About Swatchling"));
+    QCOMPARE(box.size(), TemplateDialog::mapDialogRect(QRect(0, 0, 177, 119)).size());
+
+    CHyperLink *web = link(box, IDC_WEB_LINK);
+    QVERIFY(web);
+    QCOMPARE(web->text(), homepage);
+    QCOMPARE(web->toolTip(), homepage);
+    QVERIFY(web->font().underline());
+    const QFontMetrics webMetrics(web->font());
+    QCOMPARE(web->geometry(),
+        QRect(TemplateDialog::mapDialogRect(QRect(36, 62, 134, 8)).topLeft(),
+            QSize(webMetrics.horizontalAdvance(homepage), webMetrics.height())));
+
+    CHyperLink *mailLink = link(box, IDC_MAIL_LINK);
+    QVERIFY(mailLink);
+    QCOMPARE(mailLink->text(), mail);
+    QCOMPARE(mailLink->toolTip(), QStringLiteral("mailto:") + mail);
+    QCOMPARE(mailLink->geometry().topLeft(), TemplateDialog::mapDialogRect(QRect(36, 73, 66, 8)).topLeft());
+    QCOMPARE(mailLink->width(), QFontMetrics(mailLink->font()).horizontalAdvance(mail));
+
+    CHyperLink *icon = link(box, IDC_ICON_LINK);
+    QVERIFY(icon);
+    QCOMPARE(icon->pixmap().size(), QSize(32, 32));
+    QCOMPARE(icon->geometry(), QRect(TemplateDialog::mapDialogRect(QRect(7, 7, 20, 20)).topLeft(), QSize(32, 32)));
+    QCOMPARE(icon->toolTip(), homepage);
+    QCOMPARE(icon->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(!(icon->linkFlags() & CHyperLink::LinkFitToText));
+}
+
+void TestAboutDlg::linksOpenThePageAndANewMail()
+{
+    ScriptedUi ui;
+    ui.openUrlResult = true;
+    CAboutDlg box;
+    box.show();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+
+    QTest::mouseClick(link(box, IDC_ICON_LINK), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(link(box, IDC_WEB_LINK), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(link(box, IDC_MAIL_LINK), Qt::LeftButton, {}, QPoint(4, 4));
+
+    const QUrl page(CAboutDlg::homepageUrl());
+    QCOMPARE(ui.openedUrls, (QList<QUrl> {page, page, QUrl(QStringLiteral("mailto:") + CAboutDlg::mailAddress())}));
+    QVERIFY(ui.messages.isEmpty());
+}
+
+void TestAboutDlg::enterPressesOkWhileALinkHasTheFocus()
+{
+    ScriptedUi ui;
+    ui.openUrlResult = true;
+    CAboutDlg box;
+    box.show();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    CHyperLink *web = link(box, IDC_WEB_LINK);
+    QTest::mouseClick(web, Qt::LeftButton, {}, QPoint(4, 4));
+    QCOMPARE(QApplication::focusWidget(), web);
+
+    QTest::keyClick(web, Qt::Key_Return);
+
+    QVERIFY(!box.isVisible());
+    QCOMPARE(box.result(), int(QDialog::Accepted));
+    QCOMPARE(ui.openedUrls.size(), 1);
+}
+
+void TestAboutDlg::rightReleaseOverTheWindow_data()
+{
+    QTest::addColumn<int>("control"); // 0: the window's own surface, -1: the "Preview" group box
+    QTest::addColumn<bool>("opens");
+
+    QTest::newRow("the window's own surface") << 0 << true;
+    QTest::newRow("a static label") << IDC_RED_VALUE << true;
+    QTest::newRow("a group box") << -1 << true;
+    QTest::newRow("a push button") << IDC_COPY_TAG << false;
+    QTest::newRow("the default button") << IDOK << false;
+    QTest::newRow("a radio button") << IDC_TEXT << false;
+    QTest::newRow("the check box") << IDC_WEBSAFE << false;
+    QTest::newRow("a scroll bar") << IDC_RED_BAR << false;
+    QTest::newRow("a hex edit box") << IDC_RED_HEX << false;
+    QTest::newRow("the colour value box") << IDC_COLOUR_VALUE << false;
+    QTest::newRow("the multi-line tag box") << IDC_BODY_TAG << false;
+}
+
+void TestAboutDlg::rightReleaseOverTheWindow()
+{
+    QFETCH(int, control);
+    QFETCH(bool, opens);
+    TempStore store;
+    CPickerDlg window(store.store());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QPoint pos(2, 2);
+    if (control > 0) {
+        pos = centreOf(window, control);
+    } else if (control < 0) {
+        const QList<QGroupBox *> boxes = window.findChildren<QGroupBox *>();
+        const auto preview = std::find_if(boxes.begin(), boxes.end(),
+            [](const QGroupBox *b) { return b->title() == QStringLiteral("Preview"); });
+        QVERIFY(preview != boxes.end());
+        pos = (*preview)->geometry().topLeft() + QPoint(4, 20);
+        QCOMPARE(window.childAt(pos), *preview);
+    } else {
+        QVERIFY(!window.childAt(pos));
+    }
+
+    QCOMPARE(rightClickOpensAbout(window, pos), opens);
+}
+
+void TestAboutDlg::eachOpeningStartsUnvisited()
+{
+    ScriptedUi ui;
+    ui.openUrlResult = true;
+    TempStore store;
+    CPickerDlg window(store.store());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QColor blue = CHyperLink::toQColor(CHyperLink::m_crLinkColour);
+    const QColor purple = CHyperLink::toQColor(CHyperLink::m_crVisitedColour);
+
+    QColor before;
+    QColor after;
+    QVERIFY(rightClickOpensAbout(window, centreOf(window, IDC_RED_VALUE), [&](CAboutDlg &box) {
+        CHyperLink *web = link(box, IDC_WEB_LINK);
+        before = web->linkColour();
+        QTest::mouseClick(web, Qt::LeftButton, {}, QPoint(4, 4));
+        box.GetDlgItem(IDOK)->setFocus();
+        after = web->linkColour();
+    }));
+    QCOMPARE(before, blue);
+    QCOMPARE(after, purple);
+    QCOMPARE(ui.openedUrls.size(), 1);
+
+    QColor again;
+    QVERIFY(rightClickOpensAbout(window, centreOf(window, IDC_RED_VALUE),
+        [&](CAboutDlg &box) { again = link(box, IDC_WEB_LINK)->linkColour(); }));
+    QCOMPARE(again, blue);
+}
+
+QTEST_MAIN(TestAboutDlg)
+#include "test_about_dlg.moc"
