@@ -361,4 +361,4 @@ void TestLinkOpening::fallbackFailures()
 }
 
 QTEST_GUILESS_MAIN(TestLinkOpening)
-#include "test_link_opening.moc"
+#include "tst_link_opening.moc"

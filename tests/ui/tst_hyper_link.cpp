@@ -27,8 +27,7 @@ class Host : public TemplateDialog
 public:
     Host()
         : TemplateDialog(IDD_ABOUTBOX)
-    {
-    }
+    { }
     QLabel *label(int id) const { return dlgItem<QLabel>(id); }
 
     CHyperLink *attach(int id, quint32 flags = kInitialFlags, const QString &url = QString())
@@ -92,8 +91,8 @@ void pointerLeaves(QWidget *w)
 
 void pointerMoves(QWidget *w, QPoint pos, Qt::MouseButtons buttons = Qt::NoButton)
 {
-    QMouseEvent move(QEvent::MouseMove, QPointF(pos), w->mapToGlobal(QPointF(pos)), Qt::NoButton, buttons,
-        Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(pos), w->mapToGlobal(QPointF(pos)), Qt::NoButton,
+        buttons, Qt::NoModifier);
     QApplication::sendEvent(w, &move);
 }
 
@@ -107,8 +106,9 @@ public:
         order.append(QStringLiteral("beep"));
         ScriptedUi::beep();
     }
-    QMessageBox::StandardButton messageBox(QWidget *parent, const QString &text, const QString &caption,
-        QMessageBox::Icon icon, QMessageBox::StandardButtons buttons) override
+    QMessageBox::StandardButton messageBox(QWidget *parent, const QString &text,
+        const QString &caption, QMessageBox::Icon icon,
+        QMessageBox::StandardButtons buttons) override
     {
         order.append(QStringLiteral("message"));
         return ScriptedUi::messageBox(parent, text, caption, icon, buttons);
@@ -177,12 +177,14 @@ void TestHyperLink::fitsItsText_data()
         << (left | top) << QSize(200, 20) << false << text;
     QTest::newRow("centred: half the difference on each side")
         << (int(Qt::AlignHCenter) | top) << QSize(201, 20) << false << text;
-    QTest::newRow("right: the right edge stays") << (int(Qt::AlignRight) | top) << QSize(200, 20) << false << text;
+    QTest::newRow("right: the right edge stays")
+        << (int(Qt::AlignRight) | top) << QSize(200, 20) << false << text;
     QTest::newRow("centred vertically in a taller control")
         << int(Qt::AlignLeft | Qt::AlignVCenter) << QSize(200, 20) << false << text;
     QTest::newRow("centred vertically in a lower control")
         << int(Qt::AlignLeft | Qt::AlignVCenter) << QSize(200, 10) << false << text;
-    QTest::newRow("left with a border keeps its allowance") << (left | top) << QSize(200, 20) << true << text;
+    QTest::newRow("left with a border keeps its allowance")
+        << (left | top) << QSize(200, 20) << true << text;
     QTest::newRow("right with a border keeps its allowance")
         << (int(Qt::AlignRight) | top) << QSize(200, 20) << true << text;
     QTest::newRow("a text wider than the control makes it grow")
@@ -251,8 +253,8 @@ void TestHyperLink::takesItsTextAndTarget_data()
 
     QTest::newRow("no target: the text is the target") << kWeb << QString() << kWeb << kWeb;
     QTest::newRow("no text: the target is the text") << QString() << "mailto:a@example.org"
-                                                    << "mailto:a@example.org"
-                                                    << "mailto:a@example.org";
+                                                     << "mailto:a@example.org"
+                                                     << "mailto:a@example.org";
     QTest::newRow("both: each stays") << "a@example.org"
                                       << "mailto:a@example.org"
                                       << "a@example.org"
@@ -486,7 +488,8 @@ void TestHyperLink::handCursorStaysWhileAnyLinkLives()
 void TestHyperLink::noHandCursorLinkShowsALoadedHand()
 {
     Host host;
-    CHyperLink *plain = host.attach(IDC_WEB_LINK, kInitialFlags | CHyperLink::LinkNoHandCursor, kWeb);
+    CHyperLink *plain
+        = host.attach(IDC_WEB_LINK, kInitialFlags | CHyperLink::LinkNoHandCursor, kWeb);
     pointerEnters(plain);
     QCOMPARE(plain->cursor().shape(), Qt::ArrowCursor);
 
@@ -496,4 +499,4 @@ void TestHyperLink::noHandCursorLinkShowsALoadedHand()
 }
 
 QTEST_MAIN(TestHyperLink)
-#include "test_hyper_link.moc"
+#include "tst_hyper_link.moc"

@@ -2,6 +2,7 @@
 // The About box: its three links with the values of the build, Enter, and
 // the right-button release on the main window that opens it.
 
+#include "res/app_icon.h"
 #include "res/resource.h"
 #include "tests/support/fake_desktop.h"
 #include "tests/support/scripted_ui.h"
@@ -24,7 +25,8 @@ namespace {
 // Right-clicks the main window at pos (window coordinates) on whatever is
 // there, as the pointer would; runs inside() on the About box if one opens,
 // then closes it. True when a box opened.
-bool rightClickOpensAbout(CPickerDlg &window, QPoint pos, const std::function<void(CAboutDlg &)> &inside = {})
+bool rightClickOpensAbout(
+    CPickerDlg &window, QPoint pos, const std::function<void(CAboutDlg &)> &inside = {})
 {
     bool opened = false;
     QTimer closer;
@@ -116,13 +118,15 @@ void TestAboutDlg::showsTheBuildValues()
     QVERIFY(mailLink);
     QCOMPARE(mailLink->text(), mail);
     QCOMPARE(mailLink->toolTip(), QStringLiteral("mailto:") + mail);
-    QCOMPARE(mailLink->geometry().topLeft(), TemplateDialog::mapDialogRect(QRect(36, 73, 66, 8)).topLeft());
+    QCOMPARE(mailLink->geometry().topLeft(),
+        TemplateDialog::mapDialogRect(QRect(36, 73, 66, 8)).topLeft());
     QCOMPARE(mailLink->width(), QFontMetrics(mailLink->font()).horizontalAdvance(mail));
 
     CHyperLink *icon = link(box, IDC_ICON_LINK);
     QVERIFY(icon);
-    QCOMPARE(icon->pixmap().size(), QSize(32, 32));
-    QCOMPARE(icon->geometry(), QRect(TemplateDialog::mapDialogRect(QRect(7, 7, 20, 20)).topLeft(), QSize(32, 32)));
+    QCOMPARE(icon->pixmap().toImage(), applicationIcon().pixmap(QSize(32, 32)).toImage());
+    QCOMPARE(icon->geometry(),
+        QRect(TemplateDialog::mapDialogRect(QRect(7, 7, 20, 20)).topLeft(), QSize(32, 32)));
     QCOMPARE(icon->toolTip(), homepage);
     QCOMPARE(icon->cursor().shape(), Qt::PointingHandCursor);
     QVERIFY(!(icon->linkFlags() & CHyperLink::LinkFitToText));
@@ -141,7 +145,8 @@ void TestAboutDlg::linksOpenThePageAndANewMail()
     QTest::mouseClick(link(box, IDC_MAIL_LINK), Qt::LeftButton, {}, QPoint(4, 4));
 
     const QUrl page(CAboutDlg::homepageUrl());
-    QCOMPARE(ui.openedUrls, (QList<QUrl> {page, page, QUrl(QStringLiteral("mailto:") + CAboutDlg::mailAddress())}));
+    QCOMPARE(ui.openedUrls,
+        (QList<QUrl> {page, page, QUrl(QStringLiteral("mailto:") + CAboutDlg::mailAddress())}));
     QVERIFY(ui.messages.isEmpty());
 }
 
@@ -188,7 +193,7 @@ void TestAboutDlg::rightReleaseOverTheWindow()
     TempStore store;
     CPickerDlg window(store.store());
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window));
 
     QPoint pos(2, 2);
     if (control > 0) {
@@ -214,13 +219,16 @@ void TestAboutDlg::eachOpeningStartsUnvisited()
     TempStore store;
     CPickerDlg window(store.store());
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     const QColor blue = CHyperLink::toQColor(CHyperLink::m_crLinkColour);
     const QColor purple = CHyperLink::toQColor(CHyperLink::m_crVisitedColour);
 
     QColor before;
     QColor after;
     QVERIFY(rightClickOpensAbout(window, centreOf(window, IDC_RED_VALUE), [&](CAboutDlg &box) {
+        // The box belongs to the window, which counts as active for it, so
+        // the box's own activation is waited for.
+        QTRY_VERIFY(box.isActiveWindow());
         CHyperLink *web = link(box, IDC_WEB_LINK);
         before = web->linkColour();
         QTest::mouseClick(web, Qt::LeftButton, {}, QPoint(4, 4));
@@ -238,4 +246,4 @@ void TestAboutDlg::eachOpeningStartsUnvisited()
 }
 
 QTEST_MAIN(TestAboutDlg)
-#include "test_about_dlg.moc"
+#include "tst_about_dlg.moc"
