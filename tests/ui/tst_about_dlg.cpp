@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 
@@ -121,6 +122,13 @@ void TestAboutDlg::showsTheBuildValues()
     QCOMPARE(mailLink->geometry().topLeft(),
         TemplateDialog::mapDialogRect(QRect(36, 73, 66, 8)).topLeft());
     QCOMPARE(mailLink->width(), QFontMetrics(mailLink->font()).horizontalAdvance(mail));
+
+    // One-line labels show their whole text on that line.
+    const QList<QLabel *> labels = box.findChildren<QLabel *>();
+    const auto mailLabel = std::find_if(labels.begin(), labels.end(),
+        [](const QLabel *l) { return l->text() == QStringLiteral("E-mail:"); });
+    QVERIFY(mailLabel != labels.end());
+    QVERIFY(!(*mailLabel)->wordWrap());
 
     CHyperLink *icon = link(box, IDC_ICON_LINK);
     QVERIFY(icon);

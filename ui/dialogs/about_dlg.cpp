@@ -6,6 +6,7 @@
 #include "ui/dialogs/about_values.h"
 
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 
 namespace {
@@ -27,9 +28,23 @@ QString CAboutDlg::mailAddress()
 CAboutDlg::CAboutDlg(QWidget *parent)
     : TemplateDialog(IDD_ABOUTBOX, parent)
 {
+    // A label one line high breaks no line: Qt would break "E-mail:" at its
+    // hyphen and push the rest out of sight.
+    const QList<QLabel *> labels = findChildren<QLabel *>();
+    for (QLabel *label : labels) {
+        if (label->height() < 2 * label->fontMetrics().lineSpacing())
+            label->setWordWrap(false);
+    }
+
     if (auto *icon = dlgItem<QLabel>(IDC_ICON_LINK)) {
-        // An icon control takes the size of its icon.
-        icon->setPixmap(applicationIcon().pixmap(QSize(kIconSize, kIconSize)));
+        // An icon control takes the size of its icon, and stays a picture
+        // even when the icon cannot be loaded.
+        QPixmap picture = applicationIcon().pixmap(QSize(kIconSize, kIconSize));
+        if (picture.isNull()) {
+            picture = QPixmap(kIconSize, kIconSize);
+            picture.fill(Qt::transparent);
+        }
+        icon->setPixmap(picture);
         icon->resize(kIconSize, kIconSize);
     }
     if (auto *web = dlgItem<QLabel>(IDC_WEB_LINK))
