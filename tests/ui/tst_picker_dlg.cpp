@@ -439,6 +439,9 @@ void TestPickerDlg::enterActivatesExitFromAnyButAPushButton()
     PickerFixture f;
     f.setSetting(kSaveColours, 1);
     QVERIFY(f.open());
+    // A push button that had the focus before gives "Exit" its place back.
+    QTest::mouseClick(f.item<QPushButton>(IDC_COPY_TAG), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), f.dialog().GetDlgItem(IDC_COPY_TAG));
     QWidget *w = f.dialog().GetDlgItem(control);
     w->setFocus();
     QCOMPARE(QApplication::focusWidget(), w);

@@ -59,6 +59,7 @@ private slots:
     void theWheelTakesLineSteps();
     void draggingTheThumbSnapsInWebSafeMode_data();
     void draggingTheThumbSnapsInWebSafeMode();
+    void scrollHereSnapsInWebSafeMode();
 
     void typingHexDigits();
     void refusedHexEntryIsPutBackWithABeep_data();
@@ -247,6 +248,21 @@ void TestPickerEditing::draggingTheThumbSnapsInWebSafeMode()
     }
     if (!webSafe)
         QVERIFY(std::any_of(seen.cbegin(), seen.cend(), [](int p) { return p % 51 != 0; }));
+}
+
+// The bar's own menu sets a position without an action ("Scroll here").
+void TestPickerEditing::scrollHereSnapsInWebSafeMode()
+{
+    PickerFixture f;
+    f.setSetting(kNetscapePalette, 1);
+    QVERIFY(f.open());
+    auto *bar = f.item<QScrollBar>(IDC_GREEN_BAR);
+    bar->setFocus();
+
+    bar->setValue(100);
+    QCOMPARE(bar->value(), 102);
+    QCOMPARE(f.dialog().colours()[ColourElement::BGCOLOR], makeColour(0, 153, 0));
+    QCOMPARE(f.item<QLabel>(IDC_GREEN_VALUE)->text(), QStringLiteral("153"));
 }
 
 // "1" over the selected "FF", then "2", then a third digit.

@@ -15,7 +15,9 @@
 // the tag into the controls and invalidates the swatch and the parts of the
 // preview that changed; paintEvent() draws them. The controls come from
 // template 102 (res/dialog_templates.cpp) through TemplateDialog; modal
-// dialogs and sounds go through PlatformUi (ui/common). A right-button release
+// dialogs and sounds go through PlatformUi (ui/common). The hex boxes take
+// capitals only (UpperCaseValidator), and an application event filter keeps
+// "Choose a colour..." in line with web-safe mode before every input event. A right-button release
 // opens CAboutDlg, whose CHyperLink controls open their targets (ui/hyperlink).
 //
 // The class is split over three files: picker_dlg.cpp (state, refresh,
