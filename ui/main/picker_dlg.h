@@ -17,8 +17,9 @@
 // template 102 (res/dialog_templates.cpp) through TemplateDialog; modal
 // dialogs and sounds go through PlatformUi (ui/common). The hex boxes take
 // capitals only (UpperCaseValidator), and an application event filter keeps
-// "Choose a colour..." in line with web-safe mode before every input event. A right-button release
-// opens CAboutDlg, whose CHyperLink controls open their targets (ui/hyperlink).
+// "Choose a colour..." in line with web-safe mode before every input event.
+// A right-button release opens CAboutDlg, whose CHyperLink controls open
+// their targets (ui/hyperlink).
 //
 // The class is split over three files: picker_dlg.cpp (state, refresh,
 // channel editing, web-safe mode, painting), picker_dlg_import.cpp (imports,
