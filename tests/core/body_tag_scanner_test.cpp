@@ -90,6 +90,31 @@ TEST(BodyTagScanner, AnyCutGivesTheSameResult)
     }
 }
 
+// Long stretches are sifted many bytes at a time: the start must be found at
+// every position in them, right after near misses or far from them, and
+// with the text cut anywhere.
+TEST(BodyTagScanner, StartAtEveryPositionOfALongText)
+{
+    const std::string_view misses = "<b><br><bo><BOD><bodx<Boda<";
+    for (std::size_t offset = 0; offset < 70; ++offset) {
+        for (std::size_t gap = 0; gap < 70; ++gap) {
+            std::string text(offset, 'x');
+            text += misses;
+            text.append(gap, 'z');
+            text += "<bOdY text=#000000>";
+            text.append(70, 'y');
+            SCOPED_TRACE(text);
+            const Outcome whole = lineByLine(text);
+            ASSERT_EQ(whole, (Outcome {true, "<BODY TEXT=#000000>"}));
+            EXPECT_EQ(scanInPieces(text, {}), whole);
+            if (gap != 0)
+                continue;
+            for (std::size_t cut = 0; cut <= text.size(); ++cut)
+                EXPECT_EQ(scanInPieces(text, {cut}), whole) << "cut at " << cut;
+        }
+    }
+}
+
 TEST(BodyTagScanner, IgnoresEverythingAfterTheTag)
 {
     BodyTagScanner scanner;

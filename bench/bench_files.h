@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Generated HTML-like files for the scanner benchmarks, in a temporary folder
+// removed at the end, and a helper that runs a program on one of them.
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bench {
+
+enum class Layout {
+    TagAtEnd, // text lines, then a <body> tag on the last line
+    NoTag, // text lines only
+    OneLongLine, // the text lines joined by blanks, the tag at the end, no line break
+};
+
+std::string_view layoutName(Layout layout);
+
+// A folder under the temporary directory, removed with everything in it.
+class TempFolder
+{
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder &) = delete;
+    TempFolder &operator=(const TempFolder &) = delete;
+    const std::filesystem::path &path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+// Writes a file of exactly size bytes in the layout; false on a write error.
+bool writeTextFile(const std::filesystem::path &file, Layout layout, std::size_t size);
+
+// A sparse file of size zero bytes, then tail.
+bool writeSparseFile(const std::filesystem::path &file, std::size_t size, std::string_view tail);
+
+struct ChildResult
+{
+    bool ok = false; // started and exited with a status
+    int status = -1;
+    std::string output; // standard output
+    double seconds = 0;
+    long peakRssKiB = 0;
+};
+
+// Runs argv with stdout read back through a pipe and stderr dropped.
+ChildResult runChild(const std::vector<std::string> &argv);
+
+} // namespace bench

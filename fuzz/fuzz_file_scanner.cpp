@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The file scanner over a file made from the input agrees with the plain
+// line-by-line reading, and a true result is always one upper-case
+// "<BODY ... >" without a line feed. The first input byte may put the rest of
+// the input just before a chunk boundary, after a run of one filler byte, so
+// that the boundaries are reached with small inputs; the piece scanner is
+// also fed the input cut at places the input chooses.
+
+#include "core/body_tag_scanner.h"
+#include "core/file_scanner.h"
+#include "fuzz/fuzz_check.h"
+#include "fuzz/reference_scan.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+std::string g_path;
+int g_fd = -1;
+
+void removeFile()
+{
+    if (!g_path.empty())
+        ::unlink(g_path.c_str());
+}
+
+void writeFile(std::string_view bytes)
+{
+    if (g_fd < 0) {
+        const char *dir = std::getenv("TMPDIR");
+        std::string pattern = std::string(dir && *dir ? dir : "/tmp") + "/swatchling-fuzz-XXXXXX";
+        g_fd = ::mkstemp(pattern.data());
+        FUZZ_CHECK(g_fd >= 0);
+        g_path = pattern;
+        std::atexit(removeFile);
+    }
+    FUZZ_CHECK(::ftruncate(g_fd, 0) == 0);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pwrite(g_fd, bytes.data() + done, bytes.size() - done, off_t(done));
+        FUZZ_CHECK(n > 0);
+        done += std::size_t(n);
+    }
+}
+
+void checkTag(const std::string &tag)
+{
+    FUZZ_CHECK(tag.starts_with("<BODY"));
+    FUZZ_CHECK(tag.ends_with('>'));
+    FUZZ_CHECK(tag.find('>') == tag.size() - 1);
+    FUZZ_CHECK(tag.find('\n') == std::string::npos);
+    for (char c : tag)
+        FUZZ_CHECK(!(c >= 'a' && c <= 'z'));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const std::uint8_t control = data[0];
+    const std::string_view input(reinterpret_cast<const char *>(data + 1), size - 1);
+
+    std::string bytes;
+    if (control & 0x80) {
+        static constexpr char kFillers[] = {'x', '\n', '\r', '<'};
+        const std::size_t shift = control & 0x1F;
+        bytes.assign(kFileScanChunkSize - shift, kFillers[(control >> 5) & 3]);
+    }
+    bytes += input;
+
+    std::string expected = "untouched";
+    const bool expectedResult = referenceBodyTag(bytes, expected);
+
+    writeFile(bytes);
+    std::string tag = "untouched";
+    const bool result = ReadBodyTagFromFile(g_path, tag);
+    FUZZ_CHECK(result == expectedResult);
+    if (result) {
+        FUZZ_CHECK(tag == expected);
+        checkTag(tag);
+    }
+
+    // The same text in pieces whose sizes come from the input itself.
+    BodyTagScanner scanner;
+    std::size_t from = 0;
+    std::size_t next = 0;
+    while (from < input.size()) {
+        const std::size_t piece = 1 + std::size_t(std::uint8_t(input[next++ % input.size()]) % 64);
+        scanner.feed(input.substr(from, piece));
+        from += piece;
+    }
+    std::string pieceExpected;
+    const bool pieceResult = referenceBodyTag(input, pieceExpected);
+    FUZZ_CHECK(scanner.done() == pieceResult);
+    if (pieceResult)
+        FUZZ_CHECK(scanner.tag() == pieceExpected);
+    return 0;
+}
