@@ -1,0 +1,219 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Options..." on the main window: the real options dialog loaded from the
+// store, the six values written back on OK, and the preview fonts and the
+// tag's letter case following at once; Cancel changes nothing.
+#include "app/settings_store.h"
+#include "res/resource.h"
+#include "tests/support/scripted_ui.h"
+#include "tests/support/temp_store.h"
+#include "ui/dialogs/options_dlg.h"
+#include "ui/main/picker_dlg.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+using namespace SettingsNames;
+
+namespace {
+
+const QLatin1String kSix[] = {kBold, kItalic, kUnderline, kSaveColours, kFont, kLowercaseTags};
+
+struct Picker
+{
+    Picker()
+    {
+        store.store().EnsureDefaultSettings();
+        window = std::make_unique<CPickerDlg>(store.store());
+        window->show();
+    }
+    // Opens "Options..." and hands the dialog to work once it is up; work
+    // ends it.
+    void options(std::function<void(COptionsDlg *)> work)
+    {
+        bool seen = false;
+        QTimer::singleShot(0, window.get(), [&] {
+            auto *dlg = qobject_cast<COptionsDlg *>(QApplication::activeModalWidget());
+            QVERIFY(dlg);
+            seen = true;
+            work(dlg);
+        });
+        window->dlgItem<QPushButton>(IDC_OPTIONS)->click();
+        QVERIFY(seen);
+    }
+    int stored(QLatin1String name) const { return store.raw(kSettings, name).toInt(); }
+
+    TempStore store;
+    ScriptedUi ui;
+    std::unique_ptr<CPickerDlg> window;
+};
+
+bool checked(COptionsDlg *dlg, int id)
+{
+    return dlg->dlgItem<QAbstractButton>(id)->isChecked();
+}
+
+void click(COptionsDlg *dlg, int id)
+{
+    dlg->dlgItem<QAbstractButton>(id)->click();
+}
+
+} // namespace
+
+class TestOptionsFlow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void dialogShowsTheStoredValues();
+    void missingValuesShowTheirFallbacks();
+    void okWritesAllSixAndAppliesThemAtOnce();
+    void okWithoutChangesWritesAllSixAgain();
+    void fontOutOfRangeIsWrittenAsArial();
+    void cancelWritesAndRedrawsNothing();
+};
+
+void TestOptionsFlow::cleanup()
+{
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void TestOptionsFlow::dialogShowsTheStoredValues()
+{
+    Picker p;
+    SettingsStore &s = p.store.store();
+    s.WriteProfileInt(kSettings, kBold, 1);
+    s.WriteProfileInt(kSettings, kItalic, 1);
+    s.WriteProfileInt(kSettings, kUnderline, 0);
+    s.WriteProfileInt(kSettings, kSaveColours, 0);
+    s.WriteProfileInt(kSettings, kLowercaseTags, 1);
+    s.WriteProfileInt(kSettings, kFont, 2);
+    p.options([](COptionsDlg *dlg) {
+        QVERIFY(checked(dlg, IDC_BOLD));
+        QVERIFY(checked(dlg, IDC_ITALIC));
+        QVERIFY(!checked(dlg, IDC_UNDERLINE));
+        QVERIFY(!checked(dlg, IDC_SAVE_COLOURS));
+        QVERIFY(checked(dlg, IDC_LOWERCASE_TAGS));
+        QVERIFY(checked(dlg, IDC_FONT_COURIER));
+        click(dlg, IDCANCEL);
+    });
+}
+
+void TestOptionsFlow::missingValuesShowTheirFallbacks()
+{
+    Picker p;
+    {
+        QSettings file(p.store.path(), QSettings::IniFormat);
+        for (QLatin1String name : kSix)
+            file.remove(kSettings + QLatin1Char('/') + name);
+    }
+    p.options([](COptionsDlg *dlg) {
+        QVERIFY(!checked(dlg, IDC_BOLD));
+        QVERIFY(!checked(dlg, IDC_ITALIC));
+        QVERIFY(checked(dlg, IDC_UNDERLINE));
+        QVERIFY(checked(dlg, IDC_SAVE_COLOURS));
+        QVERIFY(!checked(dlg, IDC_LOWERCASE_TAGS));
+        QVERIFY(checked(dlg, IDC_FONT_ARIAL));
+        click(dlg, IDCANCEL);
+    });
+    for (QLatin1String name : kSix)
+        QVERIFY2(!p.store.raw(kSettings, name).isValid(), qPrintable(name));
+}
+
+void TestOptionsFlow::okWritesAllSixAndAppliesThemAtOnce()
+{
+    Picker p;
+    const QString upperTag = p.window->bodyTag();
+    QCOMPARE(p.window->textFont().faceName, QStringLiteral("Arial"));
+
+    p.options([](COptionsDlg *dlg) {
+        click(dlg, IDC_FONT_TIMES);
+        click(dlg, IDC_BOLD);
+        click(dlg, IDC_ITALIC);
+        click(dlg, IDC_UNDERLINE); // off
+        click(dlg, IDC_SAVE_COLOURS); // off
+        click(dlg, IDC_LOWERCASE_TAGS);
+        click(dlg, IDOK);
+    });
+
+    QCOMPARE(p.stored(kBold), 1);
+    QCOMPARE(p.stored(kItalic), 1);
+    QCOMPARE(p.stored(kUnderline), 0);
+    QCOMPARE(p.stored(kSaveColours), 0);
+    QCOMPARE(p.stored(kFont), 1);
+    QCOMPARE(p.stored(kLowercaseTags), 1);
+
+    QCOMPARE(p.window->textFont().faceName, QStringLiteral("Times New Roman"));
+    QCOMPARE(p.window->linkFont().faceName, QStringLiteral("Times New Roman"));
+    QCOMPARE(p.window->linkFont().weight, 700);
+    QCOMPARE(p.window->linkFont().italic, quint8(1));
+    QCOMPARE(p.window->linkFont().underline, quint8(0));
+
+    // The tag itself stays upper case; its boxes show it in lower case.
+    QCOMPARE(p.window->bodyTag(), upperTag);
+    QCOMPARE(p.window->dlgItem<QPlainTextEdit>(IDC_BODY_TAG)->toPlainText(), upperTag.toLower());
+    QCOMPARE(p.window->dlgItem<QLineEdit>(IDC_COLOUR_VALUE)->text(), QStringLiteral("cccccc"));
+}
+
+void TestOptionsFlow::okWithoutChangesWritesAllSixAgain()
+{
+    Picker p;
+    {
+        QSettings file(p.store.path(), QSettings::IniFormat);
+        for (QLatin1String name : kSix)
+            file.remove(kSettings + QLatin1Char('/') + name);
+    }
+    p.options([](COptionsDlg *dlg) { click(dlg, IDOK); });
+    QCOMPARE(p.stored(kBold), 0);
+    QCOMPARE(p.stored(kItalic), 0);
+    QCOMPARE(p.stored(kUnderline), 1);
+    QCOMPARE(p.stored(kSaveColours), 1);
+    QCOMPARE(p.stored(kFont), 0);
+    QCOMPARE(p.stored(kLowercaseTags), 0);
+    QCOMPARE(p.window->dlgItem<QPlainTextEdit>(IDC_BODY_TAG)->toPlainText(), p.window->bodyTag());
+}
+
+void TestOptionsFlow::fontOutOfRangeIsWrittenAsArial()
+{
+    Picker p;
+    p.store.store().WriteProfileInt(kSettings, kFont, 7);
+    p.options([](COptionsDlg *dlg) {
+        QVERIFY(checked(dlg, IDC_FONT_ARIAL));
+        click(dlg, IDOK);
+    });
+    QCOMPARE(p.stored(kFont), 0);
+    QCOMPARE(p.window->textFont().faceName, QStringLiteral("Arial"));
+}
+
+void TestOptionsFlow::cancelWritesAndRedrawsNothing()
+{
+    Picker p;
+    p.store.store().WriteProfileInt(kSettings, kBold, 5);
+    const FontRecord text = p.window->textFont();
+    const FontRecord link = p.window->linkFont();
+    const QString shownTag = p.window->dlgItem<QPlainTextEdit>(IDC_BODY_TAG)->toPlainText();
+
+    p.options([](COptionsDlg *dlg) {
+        click(dlg, IDC_FONT_COURIER);
+        click(dlg, IDC_LOWERCASE_TAGS);
+        click(dlg, IDCANCEL);
+    });
+    QCOMPARE(p.stored(kBold), 5);
+    QCOMPARE(p.stored(kFont), 0);
+    QCOMPARE(p.stored(kLowercaseTags), 0);
+    QCOMPARE(p.window->textFont(), text);
+    QCOMPARE(p.window->linkFont(), link);
+    QCOMPARE(p.window->dlgItem<QPlainTextEdit>(IDC_BODY_TAG)->toPlainText(), shownTag);
+}
+
+QTEST_MAIN(TestOptionsFlow)
+#include "tst_options_flow.moc"

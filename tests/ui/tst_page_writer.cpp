@@ -1,0 +1,370 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Create Page...": the save dialog it asks for, the bytes of the page in
+// both letter cases, and that a failed write never costs the user the file
+// that was there before.
+#include "app/settings_store.h"
+#include "res/resource.h"
+#include "tests/support/scripted_ui.h"
+#include "tests/support/temp_store.h"
+#include "ui/main/picker_dlg.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <memory>
+#include <optional>
+
+using namespace SettingsNames;
+
+namespace {
+
+const QByteArray kUpperPage
+    = "<HTML>\r\n<HEAD>\r\n<TITLE>Your title here!</TITLE>\r\n</HEAD>\r\n\r\n"
+      "<BODY BGCOLOR=\"#CCCCCC\" TEXT=\"#000000\" LINK=\"#0000FF\" VLINK=\"#990099\" "
+      "ALINK=\"#FF0000\">\r\n\r\nYour content here!\r\n\r\n</BODY>\r\n</HTML>";
+const QByteArray kLowerPage
+    = "<html>\r\n<head>\r\n<title>Your title here!</title>\r\n</head>\r\n\r\n"
+      "<body bgcolor=\"#cccccc\" text=\"#000000\" link=\"#0000ff\" vlink=\"#990099\" "
+      "alink=\"#ff0000\">\r\n\r\nYour content here!\r\n\r\n</body>\r\n</html>";
+const QByteArray kOldContent = QByteArray("the user's own page, which must survive\n").repeated(40);
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+struct Picker
+{
+    // lowercase: the stored "Lowercase Tags", or nothing for no value at all.
+    explicit Picker(std::optional<int> lowercase = 0)
+    {
+        store.store().EnsureDefaultSettings();
+        if (lowercase)
+            store.store().WriteProfileInt(kSettings, kLowercaseTags, *lowercase);
+        else
+            QSettings(store.path(), QSettings::IniFormat)
+                .remove(QStringLiteral("Settings/Lowercase Tags"));
+        window = std::make_unique<CPickerDlg>(store.store());
+        window->show();
+    }
+    void createPage(const QString &answer)
+    {
+        ui.saveAnswers = {answer};
+        window->dlgItem<QPushButton>(IDC_CREATE_PAGE)->click();
+    }
+
+    TempStore store;
+    ScriptedUi ui;
+    std::unique_ptr<CPickerDlg> window;
+};
+
+// The thread's effective capabilities without the one that lets root write
+// anywhere, so that folder permissions count again; put back on destruction.
+class WithoutDacOverride
+{
+public:
+    WithoutDacOverride()
+    {
+        if (geteuid() != 0)
+            return;
+        m_header.version = _LINUX_CAPABILITY_VERSION_3;
+        if (syscall(SYS_capget, &m_header, m_saved) != 0)
+            return;
+        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
+        reduced[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+        m_dropped = syscall(SYS_capset, &m_header, reduced) == 0;
+    }
+    ~WithoutDacOverride()
+    {
+        if (m_dropped)
+            syscall(SYS_capset, &m_header, m_saved);
+    }
+    bool active() const { return geteuid() != 0 || m_dropped; }
+
+private:
+    __user_cap_header_struct m_header {};
+    __user_cap_data_struct m_saved[2] {};
+    bool m_dropped = false;
+};
+
+// Files may grow to limit bytes for as long as it lives; a write past it
+// fails as on a full disk.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t limit)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = m_saved;
+        lowered.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_saved {};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+} // namespace
+
+class TestPageWriter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void saveDialogRequest();
+    void cancelWritesNothing();
+    void pageBytes_data();
+    void pageBytes();
+    void replacesALongerFileWhole();
+    void windowIsUnchangedAfterwards();
+    void failureShowsTheErrorAndKeepsWhatWasThere_data();
+    void failureShowsTheErrorAndKeepsWhatWasThere();
+    void diskFullHalfWayKeepsTheOldFile();
+    void writesInPlaceWhereTheFolderTakesNoNewFile();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QStringList folderContents() const
+    {
+        return QDir(m_dir->path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+    static void checkError(const ScriptedUi &ui, const QString &path)
+    {
+        QCOMPARE(ui.messages.size(), 1);
+        QCOMPARE(ui.messages[0].text,
+            QStringLiteral("There was an error creating the following file:\n") + path);
+        QCOMPARE(ui.messages[0].caption, QStringLiteral("Error creating file"));
+        QCOMPARE(ui.messages[0].icon, QMessageBox::Critical);
+        QCOMPARE(ui.messages[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+    static void checkSuccess(const ScriptedUi &ui, const QString &path)
+    {
+        QCOMPARE(ui.messages.size(), 1);
+        QCOMPARE(ui.messages[0].text, QStringLiteral("New file successfully created:\n") + path);
+        QCOMPARE(ui.messages[0].caption, QStringLiteral("File created"));
+        QCOMPARE(ui.messages[0].icon, QMessageBox::Information);
+        QCOMPARE(ui.messages[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+};
+
+void TestPageWriter::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestPageWriter::cleanup()
+{
+    m_dir.reset();
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void TestPageWriter::saveDialogRequest()
+{
+    Picker p;
+    p.window->dlgItem<QPushButton>(IDC_CREATE_PAGE)->click();
+    QCOMPARE(p.ui.saveRequests.size(), 1);
+    const FileDialogRequest &r = p.ui.saveRequests[0];
+    QCOMPARE(r.fileName, QStringLiteral("index.html"));
+    QCOMPARE(r.defaultSuffix, QStringLiteral("html"));
+    QVERIFY(r.confirmOverwrite);
+    QCOMPARE(r.fileTypes.size(), 3);
+    QCOMPARE(r.fileTypes[0].label, QStringLiteral("HTML Files (*.html, *.htm)"));
+    QCOMPARE(r.fileTypes[0].patterns, QStringList({"*.html", "*.htm"}));
+    QCOMPARE(r.fileTypes[1].label, QStringLiteral("Text Files (*.txt)"));
+    QCOMPARE(r.fileTypes[1].patterns, QStringList({"*.txt"}));
+    QCOMPARE(r.fileTypes[2].label, QStringLiteral("All Files (*.*)"));
+    QCOMPARE(r.fileTypes[2].patterns, QStringList({"*"}));
+}
+
+void TestPageWriter::cancelWritesNothing()
+{
+    Picker p;
+    p.window->dlgItem<QPushButton>(IDC_CREATE_PAGE)->click(); // no answer: cancelled
+    QCOMPARE(p.ui.saveRequests.size(), 1);
+    QVERIFY(p.ui.messages.isEmpty());
+    QVERIFY(folderContents().isEmpty());
+}
+
+void TestPageWriter::pageBytes_data()
+{
+    QTest::addColumn<std::optional<int>>("lowercase");
+    QTest::addColumn<QByteArray>("page");
+    QTest::newRow("Lowercase Tags 0: upper case") << std::optional<int>(0) << kUpperPage;
+    QTest::newRow("Lowercase Tags 1: lower case") << std::optional<int>(1) << kLowerPage;
+    QTest::newRow("Lowercase Tags 2: lower case") << std::optional<int>(2) << kLowerPage;
+    QTest::newRow("no Lowercase Tags: lower case") << std::optional<int>() << kLowerPage;
+}
+
+void TestPageWriter::pageBytes()
+{
+    QFETCH(std::optional<int>, lowercase);
+    QFETCH(QByteArray, page);
+    QCOMPARE(page.size(), 188);
+
+    Picker p(lowercase);
+    const QString path = m_dir->filePath(QStringLiteral("index.html"));
+    p.createPage(path);
+    QCOMPARE(readAll(path), page);
+    checkSuccess(p.ui, path);
+    QCOMPARE(folderContents(), QStringList({"index.html"}));
+}
+
+void TestPageWriter::replacesALongerFileWhole()
+{
+    const QString path = m_dir->filePath(QStringLiteral("index.html"));
+    QVERIFY(writeFile(path, kOldContent));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+
+    Picker p;
+    p.createPage(path);
+    QCOMPARE(readAll(path), kUpperPage);
+    checkSuccess(p.ui, path);
+    QCOMPARE(QFile::permissions(path), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    QCOMPARE(folderContents(), QStringList({"index.html"}));
+}
+
+void TestPageWriter::windowIsUnchangedAfterwards()
+{
+    Picker p(1);
+    const ColourSet colours = p.window->colours();
+    const QString tag = p.window->bodyTag();
+    p.createPage(m_dir->filePath(QStringLiteral("index.html")));
+    QCOMPARE(p.window->colours(), colours);
+    QCOMPARE(p.window->bodyTag(), tag);
+    QVERIFY(tag.startsWith(QLatin1String("<BODY BGCOLOR=")));
+}
+
+void TestPageWriter::failureShowsTheErrorAndKeepsWhatWasThere_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder missing") << "missing";
+    QTest::newRow("the name of a folder") << "folder";
+    QTest::newRow("a full device") << "device";
+    QTest::newRow("a link to a device") << "link";
+}
+
+void TestPageWriter::failureShowsTheErrorAndKeepsWhatWasThere()
+{
+    QFETCH(QString, kind);
+    QString path;
+    if (kind == QLatin1String("missing")) {
+        path = m_dir->filePath(QStringLiteral("gone/index.html"));
+    } else if (kind == QLatin1String("folder")) {
+        path = m_dir->filePath(QStringLiteral("index.html"));
+        QVERIFY(QDir().mkdir(path));
+        QVERIFY(writeFile(path + QStringLiteral("/keep.txt"), kOldContent));
+    } else if (kind == QLatin1String("device")) {
+        path = QStringLiteral("/dev/full");
+    } else {
+        path = m_dir->filePath(QStringLiteral("index.html"));
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"), path));
+    }
+    const QStringList devBefore
+        = QDir(QStringLiteral("/dev")).entryList(QDir::AllEntries | QDir::System);
+
+    Picker p;
+    p.createPage(path);
+    checkError(p.ui, path);
+
+    if (kind == QLatin1String("missing")) {
+        QVERIFY(folderContents().isEmpty());
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QFileInfo(path).isDir());
+        QCOMPARE(QDir(path).entryList(QDir::Files), QStringList({"keep.txt"}));
+        QCOMPARE(readAll(path + QStringLiteral("/keep.txt")), kOldContent);
+        QCOMPARE(folderContents(), QStringList({"index.html"}));
+    } else {
+        struct stat st
+        {
+        };
+        QCOMPARE(stat("/dev/full", &st), 0);
+        QVERIFY(S_ISCHR(st.st_mode));
+        QCOMPARE(
+            QDir(QStringLiteral("/dev")).entryList(QDir::AllEntries | QDir::System), devBefore);
+    }
+}
+
+void TestPageWriter::diskFullHalfWayKeepsTheOldFile()
+{
+    const QString path = m_dir->filePath(QStringLiteral("index.html"));
+    QVERIFY(writeFile(path, kOldContent));
+
+    Picker p;
+    {
+        const FileSizeLimit limit(100); // the page has 188 bytes
+        p.createPage(path);
+    }
+    checkError(p.ui, path);
+    QCOMPARE(readAll(path), kOldContent);
+    QCOMPARE(folderContents(), QStringList({"index.html"}));
+}
+
+void TestPageWriter::writesInPlaceWhereTheFolderTakesNoNewFile()
+{
+    const QString folder = m_dir->filePath(QStringLiteral("shared"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString path = folder + QStringLiteral("/index.html");
+    QVERIFY(writeFile(path, kOldContent));
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+
+    struct stat before
+    {
+    };
+    QCOMPARE(stat(QFile::encodeName(path).constData(), &before), 0);
+
+    Picker p;
+    bool folderRefused = false;
+    {
+        const WithoutDacOverride asAnyUser;
+        QFile probe(folder + QStringLiteral("/probe"));
+        folderRefused = asAnyUser.active() && !probe.open(QIODevice::WriteOnly);
+        if (folderRefused)
+            p.createPage(path);
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!folderRefused)
+        QSKIP("this process may write into any folder");
+
+    checkSuccess(p.ui, path);
+    QCOMPARE(readAll(path), kUpperPage);
+    struct stat after
+    {
+    };
+    QCOMPARE(stat(QFile::encodeName(path).constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino); // the same file, written over
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList({"index.html"}));
+}
+
+QTEST_MAIN(TestPageWriter)
+#include "tst_page_writer.moc"
