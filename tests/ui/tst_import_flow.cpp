@@ -381,7 +381,7 @@ void TestImportFlow::unreadableFilesGiveM1()
     } else if (kind == QLatin1String("binary")) {
         QByteArray bytes(4 << 20, '\0');
         for (int i = 0; i < bytes.size(); ++i)
-            bytes[i] = char((i * 7919) % 251); // no "<BODY" in it, no line ends to speak of
+            bytes[i] = char((unsigned(i) * 7919u) % 251u); // every byte value, no "<BODY"
         path = file(QStringLiteral("image.png"), bytes);
     }
 

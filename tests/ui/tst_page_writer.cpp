@@ -249,7 +249,11 @@ void TestPageWriter::replacesALongerFileWhole()
     p.createPage(path);
     QCOMPARE(readAll(path), kUpperPage);
     checkSuccess(p.ui, path);
-    QCOMPARE(QFile::permissions(path), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    struct stat st
+    {
+    };
+    QCOMPARE(stat(QFile::encodeName(path).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 0777, 0640u); // the old file's permissions stay
     QCOMPARE(folderContents(), QStringList({"index.html"}));
 }
 

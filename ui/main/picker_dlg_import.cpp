@@ -25,6 +25,10 @@
 #include <filesystem>
 #include <string>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace {
 
 const QString kErrorImporting = QStringLiteral("Error importing tag");
@@ -71,10 +75,16 @@ bool writeWholeFile(const QString &path, const std::string &bytes)
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) {
-        file.cancelWriting();
+    // commit() of Qt 6.4 does not look at the last flush: a disk that fills
+    // up there would still get the cut-off page renamed over the old file.
+    // So every byte is flushed and synced here first; on failure the
+    // QSaveFile's destructor throws the temporary file away.
+    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !file.flush())
         return false;
-    }
+#ifdef Q_OS_UNIX
+    if (::fsync(file.handle()) != 0)
+        return false;
+#endif
     return file.commit();
 }
 
