@@ -146,6 +146,7 @@ private slots:
     void importKeepsTheSelectedElement();
     void importedTagShowsInTheWindow();
     void missingAttributesTakeTheDefaults();
+    void fileWithALetterBeyondAscii();
     void unreadableFilesGiveM1_data();
     void unreadableFilesGiveM1();
 
@@ -352,6 +353,15 @@ void TestImportFlow::missingAttributesTakeTheDefaults()
     expected.values[0] = rgb(0x123456);
     QCOMPARE(p.window->colours(), expected);
     QCOMPARE(messageTexts(p.ui), kM4);
+}
+
+void TestImportFlow::fileWithALetterBeyondAscii()
+{
+    Picker p(false);
+    const QString path = file(QStringLiteral("Farbt\u00F6ne \u00E9t\u00E9.html"), kTag.toUtf8());
+    p.window->ImportTag(path, false, false, true);
+    QCOMPARE(messageTexts(p.ui), kM4);
+    QCOMPARE(p.window->colours(), kExact);
 }
 
 void TestImportFlow::unreadableFilesGiveM1_data()
