@@ -6,6 +6,7 @@
 #include "res/resource.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/temp_store.h"
+#include "tests/ui/picker_fixture.h"
 #include "ui/dialogs/options_dlg.h"
 #include "ui/main/picker_dlg.h"
 
@@ -32,8 +33,19 @@ struct Picker
     Picker()
     {
         store.store().EnsureDefaultSettings();
-        window = std::make_unique<CPickerDlg>(store.store());
+        window = std::make_unique<RecordingPicker>(store.store());
         window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void startRecording()
+    {
+        QCoreApplication::processEvents();
+        window->painted = QRegion();
+    }
+    QRegion painted()
+    {
+        QCoreApplication::processEvents();
+        return window->painted;
     }
     // Opens "Options..." and hands the dialog to work once it is up; work
     // ends it.
@@ -53,7 +65,7 @@ struct Picker
 
     TempStore store;
     ScriptedUi ui;
-    std::unique_ptr<CPickerDlg> window;
+    std::unique_ptr<RecordingPicker> window;
 };
 
 bool checked(COptionsDlg *dlg, int id)
@@ -134,6 +146,7 @@ void TestOptionsFlow::okWritesAllSixAndAppliesThemAtOnce()
     Picker p;
     const QString upperTag = p.window->bodyTag();
     QCOMPARE(p.window->textFont().faceName, QStringLiteral("Arial"));
+    p.startRecording();
 
     p.options([](COptionsDlg *dlg) {
         click(dlg, IDC_FONT_TIMES);
@@ -152,6 +165,7 @@ void TestOptionsFlow::okWritesAllSixAndAppliesThemAtOnce()
     QCOMPARE(p.stored(kFont), 1);
     QCOMPARE(p.stored(kLowercaseTags), 1);
 
+    QVERIFY(p.painted().contains(p.window->m_rcPreviewFrame));
     QCOMPARE(p.window->textFont().faceName, QStringLiteral("Times New Roman"));
     QCOMPARE(p.window->linkFont().faceName, QStringLiteral("Times New Roman"));
     QCOMPARE(p.window->linkFont().weight, 700);
@@ -201,6 +215,7 @@ void TestOptionsFlow::cancelWritesAndRedrawsNothing()
     const FontRecord text = p.window->textFont();
     const FontRecord link = p.window->linkFont();
     const QString shownTag = p.window->dlgItem<QPlainTextEdit>(IDC_BODY_TAG)->toPlainText();
+    p.startRecording();
 
     p.options([](COptionsDlg *dlg) {
         click(dlg, IDC_FONT_COURIER);
@@ -213,6 +228,10 @@ void TestOptionsFlow::cancelWritesAndRedrawsNothing()
     QCOMPARE(p.window->textFont(), text);
     QCOMPARE(p.window->linkFont(), link);
     QCOMPARE(p.window->dlgItem<QPlainTextEdit>(IDC_BODY_TAG)->toPlainText(), shownTag);
+    // Only the buttons redraw as the focus comes back; preview and swatch do not.
+    const QRegion painted = p.painted();
+    QVERIFY(!painted.intersects(p.window->m_rcPreviewFrame));
+    QVERIFY(!painted.intersects(p.window->m_rcSwatchFrame));
 }
 
 QTEST_MAIN(TestOptionsFlow)
