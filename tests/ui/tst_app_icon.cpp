@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The icon pictures are compiled into a static library, where a resource that
 // is never referenced can silently drop out of the link: check that every
-// size really arrives in the program.
+// size really arrives in the program, as it was drawn, and that a size in
+// between is made from them.
 #include "res/app_icon.h"
 
 #include <QImage>
@@ -12,23 +13,45 @@ class TestAppIcon : public QObject
     Q_OBJECT
 
 private slots:
-    void everySizeIsBuiltIn_data()
+    void everySizeIsTheDrawnPicture_data()
     {
         QTest::addColumn<int>("size");
         for (int size : {16, 32, 48, 64, 128, 256})
             QTest::addRow("%d px", size) << size;
     }
 
-    void everySizeIsBuiltIn()
+    void everySizeIsTheDrawnPicture()
     {
         QFETCH(int, size);
         const QIcon icon = applicationIcon();
         QVERIFY(icon.availableSizes().contains(QSize(size, size)));
         const QImage image = icon.pixmap(QSize(size, size), 1.0).toImage();
-        QCOMPARE(image.size(), QSize(size, size));
-        // The corner is transparent and the middle is the opaque tile.
-        QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
-        QCOMPARE(qAlpha(image.pixel(size / 2, size / 2)), 255);
+        const QImage drawn(QStringLiteral(":/icons/swatchling-%1.png").arg(size));
+        QVERIFY(!drawn.isNull());
+        // A pixmap holds premultiplied pixels: compare in that form.
+        QCOMPARE(image.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+            drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+
+    void sizeInBetweenIsScaled_data()
+    {
+        QTest::addColumn<QSize>("requested");
+        QTest::addColumn<QSize>("delivered");
+        QTest::newRow("the About box's 30 px") << QSize(30, 30) << QSize(30, 30);
+        QTest::newRow("larger than every picture") << QSize(512, 512) << QSize(512, 512);
+        QTest::newRow("a wide box gets a square") << QSize(40, 24) << QSize(24, 24);
+    }
+
+    void sizeInBetweenIsScaled()
+    {
+        QFETCH(QSize, requested);
+        QFETCH(QSize, delivered);
+        const QImage image = applicationIcon().pixmap(requested, 1.0).toImage();
+        QCOMPARE(image.size(), delivered);
+        // The corner stays (all but) transparent and the middle is the
+        // opaque tile.
+        QVERIFY(qAlpha(image.pixel(0, 0)) < 16);
+        QCOMPARE(qAlpha(image.pixel(image.width() / 2, image.height() / 2)), 255);
     }
 };
 
