@@ -66,6 +66,18 @@ void scrollStep(benchmark::State &state, int elementButton)
     bar->setValue(128);
     QApplication::processEvents();
 
+    // One step outside the timing, to make sure that it reaches the colour.
+    const auto current = [&dialog] { return dialog.colours()[dialog.currentElement()]; };
+    const COLORREF before = current();
+    bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    QApplication::processEvents();
+    if (current() == before) {
+        state.SkipWithError("a step of the red bar did not change the colour");
+        return;
+    }
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QApplication::processEvents();
+
     PaintCounter counter;
     dialog.installEventFilter(&counter);
     bool up = true;
