@@ -21,11 +21,11 @@ std::string verdictLine(double ratio)
     case ContrastLevel::AA:
         return "Normal text: passes AA (at least 4.5:1)";
     case ContrastLevel::AALargeText:
-        return "Normal text: fails; passes AA for large text only (at least 3:1)";
+        return "Normal text: fails (below 4.5:1); large text passes AA (at least 3:1)";
     case ContrastLevel::Fails:
         break;
     }
-    return "Normal text: fails (below 3:1)";
+    return "Normal text: fails, large text too (below 3:1)";
 }
 
 } // namespace
@@ -64,14 +64,15 @@ std::string FormatContrastRatio(double ratio)
 std::string FormatLineContrastTip(COLORREF line, COLORREF background)
 {
     const double ratio = ContrastRatio(line, background);
-    return "Contrast with the background: " + FormatContrastRatio(ratio) + '\n' + verdictLine(ratio);
+    return "Contrast with the background: " + FormatContrastRatio(ratio) + '\n'
+        + verdictLine(ratio);
 }
 
 std::string FormatLinkContrastTip(COLORREF link, COLORREF background, COLORREF plainText)
 {
-    return FormatLineContrastTip(link, background) + "\nContrast with the plain text: "
-        + FormatContrastRatio(ContrastRatio(link, plainText))
-        + "\nLinks told apart from text by colour alone need at least 3:1 against it.";
+    return FormatLineContrastTip(link, background)
+        + "\nContrast with the plain text: " + FormatContrastRatio(ContrastRatio(link, plainText))
+        + "\nA link told apart from the text by colour alone needs at least 3:1 against it.";
 }
 
 std::string FormatSwatchTip(COLORREF colour)

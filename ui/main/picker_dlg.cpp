@@ -451,6 +451,8 @@ bool CPickerDlg::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->isInputEvent())
         updateCommandUi();
+    if (tagBoxEvent(watched, event))
+        return true;
     if (event->type() == QEvent::Wheel) {
         for (const Channel &c : kChannels) {
             if (watched == GetDlgItem(c.bar)) {

@@ -21,10 +21,12 @@
 // A right-button release opens CAboutDlg, whose CHyperLink controls open
 // their targets (ui/hyperlink).
 //
-// The class is split over three files: picker_dlg.cpp (state, refresh,
+// The class is split over four files: picker_dlg.cpp (state, refresh,
 // channel editing, web-safe mode, painting), picker_dlg_import.cpp (imports,
 // drops, "Create Page...", "Options...") and picker_dlg_about.cpp (the
-// right-button rule and the About box).
+// right-button rule and the About box). picker_dlg_extras.cpp adds the
+// contrast tooltips of the preview (core/contrast.h) and "Copy as CSS" in the
+// tag box's menu (core/body_css.h).
 
 #include "core/colour.h"
 #include "ui/common/template_dialog.h"
@@ -41,6 +43,7 @@ class QDropEvent;
 class QScrollBar;
 class QWheelEvent;
 class QUrl;
+class QHelpEvent;
 
 // A preview font description: height in tenths of a point, weight 400 or 700.
 struct FontRecord
@@ -120,6 +123,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void installAboutTrigger(); // called once by OnInitDialog()
 
+    // picker_dlg_extras.cpp
+    bool event(QEvent *event) override;
+
 private:
     SettingsStore &m_store;
 
@@ -154,4 +160,11 @@ private:
     QString inBoxCase(const QString &text) const;
     QFont previewFont(const FontRecord &record) const;
     QRect previewLine(ColourElement element) const;
+
+    // picker_dlg_extras.cpp
+    // True when it has taken an event of the tag box; eventFilter() asks it.
+    bool tagBoxEvent(QObject *watched, QEvent *event);
+    void previewToolTip(QHelpEvent *event);
+    void showTagMenu(const QPoint &globalPos);
+    void copyTagAsCss();
 };
