@@ -21,11 +21,11 @@ std::string verdictLine(double ratio)
     case ContrastLevel::AA:
         return "Normal text: passes AA (at least 4.5:1)";
     case ContrastLevel::AALargeText:
-        return "Normal text: fails (below 4.5:1); large text passes AA (at least 3:1)";
+        return "Normal text: fails (below 4.5:1)\nLarge text: passes AA (at least 3:1)";
     case ContrastLevel::Fails:
         break;
     }
-    return "Normal text: fails, large text too (below 3:1)";
+    return "Normal text: fails, also as large text (below 3:1)";
 }
 
 } // namespace
@@ -72,7 +72,7 @@ std::string FormatLinkContrastTip(COLORREF link, COLORREF background, COLORREF p
 {
     return FormatLineContrastTip(link, background)
         + "\nContrast with the plain text: " + FormatContrastRatio(ContrastRatio(link, plainText))
-        + "\nA link told apart from the text by colour alone needs at least 3:1 against it.";
+        + "\n(links told apart by colour alone need at least 3:1)";
 }
 
 std::string FormatSwatchTip(COLORREF colour)

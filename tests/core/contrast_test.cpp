@@ -61,10 +61,10 @@ TEST(Contrast, LineTip)
     EXPECT_EQ(FormatLineContrastTip(kBlack, 0x00CCCCCC),
         "Contrast with the background: 13.08:1\nNormal text: passes AAA (at least 7:1)");
     EXPECT_EQ(FormatLineContrastTip(0x00CCCCCC, 0x00CCCCCC),
-        "Contrast with the background: 1.00:1\nNormal text: fails, large text too (below 3:1)");
+        "Contrast with the background: 1.00:1\nNormal text: fails, also as large text (below 3:1)");
     EXPECT_EQ(FormatLineContrastTip(makeColour(250, 52, 255), kWhite),
         "Contrast with the background: 3.00:1\n"
-        "Normal text: fails (below 4.5:1); large text passes AA (at least 3:1)");
+        "Normal text: fails (below 4.5:1)\nLarge text: passes AA (at least 3:1)");
 }
 
 TEST(Contrast, LinkTipAddsTheContrastWithPlainText)
@@ -73,7 +73,7 @@ TEST(Contrast, LinkTipAddsTheContrastWithPlainText)
         "Contrast with the background: 5.35:1\n"
         "Normal text: passes AA (at least 4.5:1)\n"
         "Contrast with the plain text: 2.44:1\n"
-        "A link told apart from the text by colour alone needs at least 3:1 against it.");
+        "(links told apart by colour alone need at least 3:1)");
 }
 
 TEST(Contrast, SwatchTip)

@@ -149,20 +149,17 @@ void TestPickerExtras::theDefaultColoursTips()
             QStringLiteral("Contrast with the background: 5.35:1\n"
                            "Normal text: passes AA (at least 4.5:1)\n"
                            "Contrast with the plain text: 2.44:1\n"
-                           "A link told apart from the text by colour alone needs at least 3:1 "
-                           "against it.")},
+                           "(links told apart by colour alone need at least 3:1)")},
         {"visited link", {30, 415},
             QStringLiteral("Contrast with the background: 4.65:1\n"
                            "Normal text: passes AA (at least 4.5:1)\n"
                            "Contrast with the plain text: 2.81:1\n"
-                           "A link told apart from the text by colour alone needs at least 3:1 "
-                           "against it.")},
+                           "(links told apart by colour alone need at least 3:1)")},
         {"active link", {30, 430},
             QStringLiteral("Contrast with the background: 2.49:1\n"
-                           "Normal text: fails, large text too (below 3:1)\n"
+                           "Normal text: fails, also as large text (below 3:1)\n"
                            "Contrast with the plain text: 5.25:1\n"
-                           "A link told apart from the text by colour alone needs at least 3:1 "
-                           "against it.")},
+                           "(links told apart by colour alone need at least 3:1)")},
         {"swatch", {325, 80}, QStringLiteral("#CCCCCC\nrgb(204, 204, 204)")},
     };
     for (const auto &c : cases) {

@@ -82,6 +82,9 @@ void CPickerDlg::previewToolTip(QHelpEvent *event)
 // leaves to the application on the X11 and Wayland desktops.
 bool CPickerDlg::tagBoxEvent(QObject *watched, QEvent *event)
 {
+    // Every event of the application passes here: the cheap test first.
+    if (event->type() != QEvent::ContextMenu && event->type() != QEvent::KeyPress)
+        return false;
     auto *box = dlgItem<QPlainTextEdit>(IDC_BODY_TAG);
     if (!box || (watched != box && watched != box->viewport()))
         return false;
