@@ -21,6 +21,8 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <array>
+
 using namespace SettingsNames;
 
 namespace {
