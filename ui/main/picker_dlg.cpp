@@ -114,9 +114,6 @@ CPickerDlg::CPickerDlg(SettingsStore &store, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
-    m_strImportFile.clear();
-    m_bReady = false;
-
     for (int i = 0; i < kColourElementCount; ++i) {
         const auto element = static_cast<ColourElement>(i);
         m_colours[element]
@@ -492,7 +489,14 @@ void CPickerDlg::BuildPreviewFonts()
 
 void CPickerDlg::ApplyTagCase()
 {
-    m_bLowerCaseBoxes = m_store.GetProfileInt(kSettings, kLowercaseTags, -1) != 0;
+    m_bLowerCaseBoxes = lowercaseTags();
+}
+
+// "Lowercase Tags" as stored now; a missing value means lower case, as any
+// value but 0 does.
+bool CPickerDlg::lowercaseTags() const
+{
+    return m_store.GetProfileInt(kSettings, kLowercaseTags, -1) != 0;
 }
 
 // Qt's edit boxes have no case style: the text is converted on its way in.

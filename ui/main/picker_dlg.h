@@ -16,17 +16,18 @@
 // preview that changed; paintEvent() draws them. The controls come from
 // template 102 (res/dialog_templates.cpp) through TemplateDialog; modal
 // dialogs and sounds go through PlatformUi (ui/common). The hex boxes take
-// capitals only (UpperCaseValidator), and an application event filter keeps
-// "Choose a colour..." in line with web-safe mode before every input event.
-// A right-button release opens CAboutDlg, whose CHyperLink controls open
-// their targets (ui/hyperlink).
+// capitals only (UpperCaseValidator). An application event filter keeps
+// "Choose a colour..." in line with web-safe mode before every input event,
+// turns the wheel over a bar into line steps and gives the tag box its own
+// menu. A right-button release opens CAboutDlg, whose
+// CHyperLink controls open their targets (ui/hyperlink).
 //
 // The class is split over four files: picker_dlg.cpp (state, refresh,
 // channel editing, web-safe mode, painting), picker_dlg_import.cpp (imports,
-// drops, "Create Page...", "Options...") and picker_dlg_about.cpp (the
-// right-button rule and the About box). picker_dlg_extras.cpp adds the
-// contrast tooltips of the preview (core/contrast.h) and "Copy as CSS" in the
-// tag box's menu (core/body_css.h).
+// drops, "Create Page...", "Options..."), picker_dlg_about.cpp (the
+// right-button rule and the About box) and picker_dlg_extras.cpp (the
+// contrast tooltips of the preview and the swatch, from core/contrast.h, and
+// "Copy as CSS" in the tag box's menu, from core/body_css.h).
 
 #include "core/colour.h"
 #include "ui/common/template_dialog.h"
@@ -137,12 +138,11 @@ private:
     FontRecord m_lfLink;
     bool m_bReady = false;
     bool m_bWebSafe = false;
-
-    // picker_dlg.cpp keeps its own private members below this line.
     QIcon m_hIcon;
     // The letter case that boxes 1006 and 1024 give every text they are
     // handed; only ApplyTagCase() changes it.
     bool m_bLowerCaseBoxes = false;
+    int m_wheelRest = 0; // wheel turns not yet worth a whole step
 
     void connectControls();
     void selectElement(ColourElement element);
@@ -152,12 +152,12 @@ private:
     void onBarAction(QScrollBar *bar, int action);
     void onBarMoved(QScrollBar *bar, int position);
     void onBarWheel(QScrollBar *bar, const QWheelEvent *event);
-    int m_wheelRest = 0; // wheel turns not yet worth a whole step
     void OnHexChanged(int id, std::uint8_t nOld);
     void OnChooseColour();
     void OnWebSafe();
     void updateCommandUi();
     QString inBoxCase(const QString &text) const;
+    bool lowercaseTags() const;
     QFont previewFont(const FontRecord &record) const;
     QRect previewLine(ColourElement element) const;
 

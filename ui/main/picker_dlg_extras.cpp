@@ -4,7 +4,6 @@
 // CSS" in the context menu of the tag box.
 #include "ui/main/picker_dlg.h"
 
-#include "app/settings_store.h"
 #include "core/body_css.h"
 #include "core/contrast.h"
 #include "res/resource.h"
@@ -131,8 +130,6 @@ void CPickerDlg::showTagMenu(const QPoint &globalPos)
 void CPickerDlg::copyTagAsCss()
 {
     // The case rule of the tag boxes, read now.
-    const bool lowercase
-        = m_store.GetProfileInt(SettingsNames::kSettings, SettingsNames::kLowercaseTags, -1) != 0;
     QGuiApplication::clipboard()->setText(
-        QString::fromStdString(FormatBodyCss(m_colours, lowercase)));
+        QString::fromStdString(FormatBodyCss(m_colours, lowercaseTags())));
 }

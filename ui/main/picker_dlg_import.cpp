@@ -241,10 +241,8 @@ void CPickerDlg::WritePage()
     if (path.isEmpty())
         return;
 
-    // A missing value means lower case, as any value but 0 does.
-    const bool lowercase
-        = m_store.GetProfileInt(SettingsNames::kSettings, SettingsNames::kLowercaseTags, -1) != 0;
-    const std::string page = WithCrLfLineEnds(BuildPageText(m_strBodyTag.toStdString(), lowercase));
+    const std::string page
+        = WithCrLfLineEnds(BuildPageText(m_strBodyTag.toStdString(), lowercaseTags()));
 
     if (writeWholeFile(path, page)) {
         showMessage(this, QStringLiteral("New file successfully created:\n%1").arg(path),
