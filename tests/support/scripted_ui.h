@@ -9,7 +9,8 @@
 
 #include <QUrl>
 
-struct MessageRecord {
+struct MessageRecord
+{
     QString text;
     QString caption;
     QMessageBox::Icon icon;
