@@ -9,9 +9,13 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace {
+
+// The font buttons, indexed by m_nFont.
+constexpr int kFontButtons[] = {IDC_FONT_ARIAL, IDC_FONT_TIMES, IDC_FONT_COURIER};
 
 // The check boxes and the member each one shows.
 constexpr std::pair<int, int COptionsDlg::*> kCheckBoxes[] = {
@@ -42,11 +46,13 @@ COptionsDlg::COptionsDlg(QWidget *parent)
     // template allows for, which would cut the last letter off "Show and
     // export tags in lowercase". A box too narrow for its text grows to the
     // right, into the free part of its group.
-    for (int id : {IDC_FONT_ARIAL, IDC_FONT_TIMES, IDC_FONT_COURIER, IDC_UNDERLINE, IDC_BOLD,
-             IDC_ITALIC, IDC_SAVE_COLOURS, IDC_LOWERCASE_TAGS}) {
-        QWidget *box = GetDlgItem(id);
+    const auto fitText = [](QWidget *box) {
         box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
-    }
+    };
+    for (int id : kFontButtons)
+        fitText(GetDlgItem(id));
+    for (const auto &[id, member] : kCheckBoxes)
+        fitText(GetDlgItem(id));
     connect(dlgItem<QPushButton>(IDOK), &QPushButton::clicked, this, &COptionsDlg::accept);
     connect(dlgItem<QPushButton>(IDCANCEL), &QPushButton::clicked, this, &COptionsDlg::reject);
 }
@@ -58,10 +64,8 @@ bool COptionsDlg::OnInitDialog()
         dlgItem<QCheckBox>(id)->setChecked(this->*member != 0);
 
     // A stored font outside 1..2 shows as Arial.
-    const int radio = m_nFont == 1 ? IDC_FONT_TIMES
-        : m_nFont == 2             ? IDC_FONT_COURIER
-                                   : IDC_FONT_ARIAL;
-    dlgItem<QRadioButton>(radio)->setChecked(true);
+    const bool known = m_nFont >= 0 && m_nFont < int(std::size(kFontButtons));
+    dlgItem<QRadioButton>(kFontButtons[known ? m_nFont : 0])->setChecked(true);
 
     for (const auto &[id, string] : kToolTips)
         GetDlgItem(id)->setToolTip(loadString(string));
@@ -70,9 +74,11 @@ bool COptionsDlg::OnInitDialog()
 
 void COptionsDlg::accept()
 {
-    m_nFont = dlgItem<QRadioButton>(IDC_FONT_TIMES)->isChecked() ? 1
-        : dlgItem<QRadioButton>(IDC_FONT_COURIER)->isChecked()   ? 2
-                                                                 : 0;
+    m_nFont = 0;
+    for (int font = 0; font < int(std::size(kFontButtons)); ++font) {
+        if (dlgItem<QRadioButton>(kFontButtons[font])->isChecked())
+            m_nFont = font;
+    }
     for (const auto &[id, member] : kCheckBoxes)
         this->*member = dlgItem<QCheckBox>(id)->isChecked() ? 1 : 0;
     TemplateDialog::accept();
