@@ -5,7 +5,6 @@
 #include "app/settings_store.h"
 #include "res/resource.h"
 #include "tests/support/scripted_ui.h"
-#include "tests/support/temp_store.h"
 #include "tests/ui/picker_fixture.h"
 #include "ui/dialogs/options_dlg.h"
 #include "ui/main/picker_dlg.h"
@@ -20,7 +19,6 @@
 #include <QTimer>
 
 #include <functional>
-#include <memory>
 
 using namespace SettingsNames;
 
@@ -28,44 +26,31 @@ namespace {
 
 const QLatin1String kSix[] = {kBold, kItalic, kUnderline, kSaveColours, kFont, kLowercaseTags};
 
-struct Picker
+// The window over a store with every value at its default.
+struct Picker : PickerFixture
 {
     Picker()
     {
-        store.store().EnsureDefaultSettings();
-        window = std::make_unique<RecordingPicker>(store.store());
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
-    void startRecording()
-    {
-        QCoreApplication::processEvents();
-        window->painted = QRegion();
-    }
-    QRegion painted()
-    {
-        QCoreApplication::processEvents();
-        return window->painted;
+        store().EnsureDefaultSettings();
+        QVERIFY(open());
     }
     // Opens "Options..." and hands the dialog to work once it is up; work
     // ends it.
     void options(std::function<void(COptionsDlg *)> work)
     {
         bool seen = false;
-        QTimer::singleShot(0, window.get(), [&] {
+        QTimer::singleShot(0, &dialog(), [&] {
             auto *dlg = qobject_cast<COptionsDlg *>(QApplication::activeModalWidget());
             QVERIFY(dlg);
             seen = true;
             work(dlg);
         });
-        window->dlgItem<QPushButton>(IDC_OPTIONS)->click();
+        item<QPushButton>(IDC_OPTIONS)->click();
         QVERIFY(seen);
     }
-    int stored(QLatin1String name) const { return store.raw(kSettings, name).toInt(); }
+    int stored(QLatin1String name) const { return rawSetting(name).toInt(); }
 
-    TempStore store;
     ScriptedUi ui;
-    std::unique_ptr<RecordingPicker> window;
 };
 
 bool checked(COptionsDlg *dlg, int id)
@@ -102,7 +87,7 @@ void TestOptionsFlow::cleanup()
 void TestOptionsFlow::dialogShowsTheStoredValues()
 {
     Picker p;
-    SettingsStore &s = p.store.store();
+    SettingsStore &s = p.store();
     s.WriteProfileInt(kSettings, kBold, 1);
     s.WriteProfileInt(kSettings, kItalic, 1);
     s.WriteProfileInt(kSettings, kUnderline, 0);
@@ -124,7 +109,7 @@ void TestOptionsFlow::missingValuesShowTheirFallbacks()
 {
     Picker p;
     {
-        QSettings file(p.store.path(), QSettings::IniFormat);
+        QSettings file(p.temp().path(), QSettings::IniFormat);
         for (QLatin1String name : kSix)
             file.remove(kSettings + QLatin1Char('/') + name);
     }
@@ -138,14 +123,14 @@ void TestOptionsFlow::missingValuesShowTheirFallbacks()
         click(dlg, IDCANCEL);
     });
     for (QLatin1String name : kSix)
-        QVERIFY2(!p.store.raw(kSettings, name).isValid(), qPrintable(name));
+        QVERIFY2(!p.rawSetting(name).isValid(), qPrintable(name));
 }
 
 void TestOptionsFlow::okWritesAllSixAndAppliesThemAtOnce()
 {
     Picker p;
-    const QString upperTag = p.window->bodyTag();
-    QCOMPARE(p.window->textFont().faceName, QStringLiteral("Arial"));
+    const QString upperTag = p.dialog().bodyTag();
+    QCOMPARE(p.dialog().textFont().faceName, QStringLiteral("Arial"));
     p.startRecording();
 
     p.options([](COptionsDlg *dlg) {
@@ -165,24 +150,24 @@ void TestOptionsFlow::okWritesAllSixAndAppliesThemAtOnce()
     QCOMPARE(p.stored(kFont), 1);
     QCOMPARE(p.stored(kLowercaseTags), 1);
 
-    QVERIFY(p.painted().contains(p.window->m_rcPreviewFrame));
-    QCOMPARE(p.window->textFont().faceName, QStringLiteral("Times New Roman"));
-    QCOMPARE(p.window->linkFont().faceName, QStringLiteral("Times New Roman"));
-    QCOMPARE(p.window->linkFont().weight, 700);
-    QCOMPARE(p.window->linkFont().italic, quint8(1));
-    QCOMPARE(p.window->linkFont().underline, quint8(0));
+    QVERIFY(p.paintedSinceStart().contains(p.dialog().m_rcPreviewFrame));
+    QCOMPARE(p.dialog().textFont().faceName, QStringLiteral("Times New Roman"));
+    QCOMPARE(p.dialog().linkFont().faceName, QStringLiteral("Times New Roman"));
+    QCOMPARE(p.dialog().linkFont().weight, 700);
+    QCOMPARE(p.dialog().linkFont().italic, quint8(1));
+    QCOMPARE(p.dialog().linkFont().underline, quint8(0));
 
     // The tag itself stays upper case; its boxes show it in lower case.
-    QCOMPARE(p.window->bodyTag(), upperTag);
-    QCOMPARE(p.window->dlgItem<QPlainTextEdit>(IDC_BODY_TAG)->toPlainText(), upperTag.toLower());
-    QCOMPARE(p.window->dlgItem<QLineEdit>(IDC_COLOUR_VALUE)->text(), QStringLiteral("cccccc"));
+    QCOMPARE(p.dialog().bodyTag(), upperTag);
+    QCOMPARE(p.item<QPlainTextEdit>(IDC_BODY_TAG)->toPlainText(), upperTag.toLower());
+    QCOMPARE(p.item<QLineEdit>(IDC_COLOUR_VALUE)->text(), QStringLiteral("cccccc"));
 }
 
 void TestOptionsFlow::okWithoutChangesWritesAllSixAgain()
 {
     Picker p;
     {
-        QSettings file(p.store.path(), QSettings::IniFormat);
+        QSettings file(p.temp().path(), QSettings::IniFormat);
         for (QLatin1String name : kSix)
             file.remove(kSettings + QLatin1Char('/') + name);
     }
@@ -193,28 +178,28 @@ void TestOptionsFlow::okWithoutChangesWritesAllSixAgain()
     QCOMPARE(p.stored(kSaveColours), 1);
     QCOMPARE(p.stored(kFont), 0);
     QCOMPARE(p.stored(kLowercaseTags), 0);
-    QCOMPARE(p.window->dlgItem<QPlainTextEdit>(IDC_BODY_TAG)->toPlainText(), p.window->bodyTag());
+    QCOMPARE(p.item<QPlainTextEdit>(IDC_BODY_TAG)->toPlainText(), p.dialog().bodyTag());
 }
 
 void TestOptionsFlow::fontOutOfRangeIsWrittenAsArial()
 {
     Picker p;
-    p.store.store().WriteProfileInt(kSettings, kFont, 7);
+    p.store().WriteProfileInt(kSettings, kFont, 7);
     p.options([](COptionsDlg *dlg) {
         QVERIFY(checked(dlg, IDC_FONT_ARIAL));
         click(dlg, IDOK);
     });
     QCOMPARE(p.stored(kFont), 0);
-    QCOMPARE(p.window->textFont().faceName, QStringLiteral("Arial"));
+    QCOMPARE(p.dialog().textFont().faceName, QStringLiteral("Arial"));
 }
 
 void TestOptionsFlow::cancelWritesAndRedrawsNothing()
 {
     Picker p;
-    p.store.store().WriteProfileInt(kSettings, kBold, 5);
-    const FontRecord text = p.window->textFont();
-    const FontRecord link = p.window->linkFont();
-    const QString shownTag = p.window->dlgItem<QPlainTextEdit>(IDC_BODY_TAG)->toPlainText();
+    p.store().WriteProfileInt(kSettings, kBold, 5);
+    const FontRecord text = p.dialog().textFont();
+    const FontRecord link = p.dialog().linkFont();
+    const QString shownTag = p.item<QPlainTextEdit>(IDC_BODY_TAG)->toPlainText();
     p.startRecording();
 
     p.options([](COptionsDlg *dlg) {
@@ -225,13 +210,13 @@ void TestOptionsFlow::cancelWritesAndRedrawsNothing()
     QCOMPARE(p.stored(kBold), 5);
     QCOMPARE(p.stored(kFont), 0);
     QCOMPARE(p.stored(kLowercaseTags), 0);
-    QCOMPARE(p.window->textFont(), text);
-    QCOMPARE(p.window->linkFont(), link);
-    QCOMPARE(p.window->dlgItem<QPlainTextEdit>(IDC_BODY_TAG)->toPlainText(), shownTag);
+    QCOMPARE(p.dialog().textFont(), text);
+    QCOMPARE(p.dialog().linkFont(), link);
+    QCOMPARE(p.item<QPlainTextEdit>(IDC_BODY_TAG)->toPlainText(), shownTag);
     // Only the buttons redraw as the focus comes back; preview and swatch do not.
-    const QRegion painted = p.painted();
-    QVERIFY(!painted.intersects(p.window->m_rcPreviewFrame));
-    QVERIFY(!painted.intersects(p.window->m_rcSwatchFrame));
+    const QRegion painted = p.paintedSinceStart();
+    QVERIFY(!painted.intersects(p.dialog().m_rcPreviewFrame));
+    QVERIFY(!painted.intersects(p.dialog().m_rcSwatchFrame));
 }
 
 QTEST_MAIN(TestOptionsFlow)
