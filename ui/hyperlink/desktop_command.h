@@ -12,11 +12,10 @@
 // then its arguments.
 //
 // Words are split by the quoting rules of a desktop entry's Exec line: blanks
-// separate them; a double-quoted part keeps blanks and reads a backslash
-// before ", `, $ or another backslash as that character; "%%" is a percent
-// sign. The
-// placeholders are the field codes (%f %F %u %U %i %c %k, and the deprecated
-// %d %D %n %N %v %m) and "%1". Everything from the first placeholder on is
+// separate them; a double-quoted part keeps blanks and reads a backslash before
+// ", `, $ or another backslash as that character; "%%" is a percent sign. The
+// placeholders are the field codes (%f %F %u %U %i %c %k, and the deprecated %d
+// %D %n %N %v %m) and "%1". Everything from the first placeholder on is
 // dropped, also the rest of its word; a word that had nothing before the
 // placeholder (%u, "%1") is dropped whole. Nothing after the placeholder is
 // read, so broken quoting there does no harm.
