@@ -61,7 +61,7 @@ QMessageBox::StandardButton QtPlatformUi::messageBox(QWidget *parent, const QStr
 {
     QMessageBox box(icon, caption, text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
-    // As on the platform the layouts come from, the first button is the default.
+    // Enter answers OK, or Yes where there is no OK; Escape answers Cancel.
     for (auto b : {QMessageBox::Ok, QMessageBox::Yes}) {
         if (buttons & b) {
             box.setDefaultButton(b);

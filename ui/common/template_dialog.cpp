@@ -16,7 +16,7 @@
 
 namespace {
 
-// Windows' MulDiv: the product over the divisor, rounded half away from zero.
+// value * numerator / denominator in 64 bits, rounded half away from zero.
 int mulDiv(int value, int numerator, int denominator)
 {
     const long long p = static_cast<long long>(value) * numerator;
