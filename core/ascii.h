@@ -37,10 +37,15 @@ inline void makeUpper(std::string &text) noexcept
     makeUpper(text.data(), text.size());
 }
 
+inline void makeLower(char *first, std::size_t count) noexcept
+{
+    for (std::size_t i = 0; i < count; ++i)
+        first[i] = toLower(first[i]);
+}
+
 inline void makeLower(std::string &text) noexcept
 {
-    for (char &c : text)
-        c = toLower(c);
+    makeLower(text.data(), text.size());
 }
 
 constexpr std::string_view trimmed(std::string_view text)

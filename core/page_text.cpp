@@ -25,10 +25,8 @@ std::string BuildPageText(std::string_view tag, bool lowercase)
     const auto appendTemplate = [&](std::string_view piece) {
         const auto from = page.size();
         page += piece;
-        if (lowercase) {
-            for (auto i = from; i < page.size(); ++i)
-                page[i] = ascii::toLower(page[i]);
-        }
+        if (lowercase)
+            ascii::makeLower(page.data() + from, piece.size());
     };
     appendTemplate(kBeforeTitle);
     page += kTitleFiller;
