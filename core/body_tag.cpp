@@ -79,8 +79,10 @@ bool ParseBodyTag(std::string_view tag, ColourSet &colours) noexcept
 
 bool FindColourAttribute(std::string_view text, std::string_view name, COLORREF &colour) noexcept
 {
-    // Only the first place where the name follows a blank is examined; when
-    // that one is unusable the attribute counts as missing.
+    // The name is looked for after a space, then after a tab, then after a
+    // line feed, and only the first place so found is examined: a space
+    // before it wins over an earlier tab. When that place is unusable the
+    // attribute counts as missing.
     std::size_t lead = std::string_view::npos;
     for (char c : {' ', '\t', '\n'}) {
         lead = findAfterLead(text, c, name);
