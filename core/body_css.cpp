@@ -7,10 +7,10 @@ std::string FormatBodyCss(const ColourSet &colours, bool lowercase)
 {
     const auto hex = [&](ColourElement e) { return '#' + FormatColourValue(colours[e]); };
     std::string css = "body { background-color: " + hex(ColourElement::BGCOLOR)
-        + "; color: " + hex(ColourElement::TEXT) + "; }\n"
-        + "a:link { color: " + hex(ColourElement::LINK) + "; }\n"
-        + "a:visited { color: " + hex(ColourElement::VLINK) + "; }\n"
-        + "a:active { color: " + hex(ColourElement::ALINK) + "; }";
+        + "; color: " + hex(ColourElement::TEXT) + "; }\n";
+    css += "a:link { color: " + hex(ColourElement::LINK) + "; }\n";
+    css += "a:visited { color: " + hex(ColourElement::VLINK) + "; }\n";
+    css += "a:active { color: " + hex(ColourElement::ALINK) + "; }";
     if (lowercase)
         ascii::makeLower(css);
     return css;

@@ -13,6 +13,8 @@ namespace S = ControlStyle;
 
 constexpr unsigned kHexBox = S::Border | S::TabStop | S::AlignRight | S::UpperCase | S::AutoHScroll;
 
+// One control a line, so that the tables read as tables.
+// clang-format off
 constexpr ControlTemplate kPickerControls[] = {
     {IDOK, K::DefPushButton, "Exit", S::TabStop, 183, 266, 50, 14},
     {IDC_STATIC, K::GroupBox, "HTML Elements", S::None, 7, 7, 71, 111},
@@ -88,6 +90,7 @@ constexpr ControlTemplate kImportControls[] = {
     {IDC_IMPORT_FILE_NAME, K::Edit, nullptr, S::Border | S::TabStop | S::AutoHScroll, 25, 82, 141, 14},
     {IDC_BROWSE, K::PushButton, "Browse...", S::TabStop, 170, 82, 50, 14},
 };
+// clang-format on
 
 constexpr std::array kTemplates {
     DialogTemplate {IDD_PICKER_DIALOG, "Swatchling", 240, 287, kPickerControls},

@@ -36,7 +36,8 @@ enum : unsigned {
 };
 }
 
-struct ControlTemplate {
+struct ControlTemplate
+{
     int id;
     ControlKind kind;
     const char *text; // UTF-8; nullptr when the dialog fills it in
@@ -44,7 +45,8 @@ struct ControlTemplate {
     int x, y, w, h; // dialog units
 };
 
-struct DialogTemplate {
+struct DialogTemplate
+{
     int id;
     const char *caption;
     int w, h; // dialog units

@@ -17,12 +17,14 @@
 class QUrl;
 class QWidget;
 
-struct FileType {
+struct FileType
+{
     QString label; // shown as it stands: "HTML Files (*.html, *.htm)"
     QStringList patterns; // what it matches: {"*.html", "*.htm"}
 };
 
-struct FileDialogRequest {
+struct FileDialogRequest
+{
     QString fileName; // filled in when the dialog opens
     QString defaultSuffix; // added to a name typed without one
     QList<FileType> fileTypes; // the first one is selected at the start

@@ -23,11 +23,7 @@ public:
 
     // The control with this number, or nullptr (also for IDC_STATIC).
     QWidget *GetDlgItem(int id) const;
-    template<typename T>
-    T *dlgItem(int id) const
-    {
-        return qobject_cast<T *>(GetDlgItem(id));
-    }
+    template<typename T> T *dlgItem(int id) const { return qobject_cast<T *>(GetDlgItem(id)); }
 
     int templateId() const { return m_templateId; }
 
