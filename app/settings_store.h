@@ -68,5 +68,7 @@ private:
 
     QString m_fileName; // set for a store in a file of its own
     QString m_company; // set by SetRegistryKey()
+    // Never read: it keeps the file's shared state, with any value whose write
+    // failed, alive between the fresh views.
     std::unique_ptr<QSettings> m_settings;
 };
