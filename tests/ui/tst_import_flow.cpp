@@ -163,6 +163,8 @@ private slots:
     void dropOfTwoFilesAsksNothing();
     void dropOfANonLocalUrl();
     void dropOfALongName();
+    void dropOnABox_data();
+    void dropOnABox();
 
     void commandLineImport_data();
     void commandLineImport();
@@ -201,10 +203,9 @@ private:
 
     // A drag and drop of data over the window's own surface, as the window
     // system delivers it; returns whether the drag was accepted on entering.
-    static bool dragAndDrop(CPickerDlg &window, QMimeData *data)
+    static bool dragAndDrop(CPickerDlg &window, QMimeData *data, QPointF where = QPointF(3, 3))
     {
         QWindow *handle = window.windowHandle();
-        const QPointF where(3, 3);
         QDragEnterEvent enter(
             where.toPoint(), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(handle, &enter);
@@ -663,3 +664,35 @@ void TestImportFlow::commandLineImport()
 
 QTEST_MAIN(TestImportFlow)
 #include "tst_import_flow.moc"
+
+void TestImportFlow::dropOnABox_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<bool>("webSafe");
+    QTest::newRow("red hex box") << IDC_RED_HEX << false;
+    QTest::newRow("read-only hex box in web-safe mode") << IDC_BLUE_HEX << true;
+    QTest::newRow("colour value box") << IDC_COLOUR_VALUE << false;
+    QTest::newRow("tag box") << IDC_BODY_TAG << false;
+}
+
+// A file manager offers the file as text too; a box under the pointer must
+// neither take the name as text nor refuse the drop.
+void TestImportFlow::dropOnABox()
+{
+    QFETCH(int, box);
+    QFETCH(bool, webSafe);
+
+    Picker p(webSafe);
+    p.ui.messageAnswers = {QMessageBox::No}; // asked in web-safe mode only
+    const QString path = validFile();
+    std::unique_ptr<QMimeData> data(urlData({QUrl::fromLocalFile(path)}));
+    data->setText(path);
+    QWidget *target = p.window->GetDlgItem(box);
+    const QPointF where = target->mapTo(p.window.get(), target->rect().center());
+
+    QVERIFY(dragAndDrop(*p.window, data.get(), where));
+    QCOMPARE(p.window->colours(), kExact);
+    QCOMPARE(messageTexts(p.ui), webSafe ? kQuestion + QStringLiteral(" | ") + kM4 : kM4);
+    if (auto *edit = qobject_cast<QLineEdit *>(target))
+        QVERIFY(!edit->text().contains(path));
+}

@@ -149,6 +149,10 @@ bool CPickerDlg::OnInitDialog()
     installAboutTrigger();
 
     setAcceptDrops(true);
+    // A file dropped on a hex box is meant for the window as much as one
+    // dropped beside it; the box would take the file's name as text.
+    for (const Channel &c : kChannels)
+        GetDlgItem(c.hexBox)->setAcceptDrops(false);
     setWindowIcon(m_hIcon);
 
     for (const Channel &c : kChannels) {
