@@ -7,6 +7,7 @@
 #include "tests/support/fake_desktop.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/temp_store.h"
+#include "ui/common/colour_conversion.h"
 #include "ui/dialogs/about_dlg.h"
 #include "ui/dialogs/about_values.h"
 #include "ui/hyperlink/hyper_link.h"
@@ -228,8 +229,8 @@ void TestAboutDlg::eachOpeningStartsUnvisited()
     CPickerDlg window(store.store());
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    const QColor blue = CHyperLink::toQColor(CHyperLink::m_crLinkColour);
-    const QColor purple = CHyperLink::toQColor(CHyperLink::m_crVisitedColour);
+    const QColor blue = toQColor(CHyperLink::m_crLinkColour);
+    const QColor purple = toQColor(CHyperLink::m_crVisitedColour);
 
     QColor before;
     QColor after;

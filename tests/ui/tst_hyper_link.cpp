@@ -5,6 +5,7 @@
 #include "res/resource.h"
 #include "tests/support/fake_desktop.h"
 #include "tests/support/scripted_ui.h"
+#include "ui/common/colour_conversion.h"
 #include "ui/common/template_dialog.h"
 #include "ui/hyperlink/hyper_link.h"
 
@@ -64,7 +65,7 @@ QString drawnColour(CHyperLink *link)
     };
     QStringList found;
     for (const auto &[colour, name] : colours) {
-        const QRgb rgb = CHyperLink::toQColor(colour).rgb();
+        const QRgb rgb = toQColor(colour).rgb();
         bool seen = false;
         for (int y = 0; y < image.height() && !seen; ++y) {
             for (int x = 0; x < image.width() && !seen; ++x)
@@ -459,7 +460,7 @@ void TestHyperLink::failedFollowBeepsThenReports()
     QCOMPARE(ui.messages[0].text, kNoAssociation);
     QCOMPARE(ui.messages[0].caption, QStringLiteral("Swatchling"));
     QCOMPARE(ui.messages[0].icon, QMessageBox::Warning);
-    QCOMPARE(link->linkColour(), CHyperLink::toQColor(CHyperLink::m_crLinkColour));
+    QCOMPARE(link->linkColour(), toQColor(CHyperLink::m_crLinkColour));
 }
 
 void TestHyperLink::handCursorStaysWhileAnyLinkLives()

@@ -5,6 +5,7 @@
 
 #include "res/resource.h"
 #include "tests/support/scripted_ui.h"
+#include "ui/common/colour_conversion.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -24,11 +25,6 @@ const QColor kBlack(0, 0, 0);
 constexpr COLORREF kPaper = makeColour(0xFF, 0xFF, 0xCC);
 constexpr COLORREF kInk = makeColour(0x00, 0x00, 0x80);
 constexpr COLORREF kRed = makeColour(0xFF, 0x00, 0x00);
-
-QColor toQColor(COLORREF c)
-{
-    return QColor(redChannel(c), greenChannel(c), blueChannel(c));
-}
 
 // Every pixel of the rectangle (right and bottom edges outside) has the
 // colour; the first one that has not is named in the message.

@@ -43,6 +43,23 @@ QString runFileDialog(QFileDialog &dialog)
 
 } // namespace
 
+FileType FileType::html()
+{
+    return {QStringLiteral("HTML Files (*.html, *.htm)"),
+        {QStringLiteral("*.html"), QStringLiteral("*.htm")}};
+}
+
+FileType FileType::text()
+{
+    return {QStringLiteral("Text Files (*.txt)"), {QStringLiteral("*.txt")}};
+}
+
+FileType FileType::all()
+{
+    // "*.*" would pass over names without a dot.
+    return {QStringLiteral("All Files (*.*)"), {QStringLiteral("*")}};
+}
+
 PlatformUi::~PlatformUi() = default;
 
 PlatformUi &PlatformUi::instance()

@@ -19,6 +19,11 @@ class QWidget;
 
 struct FileType
 {
+    // The types the open and save dialogs offer.
+    static FileType html();
+    static FileType text();
+    static FileType all();
+
     QString label; // shown as it stands: "HTML Files (*.html, *.htm)"
     QStringList patterns; // what it matches: {"*.html", "*.htm"}
 };

@@ -63,11 +63,7 @@ void CImportDlg::OnBrowse()
 {
     FileDialogRequest request;
     request.defaultSuffix = QStringLiteral("html");
-    request.fileTypes = {
-        {QStringLiteral("HTML Files (*.html, *.htm)"),
-            {QStringLiteral("*.html"), QStringLiteral("*.htm")}},
-        {QStringLiteral("Text Files (*.txt)"), {QStringLiteral("*.txt")}},
-    };
+    request.fileTypes = {FileType::html(), FileType::text()};
     request.mustExist = true;
     const QString path = PlatformUi::instance().openFileName(this, request);
     if (!path.isEmpty())

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/hyperlink/hyper_link.h"
 
+#include "ui/common/colour_conversion.h"
 #include "ui/common/platform_ui.h"
 #include "ui/common/template_dialog.h"
 #include "ui/hyperlink/link_opening.h"
@@ -27,11 +28,6 @@ CHyperLink::~CHyperLink()
         delete m_hHandCursor;
         m_hHandCursor = nullptr;
     }
-}
-
-QColor CHyperLink::toQColor(COLORREF colour)
-{
-    return QColor(redChannel(colour), greenChannel(colour), blueChannel(colour));
 }
 
 bool CHyperLink::SubclassDlgItem(int id, TemplateDialog *dialog)

@@ -78,8 +78,6 @@ public:
     static void LoadHandCursor();
     static const QCursor *handCursor();
 
-    static QColor toQColor(COLORREF colour);
-
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

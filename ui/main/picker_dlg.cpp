@@ -8,6 +8,7 @@
 #include "res/app_icon.h"
 #include "res/resource.h"
 #include "res/string_table.h"
+#include "ui/common/colour_conversion.h"
 #include "ui/common/platform_ui.h"
 #include "ui/main/upper_case_validator.h"
 
@@ -83,11 +84,6 @@ std::uint8_t channelOf(COLORREF colour, int shift)
 void setChannelOf(COLORREF &colour, int shift, std::uint8_t value)
 {
     colour = (colour & ~(COLORREF(0xFF) << shift)) | (COLORREF(value) << shift);
-}
-
-QColor toQColor(COLORREF colour)
-{
-    return QColor(redChannel(colour), greenChannel(colour), blueChannel(colour));
 }
 
 QString colourEntry(ColourElement element)

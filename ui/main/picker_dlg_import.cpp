@@ -229,13 +229,7 @@ void CPickerDlg::WritePage()
     FileDialogRequest request;
     request.fileName = QStringLiteral("index.html");
     request.defaultSuffix = QStringLiteral("html");
-    request.fileTypes = {
-        {QStringLiteral("HTML Files (*.html, *.htm)"),
-            {QStringLiteral("*.html"), QStringLiteral("*.htm")}},
-        {QStringLiteral("Text Files (*.txt)"), {QStringLiteral("*.txt")}},
-        // "*.*" would pass over names without a dot here.
-        {QStringLiteral("All Files (*.*)"), {QStringLiteral("*")}},
-    };
+    request.fileTypes = {FileType::html(), FileType::text(), FileType::all()};
     request.confirmOverwrite = true;
     const QString path = PlatformUi::instance().saveFileName(this, request);
     if (path.isEmpty())
