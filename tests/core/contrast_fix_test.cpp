@@ -84,14 +84,19 @@ TEST(ContrastFix, Table)
     }
 }
 
-// The colour just below a threshold is raised to the one just above it, and
-// that one is left alone: the ratio is compared unrounded.
+// A ratio that shows as "4.50:1" but lies below 4.5 is raised; one that
+// just reaches it is left alone: the ratio is compared unrounded.
 TEST(ContrastFix, ThresholdIsUnrounded)
 {
-    // #767676 on white is 4.54:1, #777777 is 4.48:1.
-    EXPECT_EQ(RaiseContrast(written(0x777777), written(0xFFFFFF), kContrastAA, false).colour,
-        written(0x767676));
-    EXPECT_EQ(ContrastFixNeeded(written(0x767676), written(0xFFFFFF), kContrastAA), kReached);
+    const COLORREF white = written(0xFFFFFF);
+    const COLORREF justBelow = makeColour(140, 112, 112);
+    const COLORREF justReaches = makeColour(236, 20, 0);
+    ASSERT_EQ(FormatContrastRatio(ContrastRatio(justBelow, white)), "4.50:1");
+    EXPECT_EQ(ContrastFixNeeded(justBelow, white, kContrastAA), kRaised);
+    const ContrastFix fix = RaiseContrast(justBelow, white, kContrastAA, false);
+    EXPECT_EQ(fix.result, kRaised);
+    EXPECT_GE(ContrastRatio(fix.colour, white), kContrastAA);
+    EXPECT_EQ(ContrastFixNeeded(justReaches, white, kContrastAA), kReached);
 }
 
 // The hue line of a colour: lightness from 0 to 1 at the colour's OKLCH

@@ -115,6 +115,11 @@ public:
     // picker_dlg_about.cpp
     void OnRButtonUp();
 
+    // picker_dlg_extras.cpp
+    // The tooltip text of a preview line, from the colours as the preview
+    // shows them.
+    QString previewLineTip(ColourElement element) const;
+
     // picker_dlg_vision.cpp
     Vision vision() const { return m_vision; }
     // The colour of an element as the preview shows it.
@@ -193,9 +198,6 @@ private:
     void previewToolTip(QHelpEvent *event);
     void showTagMenu(const QPoint &globalPos);
     void copyTagAsCss();
-    // The tooltip text of a preview line, from the colours as the preview
-    // shows them.
-    QString previewLineTip(ColourElement element) const;
 
     // picker_dlg_vision.cpp
     Vision m_vision = Vision::Normal;
