@@ -80,7 +80,7 @@ bool COptionsDlg::OnInitDialog()
     const bool known = m_nFont >= 0 && m_nFont < int(std::size(kFontButtons));
     dlgItem<QRadioButton>(kFontButtons[known ? m_nFont : 0])->setChecked(true);
 
-    // So does a vision outside the list as normal vision.
+    // A vision outside the list shows as normal colour vision.
     const bool listed = m_nVision >= 0 && m_nVision < int(std::size(kVisionChoices));
     dlgItem<QComboBox>(IDC_VISION)->setCurrentIndex(listed ? m_nVision : 0);
 
