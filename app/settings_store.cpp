@@ -31,8 +31,8 @@ constexpr int colourDefault(int element)
 
 using namespace SettingsNames;
 
-// The twelve values in the order start-up visits them.
-constexpr std::array<DefaultValue, 12> kDefaultValues {{
+// The values in the order start-up visits them.
+constexpr std::array<DefaultValue, 13> kDefaultValues {{
     {kColourValues, colourName(0), colourDefault(0)},
     {kColourValues, colourName(1), colourDefault(1)},
     {kColourValues, colourName(2), colourDefault(2)},
@@ -45,6 +45,7 @@ constexpr std::array<DefaultValue, 12> kDefaultValues {{
     {kSettings, kItalic, 0},
     {kSettings, kNetscapePalette, 0},
     {kSettings, kLowercaseTags, 0},
+    {kSettings, kVision, 0},
 }};
 
 QString keyOf(const QString &section, const QString &entry)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The per-user store of twelve signed 32-bit integers in two sections. On
+// The per-user store of thirteen signed 32-bit integers in two sections. On
 // Linux it is $XDG_CONFIG_HOME/Marrowby Software/Swatchling.conf, on Windows
 // the registry branch HKEY_CURRENT_USER\Software\Marrowby Software\Swatchling.
 // Nothing is cached here: every read goes to the store, so a value that
@@ -36,6 +36,8 @@ inline constexpr QLatin1String kBold("Bold");
 inline constexpr QLatin1String kItalic("Italic");
 inline constexpr QLatin1String kNetscapePalette("Netscape Palette");
 inline constexpr QLatin1String kLowercaseTags("Lowercase Tags");
+// The colour vision the preview simulates, 0..4 in the order of core/vision.h.
+inline constexpr QLatin1String kVision("Vision");
 } // namespace SettingsNames
 
 class SettingsStore

@@ -7,7 +7,9 @@
 
 #include "bench/bench_files.h"
 #include "core/body_tag.h"
+#include "core/contrast_fix.h"
 #include "core/file_scanner.h"
+#include "core/vision.h"
 
 #include <benchmark/benchmark.h>
 
@@ -52,6 +54,30 @@ struct BenchFile
     Layout layout;
     std::size_t size;
 };
+
+// What a paint of the simulated preview adds: its five colours.
+void BM_SimulateFiveColours(benchmark::State &state)
+{
+    ColourSet colours;
+    for (auto _ : state) {
+        colours.values[0] += 0x010101;
+        for (COLORREF colour : colours.values)
+            benchmark::DoNotOptimize(SimulateVision(colour, Vision::Deuteranopia));
+    }
+}
+BENCHMARK(BM_SimulateFiveColours);
+
+// One "Raise contrast" entry: the hue-line search, and the 216 colours.
+void BM_RaiseContrast(benchmark::State &state, bool webSafe)
+{
+    COLORREF colour = makeColour(0xFF, 0x00, 0x00);
+    for (auto _ : state) {
+        colour ^= 0x000100;
+        benchmark::DoNotOptimize(RaiseContrast(colour, 0x00FFFFFF, kContrastAAA, webSafe));
+    }
+}
+BENCHMARK_CAPTURE(BM_RaiseContrast, hue_line, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RaiseContrast, web_safe, true)->Unit(benchmark::kMicrosecond);
 
 void BM_ScanFile(benchmark::State &state, BenchFile file)
 {

@@ -1,17 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/contrast.h"
 
+#include "core/srgb.h"
+
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 namespace {
-
-double linearised(std::uint8_t value)
-{
-    const double c = value / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
 
 std::string verdictLine(double ratio)
 {
@@ -32,8 +27,8 @@ std::string verdictLine(double ratio)
 
 double RelativeLuminance(COLORREF colour)
 {
-    return 0.2126 * linearised(redChannel(colour)) + 0.7152 * linearised(greenChannel(colour))
-        + 0.0722 * linearised(blueChannel(colour));
+    return 0.2126 * SrgbToLinear(redChannel(colour)) + 0.7152 * SrgbToLinear(greenChannel(colour))
+        + 0.0722 * SrgbToLinear(blueChannel(colour));
 }
 
 double ContrastRatio(COLORREF a, COLORREF b)

@@ -77,6 +77,8 @@ constexpr ControlTemplate kOptionsControls[] = {
     {IDC_SAVE_COLOURS, K::AutoCheckBox, "Save colours on exit", S::TabStop, 15, 83, 80, 10},
     {IDC_FONT_COURIER, K::AutoRadioButton, "Courier New", S::None, 15, 48, 55, 10},
     {IDC_LOWERCASE_TAGS, K::AutoCheckBox, "Show and export tags in lowercase", S::TabStop, 15, 98, 126, 10},
+    {IDC_STATIC, K::Static, "Preview as seen with:", S::Group, 7, 142, 168, 8},
+    {IDC_VISION, K::DropDownList, nullptr, S::TabStop, 7, 152, 168, 14},
 };
 
 constexpr ControlTemplate kImportControls[] = {
@@ -95,7 +97,7 @@ constexpr ControlTemplate kImportControls[] = {
 constexpr std::array kTemplates {
     DialogTemplate {IDD_PICKER_DIALOG, "Swatchling", 240, 287, kPickerControls},
     DialogTemplate {IDD_ABOUTBOX, "About Swatchling", 177, 119, kAboutControls},
-    DialogTemplate {IDD_OPTIONS, "Swatchling Options", 182, 142, kOptionsControls},
+    DialogTemplate {IDD_OPTIONS, "Swatchling Options", 182, 173, kOptionsControls},
     DialogTemplate {IDD_IMPORT, "Import a tag", 236, 130, kImportControls},
 };
 

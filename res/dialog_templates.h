@@ -17,6 +17,7 @@ enum class ControlKind {
     Icon, // a label showing the application icon
     VScrollBar,
     Edit, // single line unless MultiLine is given
+    DropDownList, // a closed list to choose from; the height is that of the closed box
 };
 
 namespace ControlStyle {

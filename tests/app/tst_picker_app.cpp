@@ -147,14 +147,14 @@ void TestPickerApp::startUpPreparesTheStoreAndRunsTheWindow()
         QByteArray("[Colour%20Values]\nALINK=255\nBGCOLOR=13421772\nLINK=16711680\n"
                    "TEXT=0\nVLINK=10027161\n\n"
                    "[Settings]\nBold=0\nFont=0\nItalic=0\nLowercase%20Tags=0\n"
-                   "Netscape%20Palette=0\nSave%20Colours=1\nUnderline=1\n"));
+                   "Netscape%20Palette=0\nSave%20Colours=1\nUnderline=1\nVision=0\n"));
 }
 
 void TestPickerApp::startUpWritesNothingToAFullStore()
 {
     const QByteArray full("[Colour Values]\nBGCOLOR=255\nTEXT=0\nLINK=0\nVLINK=0\nALINK=0\n"
                           "[Settings]\nSave Colours=0\nFont=2\nUnderline=0\nBold=1\nItalic=1\n"
-                          "Netscape Palette=0\nLowercase Tags=1\n");
+                          "Netscape Palette=0\nLowercase Tags=1\nVision=3\n");
     QDir().mkpath(QFileInfo(storePath()).path());
     {
         QFile file(storePath());

@@ -30,8 +30,8 @@ struct Entry
     QLatin1String entry;
 };
 
-// The twelve values in the order start-up visits them.
-const Entry kEntries[12] = {
+// The values in the order start-up visits them.
+const Entry kEntries[13] = {
     {kColourValues, QLatin1String("BGCOLOR")},
     {kColourValues, QLatin1String("TEXT")},
     {kColourValues, QLatin1String("LINK")},
@@ -44,12 +44,13 @@ const Entry kEntries[12] = {
     {kSettings, kItalic},
     {kSettings, kNetscapePalette},
     {kSettings, kLowercaseTags},
+    {kSettings, kVision},
 };
 
 const QStringList kDefaultTexts = {QStringLiteral("13421772"), QStringLiteral("0"),
     QStringLiteral("16711680"), QStringLiteral("10027161"), QStringLiteral("255"),
     QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"),
-    QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
+    QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
 
 // The defaults with value `index` as `text`.
 QStringList defaultsWith(int index, const QString &text)
@@ -137,11 +138,11 @@ private slots:
 void TestSettingsStore::ensureDefaults_data()
 {
     QTest::addColumn<QByteArray>("before"); // the file, or null for none
-    QTest::addColumn<QStringList>("after"); // the twelve texts in the file
+    QTest::addColumn<QStringList>("after"); // the thirteen texts in the file
 
     const int font = 6;
-    QTest::newRow("first start writes the twelve defaults") << QByteArray() << kDefaultTexts;
-    QTest::newRow("an empty file gets the twelve defaults") << QByteArray("") << kDefaultTexts;
+    QTest::newRow("first start writes the thirteen defaults") << QByteArray() << kDefaultTexts;
+    QTest::newRow("an empty file gets the thirteen defaults") << QByteArray("") << kDefaultTexts;
     QTest::newRow("Font 3 is rewritten to 0")
         << QByteArray("[Settings]\nFont=3\n") << kDefaultTexts;
     QTest::newRow("Font 255 is rewritten to 0")
@@ -166,6 +167,10 @@ void TestSettingsStore::ensureDefaults_data()
         << QByteArray("[Settings]\nSave%20Colours=2\n") << defaultsWith(5, QStringLiteral("2"));
     QTest::newRow("Netscape Palette 2 is kept") << QByteArray("[Settings]\nNetscape%20Palette=2\n")
                                                 << defaultsWith(10, QStringLiteral("2"));
+    QTest::newRow("Vision 4 is kept")
+        << QByteArray("[Settings]\nVision=4\n") << defaultsWith(12, QStringLiteral("4"));
+    QTest::newRow("Vision 7 is kept: the reader takes it as 0")
+        << QByteArray("[Settings]\nVision=7\n") << defaultsWith(12, QStringLiteral("7"));
     QTest::newRow("Italic -2 is kept")
         << QByteArray("[Settings]\nItalic=-2\n") << defaultsWith(9, QStringLiteral("-2"));
     QTest::newRow("a colour with the high byte set is kept unvalidated") << QByteArray(
@@ -192,7 +197,7 @@ void TestSettingsStore::ensureDefaults()
         writeFile(temp.path(), before);
     temp.store().EnsureDefaultSettings();
 
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 13; ++i) {
         const QVariant stored = temp.raw(kEntries[i].section, kEntries[i].entry);
         QVERIFY2(stored.isValid(), qPrintable(kEntries[i].entry));
         QCOMPARE(stored.toString(), after.at(i));
@@ -209,11 +214,11 @@ void TestSettingsStore::ensureDefaultsLeavesAFullStoreUntouched_data()
                                                 "LINK=16711680\nTEXT=0\nVLINK=10027161\n\n"
                                                 "[Settings]\nBold=0\nFont=0\nItalic=0\n"
                                                 "Lowercase%20Tags=0\nNetscape%20Palette=0\n"
-                                                "Save%20Colours=1\nUnderline=1\n");
+                                                "Save%20Colours=1\nUnderline=1\nVision=0\n");
     QTest::newRow("odd but valid values, written by hand")
         << QByteArray("[Colour Values]\nBGCOLOR=4294967294\nTEXT=-5\nLINK=1\nVLINK=2\n"
                       "ALINK=3\n[Settings]\nSave Colours=2\nFont=2\nUnderline=0\nBold=7\n"
-                      "Italic=1\nNetscape Palette=2\nLowercase Tags=-2\n");
+                      "Italic=1\nNetscape Palette=2\nLowercase Tags=-2\nVision=9\n");
 }
 
 void TestSettingsStore::ensureDefaultsLeavesAFullStoreUntouched()
@@ -239,7 +244,7 @@ void TestSettingsStore::firstStartFileText()
         QByteArray("[Colour%20Values]\nALINK=255\nBGCOLOR=13421772\nLINK=16711680\n"
                    "TEXT=0\nVLINK=10027161\n\n"
                    "[Settings]\nBold=0\nFont=0\nItalic=0\nLowercase%20Tags=0\n"
-                   "Netscape%20Palette=0\nSave%20Colours=1\nUnderline=1\n"));
+                   "Netscape%20Palette=0\nSave%20Colours=1\nUnderline=1\nVision=0\n"));
 }
 
 void TestSettingsStore::read_data()
@@ -363,7 +368,7 @@ void TestSettingsStore::unwritableStore()
 
     // The run goes on with what it wrote, kept in memory.
     store.EnsureDefaultSettings();
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 13; ++i) {
         const QString expected = i == 6 ? QStringLiteral("1") : kDefaultTexts.at(i);
         QCOMPARE(store.GetProfileInt(kEntries[i].section, kEntries[i].entry, 77), expected.toInt());
     }

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The options dialog on its own: the six values in and out, the font
-// buttons, the tooltips.
+// The options dialog on its own: the seven values in and out, the font
+// buttons, the vision list, the tooltips.
 #include "res/resource.h"
 #include "ui/dialogs/options_dlg.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -22,6 +24,10 @@ private slots:
     void fontButtonChosenIsReturned();
     void checkBoxesShowAndReturnTheValues();
     void cancelReturnsNothing();
+    void visionListFollowsTheValue_data();
+    void visionListFollowsTheValue();
+    void visionChosenIsReturned();
+    void visionComesAfterTheTemplatesControls();
     void toolTipsComeFromTheStringTable();
     void textsAreNotCut();
 
@@ -130,6 +136,88 @@ void TestOptionsDlg::cancelReturnsNothing()
     QCOMPARE(dlg.m_nFont, 2);
 }
 
+void TestOptionsDlg::visionListFollowsTheValue_data()
+{
+    QTest::addColumn<int>("vision");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("written");
+    QTest::newRow("0") << 0 << QStringLiteral("Normal colour vision") << 0;
+    QTest::newRow("1") << 1 << QStringLiteral("Protanopia (no red cones)") << 1;
+    QTest::newRow("2") << 2 << QStringLiteral("Deuteranopia (no green cones)") << 2;
+    QTest::newRow("3") << 3 << QStringLiteral("Tritanopia (no blue cones)") << 3;
+    QTest::newRow("4") << 4 << QStringLiteral("Achromatopsia (no colour)") << 4;
+    QTest::newRow("5 shows normal vision and gives 0")
+        << 5 << QStringLiteral("Normal colour vision") << 0;
+    QTest::newRow("-1 shows normal vision and gives 0")
+        << -1 << QStringLiteral("Normal colour vision") << 0;
+}
+
+void TestOptionsDlg::visionListFollowsTheValue()
+{
+    QFETCH(int, vision);
+    QFETCH(QString, shown);
+    QFETCH(int, written);
+
+    COptionsDlg dlg;
+    dlg.m_nVision = vision;
+    dlg.show();
+    auto *list = dlg.dlgItem<QComboBox>(IDC_VISION);
+    QVERIFY(list);
+    QCOMPARE(list->count(), 5);
+    QVERIFY(!list->isEditable());
+    QCOMPARE(list->currentText(), shown);
+    click(dlg, IDOK);
+    QCOMPARE(dlg.m_nVision, written);
+}
+
+void TestOptionsDlg::visionChosenIsReturned()
+{
+    for (const bool ok : {true, false}) {
+        COptionsDlg dlg;
+        dlg.m_nVision = 1;
+        dlg.show();
+        auto *list = dlg.dlgItem<QComboBox>(IDC_VISION);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentText(), QStringLiteral("Tritanopia (no blue cones)"));
+        click(dlg, ok ? IDOK : IDCANCEL);
+        QCOMPARE(dlg.m_nVision, ok ? 3 : 1);
+    }
+}
+
+// The template's controls keep their places and their tab order; the list
+// and its label come after them, below the buttons, in a dialog grown to
+// hold them.
+void TestOptionsDlg::visionComesAfterTheTemplatesControls()
+{
+    COptionsDlg dlg;
+    dlg.show();
+    const std::pair<int, QRect> places[] = {
+        {IDOK, {70, 121, 50, 14}},
+        {IDCANCEL, {125, 121, 50, 14}},
+        {IDC_FONT_ARIAL, {15, 20, 29, 10}},
+        {IDC_LOWERCASE_TAGS, {15, 98, 126, 10}},
+    };
+    for (const auto &[id, units] : places)
+        QCOMPARE(dlg.GetDlgItem(id)->pos(), TemplateDialog::mapDialogRect(units).topLeft());
+
+    QWidget *list = dlg.GetDlgItem(IDC_VISION);
+    QCOMPARE(dlg.GetDlgItem(IDC_LOWERCASE_TAGS)->nextInFocusChain(), list);
+    QVERIFY(list->y() > dlg.GetDlgItem(IDOK)->geometry().bottom());
+    QVERIFY(dlg.rect().contains(list->geometry()));
+
+    QLabel *label = nullptr;
+    for (QLabel *l : dlg.findChildren<QLabel *>()) {
+        if (l->text() == QStringLiteral("Preview as seen with:"))
+            label = l;
+    }
+    QVERIFY(label);
+    QVERIFY(label->geometry().bottom() < list->y());
+    QCOMPARE(label->x(), list->x());
+    QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
+}
+
 void TestOptionsDlg::toolTipsComeFromTheStringTable()
 {
     COptionsDlg dlg;
@@ -153,7 +241,7 @@ void TestOptionsDlg::textsAreNotCut()
     COptionsDlg dlg;
     dlg.show();
     for (int id : {IDC_FONT_ARIAL, IDC_FONT_TIMES, IDC_FONT_COURIER, IDC_UNDERLINE, IDC_BOLD,
-             IDC_ITALIC, IDC_SAVE_COLOURS, IDC_LOWERCASE_TAGS}) {
+             IDC_ITALIC, IDC_SAVE_COLOURS, IDC_LOWERCASE_TAGS, IDC_VISION}) {
         QWidget *w = dlg.GetDlgItem(id);
         QVERIFY2(w->width() >= w->sizeHint().width(), qPrintable(w->objectName()));
         QVERIFY(dlg.rect().contains(w->geometry()));

@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -77,6 +79,8 @@ private slots:
     void okWithoutChangesWritesAllSixAgain();
     void fontOutOfRangeIsWrittenAsArial();
     void cancelWritesAndRedrawsNothing();
+    void visionIsWrittenWithTheSixOnOk();
+    void visionIsWrittenOnOkOnly();
 };
 
 void TestOptionsFlow::cleanup()
@@ -217,6 +221,67 @@ void TestOptionsFlow::cancelWritesAndRedrawsNothing()
     const QRegion painted = p.paintedSinceStart();
     QVERIFY(!painted.intersects(p.dialog().m_rcPreviewFrame));
     QVERIFY(!painted.intersects(p.dialog().m_rcSwatchFrame));
+}
+
+namespace {
+
+QString previewTitle(CPickerDlg &dlg)
+{
+    for (QGroupBox *box : dlg.findChildren<QGroupBox *>()) {
+        if (box->title().startsWith(QStringLiteral("Preview")))
+            return box->title();
+    }
+    return {};
+}
+
+void chooseVision(COptionsDlg *dlg, int vision)
+{
+    dlg->dlgItem<QComboBox>(IDC_VISION)->setCurrentIndex(vision);
+}
+
+} // namespace
+
+void TestOptionsFlow::visionIsWrittenWithTheSixOnOk()
+{
+    Picker p;
+    QCOMPARE(p.stored(kVision), 0);
+    QCOMPARE(previewTitle(p.dialog()), QStringLiteral("Preview"));
+    p.startRecording();
+
+    p.options([](COptionsDlg *dlg) {
+        QCOMPARE(dlg->dlgItem<QComboBox>(IDC_VISION)->currentIndex(), 0);
+        chooseVision(dlg, 1);
+        click(dlg, IDOK);
+    });
+    QCOMPARE(p.stored(kVision), 1);
+    QCOMPARE(p.dialog().vision(), Vision::Protanopia);
+    QCOMPARE(previewTitle(p.dialog()), QStringLiteral("Preview (protanopia)"));
+    QVERIFY(p.paintedSinceStart().contains(p.dialog().m_rcPreviewFrame));
+
+    // The next time the dialog shows the stored value; back to normal vision.
+    p.options([](COptionsDlg *dlg) {
+        QCOMPARE(dlg->dlgItem<QComboBox>(IDC_VISION)->currentIndex(), 1);
+        chooseVision(dlg, 0);
+        click(dlg, IDOK);
+    });
+    QCOMPARE(p.stored(kVision), 0);
+    QCOMPARE(previewTitle(p.dialog()), QStringLiteral("Preview"));
+}
+
+void TestOptionsFlow::visionIsWrittenOnOkOnly()
+{
+    Picker p;
+    p.store().WriteProfileInt(kSettings, kVision, 9); // shows and reads as normal vision
+    p.options([](COptionsDlg *dlg) {
+        QCOMPARE(dlg->dlgItem<QComboBox>(IDC_VISION)->currentIndex(), 0);
+        chooseVision(dlg, 4);
+        click(dlg, IDCANCEL);
+    });
+    QCOMPARE(p.stored(kVision), 9);
+    QCOMPARE(previewTitle(p.dialog()), QStringLiteral("Preview"));
+
+    p.options([](COptionsDlg *dlg) { click(dlg, IDOK); });
+    QCOMPARE(p.stored(kVision), 0);
 }
 
 QTEST_MAIN(TestOptionsFlow)

@@ -6,6 +6,7 @@
 #include "ui/common/template_style.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -93,6 +94,9 @@ QWidget *makeControl(const ControlTemplate &c, QWidget *parent)
                 e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             w = e;
         }
+        break;
+    case ControlKind::DropDownList:
+        w = new QComboBox(parent);
         break;
     }
 

@@ -5,6 +5,7 @@
 #include "res/string_table.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -24,6 +25,15 @@ constexpr std::pair<int, int COptionsDlg::*> kCheckBoxes[] = {
     {IDC_UNDERLINE, &COptionsDlg::m_bUnderline},
     {IDC_SAVE_COLOURS, &COptionsDlg::m_bSaveColours},
     {IDC_LOWERCASE_TAGS, &COptionsDlg::m_bLowercaseTags},
+};
+
+// The entries of "Preview as seen with:", indexed by m_nVision.
+constexpr const char *kVisionChoices[] = {
+    "Normal colour vision",
+    "Protanopia (no red cones)",
+    "Deuteranopia (no green cones)",
+    "Tritanopia (no blue cones)",
+    "Achromatopsia (no colour)",
 };
 
 constexpr std::pair<int, int> kToolTips[] = {
@@ -53,6 +63,9 @@ COptionsDlg::COptionsDlg(QWidget *parent)
         fitText(GetDlgItem(id));
     for (const auto &[id, member] : kCheckBoxes)
         fitText(GetDlgItem(id));
+    auto *vision = dlgItem<QComboBox>(IDC_VISION);
+    for (const char *choice : kVisionChoices)
+        vision->addItem(QString::fromLatin1(choice));
     connect(dlgItem<QPushButton>(IDOK), &QPushButton::clicked, this, &COptionsDlg::accept);
     connect(dlgItem<QPushButton>(IDCANCEL), &QPushButton::clicked, this, &COptionsDlg::reject);
 }
@@ -66,6 +79,10 @@ bool COptionsDlg::OnInitDialog()
     // A stored font outside 1..2 shows as Arial.
     const bool known = m_nFont >= 0 && m_nFont < int(std::size(kFontButtons));
     dlgItem<QRadioButton>(kFontButtons[known ? m_nFont : 0])->setChecked(true);
+
+    // A vision outside the list shows as normal colour vision.
+    const bool listed = m_nVision >= 0 && m_nVision < int(std::size(kVisionChoices));
+    dlgItem<QComboBox>(IDC_VISION)->setCurrentIndex(listed ? m_nVision : 0);
 
     for (const auto &[id, string] : kToolTips)
         GetDlgItem(id)->setToolTip(loadString(string));
@@ -81,5 +98,6 @@ void COptionsDlg::accept()
     }
     for (const auto &[id, member] : kCheckBoxes)
         this->*member = dlgItem<QCheckBox>(id)->isChecked() ? 1 : 0;
+    m_nVision = dlgItem<QComboBox>(IDC_VISION)->currentIndex();
     TemplateDialog::accept();
 }

@@ -4,9 +4,9 @@
 #include "ui/common/template_dialog.h"
 
 // "Swatchling Options": the preview font, the three link styles of the
-// preview, saving the colours on exit and lower-case tags. The caller sets
-// all six members before exec() and reads them after Accepted; the dialog
-// itself touches no settings.
+// preview, saving the colours on exit, lower-case tags and the colour vision
+// the preview simulates. The caller sets all seven members before exec() and
+// reads them after Accepted; the dialog itself touches no settings.
 class COptionsDlg : public TemplateDialog
 {
     Q_OBJECT
@@ -20,6 +20,7 @@ public:
     int m_bSaveColours = 0;
     int m_bLowercaseTags = 0;
     int m_nFont = 0; // 0 Arial, 1 Times New Roman, 2 Courier New
+    int m_nVision = 0; // a Vision of core/vision.h, 0 normal colour vision
 
     void accept() override;
 

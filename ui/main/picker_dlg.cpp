@@ -123,6 +123,7 @@ CPickerDlg::CPickerDlg(SettingsStore &store, QWidget *parent)
     // Ten points, regular; the face and the link record are the options'.
     m_lfText = FontRecord {100, 400, 0, 0, QString()};
     BuildPreviewFonts();
+    readVision();
 
     m_hIcon = applicationIcon();
 }
@@ -535,21 +536,21 @@ void CPickerDlg::paintEvent(QPaintEvent *event)
     painter.drawRect(inclusive(m_rcPreviewFrame));
 
     painter.fillRect(inclusive(m_rcSwatchFill), toQColor(*m_pCurrent));
-    painter.fillRect(inclusive(m_rcPreviewFill), toQColor(m_colours[ColourElement::BGCOLOR]));
+    painter.fillRect(inclusive(m_rcPreviewFill), toQColor(previewColour(ColourElement::BGCOLOR)));
 
     // Left-aligned at the top of each line, clipped to it, on a transparent
     // background.
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
     painter.setFont(previewFont(m_lfText));
-    painter.setPen(toQColor(m_colours[ColourElement::TEXT]));
+    painter.setPen(toQColor(previewColour(ColourElement::TEXT)));
     painter.drawText(m_rcTextLine, flags, QStringLiteral("This is some plain text"));
 
     painter.setFont(previewFont(m_lfLink));
-    painter.setPen(toQColor(m_colours[ColourElement::LINK]));
+    painter.setPen(toQColor(previewColour(ColourElement::LINK)));
     painter.drawText(m_rcLinkLine, flags, QStringLiteral("This is an unvisited link"));
-    painter.setPen(toQColor(m_colours[ColourElement::VLINK]));
+    painter.setPen(toQColor(previewColour(ColourElement::VLINK)));
     painter.drawText(m_rcVLinkLine, flags, QStringLiteral("This is a visited link"));
-    painter.setPen(toQColor(m_colours[ColourElement::ALINK]));
+    painter.setPen(toQColor(previewColour(ColourElement::ALINK)));
     painter.drawText(m_rcALinkLine, flags, QStringLiteral("This is an active link"));
 
     painter.end();

@@ -22,14 +22,19 @@
 // menu. A right-button release opens CAboutDlg, whose
 // CHyperLink controls open their targets (ui/hyperlink).
 //
-// The class is split over four files: picker_dlg.cpp (state, refresh,
+// The class is split over six files: picker_dlg.cpp (state, refresh,
 // channel editing, web-safe mode, painting), picker_dlg_import.cpp (imports,
 // drops, "Create Page...", "Options..."), picker_dlg_about.cpp (the
-// right-button rule and the About box) and picker_dlg_extras.cpp (the
+// right-button rule and the About box), picker_dlg_extras.cpp (the
 // contrast tooltips of the preview and the swatch, from core/contrast.h, and
-// "Copy as CSS" in the tag box's menu, from core/body_css.h).
+// "Copy as CSS" in the tag box's menu, from core/body_css.h),
+// picker_dlg_vision.cpp (the preview as seen with a colour-vision deficiency,
+// from core/vision.h: paintEvent() and the preview's tooltips take their
+// colours from previewColour()) and picker_dlg_contrast.cpp ("Raise
+// contrast", from core/contrast_fix.h).
 
 #include "core/colour.h"
+#include "core/vision.h"
 #include "ui/common/template_dialog.h"
 
 #include <QIcon>
@@ -45,6 +50,8 @@ class QScrollBar;
 class QWheelEvent;
 class QUrl;
 class QHelpEvent;
+class QGroupBox;
+class QMenu;
 
 // A preview font description: height in tenths of a point, weight 400 or 700.
 struct FontRecord
@@ -108,6 +115,30 @@ public:
     // picker_dlg_about.cpp
     void OnRButtonUp();
 
+    // picker_dlg_extras.cpp
+    // The tooltip text of a preview line, from the colours as the preview
+    // shows them.
+    QString previewLineTip(ColourElement element) const;
+
+    // picker_dlg_vision.cpp
+    Vision vision() const { return m_vision; }
+    // The colour of an element as the preview shows it.
+    COLORREF previewColour(ColourElement element) const;
+
+    // picker_dlg_contrast.cpp
+    // Whether "Raise contrast" to the target has anything to do for the
+    // current element: not when the contrast is reached already or no colour
+    // reaches it.
+    bool canRaiseContrast(double target) const;
+    void raiseContrast(double target);
+    // A separator and the two "Raise contrast" entries, enabled as they are
+    // now, at the end of the menu.
+    void addContrastActions(QMenu *menu);
+
+    // BEGIN stand-in until the undo stack lands
+    void setCurrentColour(COLORREF colour, const QString &undoText);
+    // END stand-in
+
 protected:
     bool OnInitDialog() override;
     void paintEvent(QPaintEvent *event) override;
@@ -167,4 +198,11 @@ private:
     void previewToolTip(QHelpEvent *event);
     void showTagMenu(const QPoint &globalPos);
     void copyTagAsCss();
+
+    // picker_dlg_vision.cpp
+    Vision m_vision = Vision::Normal;
+    QGroupBox *m_previewGroup = nullptr;
+    // Reads "Vision" and titles the "Preview" group after it; the preview
+    // itself follows at the next paint.
+    void readVision();
 };

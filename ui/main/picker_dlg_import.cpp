@@ -258,6 +258,7 @@ void CPickerDlg::OnOptions()
     dlg.m_nFont = m_store.GetProfileInt(kSettings, kFont, 0);
     dlg.m_bSaveColours = m_store.GetProfileInt(kSettings, kSaveColours, 1);
     dlg.m_bLowercaseTags = m_store.GetProfileInt(kSettings, kLowercaseTags, 0);
+    dlg.m_nVision = m_store.GetProfileInt(kSettings, kVision, 0);
     if (dlg.exec() != QDialog::Accepted)
         return;
 
@@ -267,7 +268,9 @@ void CPickerDlg::OnOptions()
     m_store.WriteProfileInt(kSettings, kSaveColours, dlg.m_bSaveColours);
     m_store.WriteProfileInt(kSettings, kFont, dlg.m_nFont);
     m_store.WriteProfileInt(kSettings, kLowercaseTags, dlg.m_bLowercaseTags);
+    m_store.WriteProfileInt(kSettings, kVision, dlg.m_nVision);
     BuildPreviewFonts();
+    readVision();
     ApplyTagCase();
     RefreshDisplay(true, true, true);
 }
