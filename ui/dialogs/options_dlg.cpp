@@ -3,6 +3,7 @@
 
 #include "res/resource.h"
 #include "res/string_table.h"
+#include "ui/common/radio_group_focus.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -53,6 +54,12 @@ COptionsDlg::COptionsDlg(QWidget *parent)
         fitText(GetDlgItem(id));
     for (const auto &[id, member] : kCheckBoxes)
         fitText(GetDlgItem(id));
+    // One tab stop in the place of "Arial", "Courier New" included, though
+    // the template lists it later.
+    QList<QAbstractButton *> fontGroup;
+    for (int id : kFontButtons)
+        fontGroup.append(dlgItem<QRadioButton>(id));
+    new RadioGroupFocus(fontGroup, this);
     connect(dlgItem<QPushButton>(IDOK), &QPushButton::clicked, this, &COptionsDlg::accept);
     connect(dlgItem<QPushButton>(IDCANCEL), &QPushButton::clicked, this, &COptionsDlg::reject);
 }
