@@ -11,6 +11,7 @@
 #include "ui/common/colour_conversion.h"
 #include "ui/common/platform_ui.h"
 #include "ui/common/radio_group_focus.h"
+#include "ui/main/picker_accessible.h"
 #include "ui/main/upper_case_validator.h"
 
 #include <QApplication>
@@ -144,6 +145,7 @@ bool CPickerDlg::OnInitDialog()
     TemplateDialog::OnInitDialog();
     connectControls();
     installAboutTrigger();
+    m_access = new PickerAccessibility(this);
 
     setAcceptDrops(true);
     // A file dropped on a hex box is meant for the window as much as one
@@ -259,6 +261,9 @@ void CPickerDlg::RefreshDisplay(bool bUpdateTag, bool bUpdateHex, bool bWholePre
         update(m_rcPreviewFrame);
     else
         update(previewLine(element));
+
+    if (m_access)
+        m_access->colourShown();
 }
 
 QRect CPickerDlg::previewLine(ColourElement element) const
@@ -276,6 +281,23 @@ QRect CPickerDlg::previewLine(ColourElement element) const
         break;
     }
     return m_rcPreviewFrame;
+}
+
+QString CPickerDlg::sampleText(ColourElement element)
+{
+    switch (element) {
+    case ColourElement::TEXT:
+        return QStringLiteral("This is some plain text");
+    case ColourElement::LINK:
+        return QStringLiteral("This is an unvisited link");
+    case ColourElement::VLINK:
+        return QStringLiteral("This is a visited link");
+    case ColourElement::ALINK:
+        return QStringLiteral("This is an active link");
+    case ColourElement::BGCOLOR:
+        break;
+    }
+    return {};
 }
 
 void CPickerDlg::selectElement(ColourElement element)
@@ -547,15 +569,15 @@ void CPickerDlg::paintEvent(QPaintEvent *event)
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
     painter.setFont(previewFont(m_lfText));
     painter.setPen(toQColor(m_colours[ColourElement::TEXT]));
-    painter.drawText(m_rcTextLine, flags, QStringLiteral("This is some plain text"));
+    painter.drawText(m_rcTextLine, flags, sampleText(ColourElement::TEXT));
 
     painter.setFont(previewFont(m_lfLink));
     painter.setPen(toQColor(m_colours[ColourElement::LINK]));
-    painter.drawText(m_rcLinkLine, flags, QStringLiteral("This is an unvisited link"));
+    painter.drawText(m_rcLinkLine, flags, sampleText(ColourElement::LINK));
     painter.setPen(toQColor(m_colours[ColourElement::VLINK]));
-    painter.drawText(m_rcVLinkLine, flags, QStringLiteral("This is a visited link"));
+    painter.drawText(m_rcVLinkLine, flags, sampleText(ColourElement::VLINK));
     painter.setPen(toQColor(m_colours[ColourElement::ALINK]));
-    painter.drawText(m_rcALinkLine, flags, QStringLiteral("This is an active link"));
+    painter.drawText(m_rcALinkLine, flags, sampleText(ColourElement::ALINK));
 
     painter.end();
     TemplateDialog::paintEvent(event);

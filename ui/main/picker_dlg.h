@@ -28,6 +28,13 @@
 // right-button rule and the About box) and picker_dlg_extras.cpp (the
 // contrast tooltips of the preview and the swatch, from core/contrast.h, and
 // "Copy as CSS" in the tag box's menu, from core/body_css.h).
+//
+// For the keyboard and screen readers: RadioGroupFocus (ui/common) makes the
+// element buttons one tab stop with arrow keys; PickerAccessibility
+// (picker_accessible.cpp) puts PaintedPart stand-ins (painted_part.cpp) over
+// the swatch and the preview's lines, so that they take the focus and show
+// their tooltips, gives the channel bars their names and channel values, and
+// after every RefreshDisplay() tells screen readers what changed.
 
 #include "core/colour.h"
 #include "ui/common/template_dialog.h"
@@ -38,6 +45,7 @@
 
 #include <cstdint>
 
+class PickerAccessibility;
 class SettingsStore;
 class QDragEnterEvent;
 class QDropEvent;
@@ -108,6 +116,13 @@ public:
     // picker_dlg_about.cpp
     void OnRButtonUp();
 
+    // The text of a preview line (not of BGCOLOR).
+    static QString sampleText(ColourElement element);
+    // picker_dlg_extras.cpp: the tooltip of a preview line and of the swatch,
+    // which screen readers also hear (picker_accessible.cpp).
+    QString lineTip(ColourElement element) const;
+    QString swatchTip() const;
+
 protected:
     bool OnInitDialog() override;
     void paintEvent(QPaintEvent *event) override;
@@ -143,6 +158,8 @@ private:
     // handed; only ApplyTagCase() changes it.
     bool m_bLowerCaseBoxes = false;
     int m_wheelRest = 0; // wheel turns not yet worth a whole step
+    // Screen readers' view of the window; told of every refresh.
+    PickerAccessibility *m_access = nullptr;
 
     void connectControls();
     void selectElement(ColourElement element);

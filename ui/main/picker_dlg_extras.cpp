@@ -32,12 +32,28 @@ bool CPickerDlg::event(QEvent *event)
     return TemplateDialog::event(event);
 }
 
-// The text is built from the colours as they are now, each time it is shown.
+// The texts are built from the colours as they are now, each time they are
+// asked for: by a tooltip, or by a screen reader through the description of
+// the line or the swatch (picker_accessible.cpp).
+QString CPickerDlg::lineTip(ColourElement element) const
+{
+    const COLORREF background = m_colours[ColourElement::BGCOLOR];
+    const COLORREF plainText = m_colours[ColourElement::TEXT];
+    if (element == ColourElement::BGCOLOR)
+        return {};
+    return QString::fromStdString(element == ColourElement::TEXT
+            ? FormatLineContrastTip(plainText, background)
+            : FormatLinkContrastTip(m_colours[element], background, plainText));
+}
+
+QString CPickerDlg::swatchTip() const
+{
+    return QString::fromStdString(FormatSwatchTip(*m_pCurrent));
+}
+
 void CPickerDlg::previewToolTip(QHelpEvent *event)
 {
     const QPoint pos = event->pos();
-    const COLORREF background = m_colours[ColourElement::BGCOLOR];
-    const COLORREF plainText = m_colours[ColourElement::TEXT];
 
     // The first two lines share the pixel row 391. The unvisited link's text
     // begins on it and is painted over the plain text, so the lower line
@@ -49,29 +65,27 @@ void CPickerDlg::previewToolTip(QHelpEvent *event)
         {m_rcTextLine, ColourElement::TEXT},
     }};
 
-    std::string tip;
+    QString tip;
     QRect area;
     for (const auto &[rect, element] : lines) {
         if (rect.contains(pos)) {
-            tip = element == ColourElement::TEXT
-                ? FormatLineContrastTip(plainText, background)
-                : FormatLinkContrastTip(m_colours[element], background, plainText);
+            tip = lineTip(element);
             area = rect;
             break;
         }
     }
-    if (tip.empty() && m_rcSwatchFrame.contains(pos)) {
-        tip = FormatSwatchTip(*m_pCurrent);
+    if (tip.isEmpty() && m_rcSwatchFrame.contains(pos)) {
+        tip = swatchTip();
         area = m_rcSwatchFrame;
     }
 
-    if (tip.empty()) {
+    if (tip.isEmpty()) {
         QToolTip::hideText();
         event->ignore();
         return;
     }
     // Leaving the line or the swatch hides the tip; the next one is built anew.
-    QToolTip::showText(event->globalPos(), QString::fromStdString(tip), this, area);
+    QToolTip::showText(event->globalPos(), tip, this, area);
 }
 
 // The box's own menu, as an edit box offers it, with one entry more. Opened
