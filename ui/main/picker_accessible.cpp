@@ -131,7 +131,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return QStringLiteral("Preview");
+            return QStringLiteral("Preview lines");
         return QAccessibleWidget::text(t);
     }
 
