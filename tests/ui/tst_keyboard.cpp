@@ -7,6 +7,7 @@
 #include "res/resource.h"
 #include "tests/support/scripted_ui.h"
 #include "ui/dialogs/options_dlg.h"
+#include "ui/main/painted_part.h"
 
 #include <QApplication>
 #include <QImage>
@@ -20,6 +21,10 @@
 #include <array>
 
 namespace {
+
+// The painted parts in the control column of a table.
+constexpr int kSwatch = -1;
+constexpr int kPreview = -2;
 
 constexpr std::array<int, kColourElementCount> kElementButtons {
     IDC_BACKGROUND, IDC_TEXT, IDC_LINK, IDC_VLINK, IDC_ALINK};
@@ -252,11 +257,13 @@ void TestKeyboard::focusIsShown_data()
         QTest::addRow("red bar, %s", palette) << IDC_RED_BAR << dark;
         QTest::addRow("blue bar, %s", palette) << IDC_BLUE_BAR << dark;
         QTest::addRow("Body Tag, %s", palette) << IDC_BODY_TAG << dark;
+        QTest::addRow("swatch, %s", palette) << kSwatch << dark;
+        QTest::addRow("preview, %s", palette) << kPreview << dark;
     }
 }
 
 // Without the focus the control's edge has no highlight pixel; with it the
-// whole edge has.
+// whole edge has. A painted part alone grabs as the window beneath it.
 void TestKeyboard::focusIsShown()
 {
     QFETCH(int, control);
@@ -266,6 +273,12 @@ void TestKeyboard::focusIsShown()
     PickerFixture f;
     QVERIFY(f.open());
     QWidget *w = f.item<QWidget>(control);
+    for (PaintedPart *part : f.dialog().findChildren<PaintedPart *>()) {
+        if ((control == kSwatch && part->kind() == PaintedPart::Kind::Swatch)
+            || (control == kPreview && part->kind() == PaintedPart::Kind::Preview))
+            w = part;
+    }
+    QVERIFY(w);
     const QColor highlight = w->palette().color(QPalette::Active, QPalette::Highlight);
     const auto grab = [w] {
         QCoreApplication::processEvents();

@@ -8,6 +8,7 @@
 #include "res/resource.h"
 #include "tests/support/scripted_ui.h"
 #include "ui/main/painted_part.h"
+#include "ui/main/picker_accessible.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -223,7 +224,7 @@ void TestPickerAccessible::previewLinesAreDescribedByTheirTooltips()
         const auto &[element, rect] = lines[std::size_t(i)];
         QAccessibleInterface *line = preview->child(i);
         QCOMPARE(line->role(), QAccessible::StaticText);
-        QCOMPARE(line->text(QAccessible::Name), CPickerDlg::sampleText(element));
+        QCOMPARE(line->text(QAccessible::Name), PickerAccessibility::lineText(element));
 
         // What the mouse gets, resting low in the line.
         const QPoint pos = rect.bottomLeft() + QPoint(10, -2);

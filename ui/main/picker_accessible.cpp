@@ -154,7 +154,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return CPickerDlg::sampleText(part()->element());
+            return PickerAccessibility::lineText(part()->element());
         if (t == QAccessible::Description)
             return part()->pickerWindow()->lineTip(part()->element());
         return QAccessibleWidget::text(t);
@@ -252,6 +252,23 @@ QString PickerAccessibility::swatchName(COLORREF colour)
 {
     return QStringLiteral("Current colour #%1")
         .arg(QString::fromStdString(FormatColourValue(colour)));
+}
+
+QString PickerAccessibility::lineText(ColourElement element)
+{
+    switch (element) {
+    case ColourElement::TEXT:
+        return QStringLiteral("This is some plain text");
+    case ColourElement::LINK:
+        return QStringLiteral("This is an unvisited link");
+    case ColourElement::VLINK:
+        return QStringLiteral("This is a visited link");
+    case ColourElement::ALINK:
+        return QStringLiteral("This is an active link");
+    case ColourElement::BGCOLOR:
+        break;
+    }
+    return {};
 }
 
 void PickerAccessibility::colourShown()

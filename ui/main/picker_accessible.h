@@ -36,6 +36,8 @@ public:
 
     // "Current colour #RRGGBB"
     static QString swatchName(COLORREF colour);
+    // The text of a preview line, as CPickerDlg::paintEvent() draws it.
+    static QString lineText(ColourElement element);
 
 private:
     CPickerDlg *m_window;

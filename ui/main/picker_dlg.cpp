@@ -283,23 +283,6 @@ QRect CPickerDlg::previewLine(ColourElement element) const
     return m_rcPreviewFrame;
 }
 
-QString CPickerDlg::sampleText(ColourElement element)
-{
-    switch (element) {
-    case ColourElement::TEXT:
-        return QStringLiteral("This is some plain text");
-    case ColourElement::LINK:
-        return QStringLiteral("This is an unvisited link");
-    case ColourElement::VLINK:
-        return QStringLiteral("This is a visited link");
-    case ColourElement::ALINK:
-        return QStringLiteral("This is an active link");
-    case ColourElement::BGCOLOR:
-        break;
-    }
-    return {};
-}
-
 void CPickerDlg::selectElement(ColourElement element)
 {
     m_pCurrent = &m_colours[element];
@@ -569,15 +552,15 @@ void CPickerDlg::paintEvent(QPaintEvent *event)
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
     painter.setFont(previewFont(m_lfText));
     painter.setPen(toQColor(m_colours[ColourElement::TEXT]));
-    painter.drawText(m_rcTextLine, flags, sampleText(ColourElement::TEXT));
+    painter.drawText(m_rcTextLine, flags, QStringLiteral("This is some plain text"));
 
     painter.setFont(previewFont(m_lfLink));
     painter.setPen(toQColor(m_colours[ColourElement::LINK]));
-    painter.drawText(m_rcLinkLine, flags, sampleText(ColourElement::LINK));
+    painter.drawText(m_rcLinkLine, flags, QStringLiteral("This is an unvisited link"));
     painter.setPen(toQColor(m_colours[ColourElement::VLINK]));
-    painter.drawText(m_rcVLinkLine, flags, sampleText(ColourElement::VLINK));
+    painter.drawText(m_rcVLinkLine, flags, QStringLiteral("This is a visited link"));
     painter.setPen(toQColor(m_colours[ColourElement::ALINK]));
-    painter.drawText(m_rcALinkLine, flags, sampleText(ColourElement::ALINK));
+    painter.drawText(m_rcALinkLine, flags, QStringLiteral("This is an active link"));
 
     painter.end();
     TemplateDialog::paintEvent(event);

@@ -116,8 +116,6 @@ public:
     // picker_dlg_about.cpp
     void OnRButtonUp();
 
-    // The text of a preview line (not of BGCOLOR).
-    static QString sampleText(ColourElement element);
     // picker_dlg_extras.cpp: the tooltip of a preview line and of the swatch,
     // which screen readers also hear (picker_accessible.cpp).
     QString lineTip(ColourElement element) const;
