@@ -218,13 +218,16 @@ PickerAccessibility::PickerAccessibility(CPickerDlg *window)
     installFactoryOnce();
 
     for (const ChannelNames &c : kChannels) {
-        QWidget *bar = window->GetDlgItem(c.bar);
-        // An interface made before the factory was there (an event while
-        // the window was built) is dropped, so the next query makes the
+        // With a screen reader already listening, an event while the window
+        // was built may have made the bar a plain interface before the
+        // factory was there; it is dropped, so the next query makes the
         // bar's own.
-        QAccessibleInterface *made = QAccessible::queryAccessibleInterface(bar);
-        if (made && !dynamic_cast<ChannelBarAccessible *>(made))
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+        if (QAccessible::isActive()) {
+            QAccessibleInterface *made
+                = QAccessible::queryAccessibleInterface(window->GetDlgItem(c.bar));
+            if (made && !dynamic_cast<ChannelBarAccessible *>(made))
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+        }
         window->GetDlgItem(c.hexBox)->setAccessibleName(
             QStringLiteral("%1, hexadecimal").arg(QLatin1String(c.name)));
     }
@@ -273,6 +276,10 @@ QString PickerAccessibility::lineText(ColourElement element)
 
 void PickerAccessibility::colourShown()
 {
+    // Nobody listens: nothing to build. A screen reader that comes later
+    // asks for the names itself, and the next refresh tells it of changes.
+    if (!QAccessible::isActive())
+        return;
     const QString name = swatchName(m_window->colours()[m_window->currentElement()]);
     if (name != m_swatchShown) {
         m_swatchShown = name;
