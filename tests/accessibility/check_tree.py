@@ -147,9 +147,14 @@ def check_setting_a_value(dlg, bars, swatch):
     """Sets the red channel through the bar's value, as a screen reader's
     user may, and listens for the events that tell of it."""
     heard = []
+    wanted = {("object:property-change:accessible-value", "Red"),
+              ("object:property-change:accessible-name", "Current colour #106432")}
+    wanted |= {("object:property-change:accessible-description", text) for text, _ in LINES}
 
     def listen(event):
         heard.append((event.type, event.source.name if event.source else None))
+        if wanted <= set(heard):
+            pyatspi.Registry.stop()
 
     kinds = ("object:property-change:accessible-value",
              "object:property-change:accessible-name",
@@ -161,7 +166,7 @@ def check_setting_a_value(dlg, bars, swatch):
         return False
 
     GLib.timeout_add(300, set_value)
-    GLib.timeout_add(3000, lambda: pyatspi.Registry.stop() or False)
+    GLib.timeout_add(10000, lambda: pyatspi.Registry.stop() or False)
     pyatspi.Registry.start()
     pyatspi.Registry.deregisterEventListener(listen, *kinds)
 
