@@ -203,7 +203,10 @@ void TestOptionsDlg::visionComesAfterTheTemplatesControls()
         QCOMPARE(dlg.GetDlgItem(id)->pos(), TemplateDialog::mapDialogRect(units).topLeft());
 
     QWidget *list = dlg.GetDlgItem(IDC_VISION);
-    QCOMPARE(dlg.GetDlgItem(IDC_LOWERCASE_TAGS)->nextInFocusChain(), list);
+    QWidget *next = dlg.GetDlgItem(IDC_LOWERCASE_TAGS)->nextInFocusChain();
+    while (!(next->focusPolicy() & Qt::TabFocus))
+        next = next->nextInFocusChain();
+    QCOMPARE(next, list);
     QVERIFY(list->y() > dlg.GetDlgItem(IDOK)->geometry().bottom());
     QVERIFY(dlg.rect().contains(list->geometry()));
 

@@ -85,6 +85,7 @@ QWidget *makeControl(const ControlTemplate &c, QWidget *parent)
             e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             e->setFrameShape((c.style & S::Border) ? QFrame::StyledPanel : QFrame::NoFrame);
+            e->setStyle(TemplateStyle::instance());
             w = e;
         } else {
             auto *e = new QLineEdit(parent);
@@ -127,13 +128,27 @@ TemplateDialog::TemplateDialog(int templateId, QWidget *parent)
 
 void TemplateDialog::createControls(const DialogTemplate &t)
 {
+    // Every control that can take the focus is chained in template order,
+    // the tab stops and also the controls that only a click or an arrow key
+    // focuses (radio buttons), so that a group made a tab stop later
+    // (RadioGroupFocus) is met in its template place.
     QWidget *previous = nullptr;
+    QLabel *caption = nullptr;
     for (const ControlTemplate &c : t.controls) {
         QWidget *w = makeControl(c, this);
         if (c.id != IDC_STATIC)
             m_items.insert(c.id, w);
-        if (w->focusPolicy() & Qt::TabFocus) {
+        // An unnumbered text just before an edit box or a drop-down list is
+        // its caption, and names it for a screen reader ("Body Tag").
+        if (caption && (c.kind == ControlKind::Edit || c.kind == ControlKind::DropDownList))
+            caption->setBuddy(w);
+        caption = c.kind == ControlKind::Static && c.id == IDC_STATIC && c.text && *c.text
+            ? qobject_cast<QLabel *>(w)
+            : nullptr;
+        if (w->focusPolicy() & Qt::TabFocus)
             m_tabStops.append(w);
+        if (w->focusPolicy() != Qt::NoFocus) {
+            m_focusChain.append(w);
             if (previous)
                 QWidget::setTabOrder(previous, w);
             previous = w;
@@ -158,12 +173,15 @@ bool TemplateDialog::replaceDlgItem(int id, QWidget *widget)
     widget->setObjectName(old->objectName());
     widget->setVisible(!old->isHidden());
     const qsizetype stop = m_tabStops.indexOf(old);
-    if (stop >= 0) {
+    if (stop >= 0)
         m_tabStops[stop] = widget;
-        if (stop > 0)
-            QWidget::setTabOrder(m_tabStops[stop - 1], widget);
-        if (stop + 1 < m_tabStops.size())
-            QWidget::setTabOrder(widget, m_tabStops[stop + 1]);
+    const qsizetype link = m_focusChain.indexOf(old);
+    if (link >= 0) {
+        m_focusChain[link] = widget;
+        if (link > 0)
+            QWidget::setTabOrder(m_focusChain[link - 1], widget);
+        if (link + 1 < m_focusChain.size())
+            QWidget::setTabOrder(widget, m_focusChain[link + 1]);
     }
     m_items.insert(id, widget);
     delete old;

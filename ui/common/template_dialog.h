@@ -52,5 +52,6 @@ private:
     int m_templateId;
     bool m_initialised = false;
     QHash<int, QWidget *> m_items;
-    QList<QWidget *> m_tabStops;
+    QList<QWidget *> m_tabStops; // the template's tab stops
+    QList<QWidget *> m_focusChain; // every control that can take the focus
 };

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/common/template_style.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QPainter>
 #include <QPointer>
 #include <QStyleOption>
 #include <qdrawutil.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -62,6 +65,9 @@ void TemplateStyle::drawComplexControl(ComplexControl control, const QStyleOptio
     const QStyleOptionGroupBox *box = control == CC_GroupBox ? plainGroupBox(option) : nullptr;
     if (!box) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
+        // Two logical pixels: a bar is narrow, and its own border is one.
+        if (control == CC_ScrollBar && (option->state & State_HasFocus))
+            drawFocusFrame(painter, option->rect, option->palette, 2);
         return;
     }
 
@@ -80,6 +86,32 @@ void TemplateStyle::drawComplexControl(ComplexControl control, const QStyleOptio
         drawItemText(painter, label, Qt::AlignCenter | Qt::TextHideMnemonic, box->palette,
             box->state & State_Enabled, box->text, QPalette::WindowText);
     }
+}
+
+void TemplateStyle::drawControl(ControlElement element, const QStyleOption *option,
+    QPainter *painter, const QWidget *widget) const
+{
+    QProxyStyle::drawControl(element, option, painter, widget);
+    // The frame of a multi-line box; its viewport covers all but the frame.
+    if (element == CE_ShapedFrame && (option->state & State_HasFocus)
+        && qobject_cast<const QAbstractScrollArea *>(widget)) {
+        const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
+        const int width = frame ? std::max(1, frame->lineWidth) : 1;
+        drawFocusFrame(painter, option->rect, option->palette, width);
+    }
+}
+
+void TemplateStyle::drawFocusFrame(
+    QPainter *painter, const QRect &rect, const QPalette &palette, int width)
+{
+    const QColor colour = palette.color(QPalette::Active, QPalette::Highlight);
+    const int w = std::min({width, rect.width() / 2, rect.height() / 2});
+    if (w <= 0)
+        return;
+    painter->fillRect(QRect(rect.left(), rect.top(), rect.width(), w), colour);
+    painter->fillRect(QRect(rect.left(), rect.bottom() - w + 1, rect.width(), w), colour);
+    painter->fillRect(QRect(rect.left(), rect.top(), w, rect.height()), colour);
+    painter->fillRect(QRect(rect.right() - w + 1, rect.top(), w, rect.height()), colour);
 }
 
 int TemplateStyle::pixelMetric(

@@ -3,6 +3,7 @@
 
 #include "res/resource.h"
 #include "res/string_table.h"
+#include "ui/common/radio_group_focus.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -66,6 +67,12 @@ COptionsDlg::COptionsDlg(QWidget *parent)
     auto *vision = dlgItem<QComboBox>(IDC_VISION);
     for (const char *choice : kVisionChoices)
         vision->addItem(QString::fromLatin1(choice));
+    // One tab stop in the place of "Arial", "Courier New" included, though
+    // the template lists it later.
+    QList<QAbstractButton *> fontGroup;
+    for (int id : kFontButtons)
+        fontGroup.append(dlgItem<QRadioButton>(id));
+    new RadioGroupFocus(fontGroup, this);
     connect(dlgItem<QPushButton>(IDOK), &QPushButton::clicked, this, &COptionsDlg::accept);
     connect(dlgItem<QPushButton>(IDCANCEL), &QPushButton::clicked, this, &COptionsDlg::reject);
 }

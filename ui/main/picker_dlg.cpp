@@ -10,6 +10,8 @@
 #include "res/string_table.h"
 #include "ui/common/colour_conversion.h"
 #include "ui/common/platform_ui.h"
+#include "ui/common/radio_group_focus.h"
+#include "ui/main/picker_accessible.h"
 #include "ui/main/upper_case_validator.h"
 
 #include <QApplication>
@@ -144,6 +146,7 @@ bool CPickerDlg::OnInitDialog()
     TemplateDialog::OnInitDialog();
     connectControls();
     installAboutTrigger();
+    m_access = new PickerAccessibility(this);
 
     setAcceptDrops(true);
     // A file dropped on a hex box is meant for the window as much as one
@@ -185,11 +188,15 @@ bool CPickerDlg::OnInitDialog()
 void CPickerDlg::connectControls()
 {
     connect(dlgItem<QPushButton>(IDOK), &QPushButton::clicked, this, &CPickerDlg::OnExit);
+    QList<QAbstractButton *> elementGroup;
     for (int i = 0; i < kColourElementCount; ++i) {
         const auto element = static_cast<ColourElement>(i);
-        connect(dlgItem<QRadioButton>(kElementButtons[static_cast<std::size_t>(i)]),
-            &QRadioButton::clicked, this, [this, element] { selectElement(element); });
+        auto *button = dlgItem<QRadioButton>(kElementButtons[static_cast<std::size_t>(i)]);
+        connect(button, &QRadioButton::clicked, this, [this, element] { selectElement(element); });
+        elementGroup.append(button);
     }
+    // One tab stop; the arrow keys click the next element.
+    new RadioGroupFocus(elementGroup, this);
     connect(dlgItem<QPushButton>(IDC_COPY_VALUE), &QPushButton::clicked, this,
         &CPickerDlg::OnCopyValue);
     connect(
@@ -255,6 +262,9 @@ void CPickerDlg::RefreshDisplay(bool bUpdateTag, bool bUpdateHex, bool bWholePre
         update(m_rcPreviewFrame);
     else
         update(previewLine(element));
+
+    if (m_access)
+        m_access->colourShown();
 }
 
 QRect CPickerDlg::previewLine(ColourElement element) const

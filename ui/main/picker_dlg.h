@@ -32,6 +32,13 @@
 // from core/vision.h: paintEvent() and the preview's tooltips take their
 // colours from previewColour()) and picker_dlg_contrast.cpp ("Raise
 // contrast", from core/contrast_fix.h).
+//
+// For the keyboard and screen readers: RadioGroupFocus (ui/common) makes the
+// element buttons one tab stop with arrow keys; PickerAccessibility
+// (picker_accessible.cpp) puts PaintedPart stand-ins (painted_part.cpp) over
+// the swatch and the preview's lines, so that they take the focus and show
+// their tooltips, gives the channel bars their names and channel values, and
+// after every RefreshDisplay() tells screen readers what changed.
 
 #include "core/colour.h"
 #include "core/vision.h"
@@ -43,6 +50,7 @@
 
 #include <cstdint>
 
+class PickerAccessibility;
 class SettingsStore;
 class QDragEnterEvent;
 class QDropEvent;
@@ -115,10 +123,10 @@ public:
     // picker_dlg_about.cpp
     void OnRButtonUp();
 
-    // picker_dlg_extras.cpp
-    // The tooltip text of a preview line, from the colours as the preview
-    // shows them.
-    QString previewLineTip(ColourElement element) const;
+    // picker_dlg_extras.cpp: the tooltip of a preview line and of the swatch,
+    // which screen readers also hear (picker_accessible.cpp).
+    QString lineTip(ColourElement element) const;
+    QString swatchTip() const;
 
     // picker_dlg_vision.cpp
     Vision vision() const { return m_vision; }
@@ -174,6 +182,8 @@ private:
     // handed; only ApplyTagCase() changes it.
     bool m_bLowerCaseBoxes = false;
     int m_wheelRest = 0; // wheel turns not yet worth a whole step
+    // Screen readers' view of the window; told of every refresh.
+    PickerAccessibility *m_access = nullptr;
 
     void connectControls();
     void selectElement(ColourElement element);

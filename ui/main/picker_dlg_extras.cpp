@@ -32,10 +32,15 @@ bool CPickerDlg::event(QEvent *event)
     return TemplateDialog::event(event);
 }
 
-// The figures are those of the colours the preview shows: while it simulates
-// a colour-vision deficiency, the simulated ones, as a first line says.
-QString CPickerDlg::previewLineTip(ColourElement element) const
+// The texts are built from the colours as they are now, each time they are
+// asked for: by a tooltip, or by a screen reader through the description of
+// the line or the swatch (picker_accessible.cpp). A line's figures are those
+// of the colours the preview shows: while it simulates a colour-vision
+// deficiency, the simulated ones, as a first line says.
+QString CPickerDlg::lineTip(ColourElement element) const
 {
+    if (element == ColourElement::BGCOLOR)
+        return {};
     const COLORREF background = previewColour(ColourElement::BGCOLOR);
     const COLORREF plainText = previewColour(ColourElement::TEXT);
     std::string tip = element == ColourElement::TEXT
@@ -46,7 +51,11 @@ QString CPickerDlg::previewLineTip(ColourElement element) const
     return QString::fromStdString(tip);
 }
 
-// The text is built from the colours as they are now, each time it is shown.
+QString CPickerDlg::swatchTip() const
+{
+    return QString::fromStdString(FormatSwatchTip(*m_pCurrent));
+}
+
 void CPickerDlg::previewToolTip(QHelpEvent *event)
 {
     const QPoint pos = event->pos();
@@ -65,13 +74,13 @@ void CPickerDlg::previewToolTip(QHelpEvent *event)
     QRect area;
     for (const auto &[rect, element] : lines) {
         if (rect.contains(pos)) {
-            tip = previewLineTip(element);
+            tip = lineTip(element);
             area = rect;
             break;
         }
     }
     if (tip.isEmpty() && m_rcSwatchFrame.contains(pos)) {
-        tip = QString::fromStdString(FormatSwatchTip(*m_pCurrent));
+        tip = swatchTip();
         area = m_rcSwatchFrame;
     }
 

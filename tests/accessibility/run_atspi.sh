@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Runs the program as a screen reader meets it and hands its accessibility
+# tree to a checking script:
+#
+#   run_atspi.sh PROGRAM CHECK.py
+#
+# Everything is private and started here: a virtual X server (the display
+# number chosen by the server, so parallel runs never collide), a session
+# bus, the accessibility bus on it, and fresh settings. The script runs in a
+# process group of its own and ends that group, whatever happens; the check
+# has a time limit of its own, well inside the test's. The script also
+# adopts what the buses leave orphaned (a child subreaper), so that no ended
+# process stays behind unreaped.
+set -euo pipefail
+
+if [[ "${1:-}" != --grouped ]]; then
+    [[ $# -eq 2 ]] || { echo "usage: $0 PROGRAM CHECK.py" >&2; exit 2; }
+    exec setsid --wait /usr/bin/python3 -c '
+import ctypes, os, sys
+ctypes.CDLL(None, use_errno=True).prctl(36, 1, 0, 0, 0)  # PR_SET_CHILD_SUBREAPER
+os.execv(sys.argv[1], sys.argv[1:])' "$0" --grouped "$@"
+fi
+shift
+program=$(readlink -f "$1")
+check=$(readlink -f "$2")
+
+for tool in Xvfb dbus-daemon /usr/libexec/at-spi-bus-launcher /usr/bin/python3; do
+    command -v "$tool" >/dev/null || { echo "run_atspi: $tool is missing" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+cleanup() {
+    local status=$?
+    trap - EXIT INT
+    trap '' TERM
+    # Every process started here, the ones the buses started included.
+    kill -TERM -- -$$ 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+    exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data \
+    XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/run
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS WAYLAND_DISPLAY DISPLAY
+
+# Waits up to $2 tenths of a second for the file $1 to hold a line.
+await_line() {
+    for _ in $(seq "$2"); do
+        [[ -s "$1" ]] && head -n1 "$1" | grep -q . && return 0
+        sleep 0.1
+    done
+    echo "run_atspi: nothing in $1" >&2
+    return 1
+}
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+await_line "$work/display" 100
+export DISPLAY=":$(head -n1 "$work/display")"
+
+dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" >/dev/null 2>&1 &
+await_line "$work/bus" 100
+export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 >"$work/launcher.log" 2>&1 &
+
+# A page whose tag sets every channel of the background apart: #C86432.
+printf '<HTML><BODY BGCOLOR="#C86432"></BODY></HTML>\n' >"$work/page.html"
+export QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+"$program" "$work/page.html" >"$work/program.log" 2>&1 &
+program_pid=$!
+
+status=0
+timeout 60 /usr/bin/python3 "$check" "$program_pid" || status=$?
+# The check ends with "Exit"; the program must then end by itself.
+if [[ $status -eq 0 ]]; then
+    for _ in $(seq 100); do
+        kill -0 "$program_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$program_pid" 2>/dev/null; then
+        echo "run_atspi: the program did not end after Exit" >&2
+        status=1
+    else
+        wait "$program_pid" || { echo "run_atspi: the program ended with $?" >&2; status=1; }
+    fi
+fi
+if [[ $status -ne 0 ]]; then
+    echo "--- program output" >&2
+    cat "$work/program.log" >&2 || true
+    echo "--- accessibility bus launcher output" >&2
+    cat "$work/launcher.log" >&2 || true
+fi
+exit "$status"
