@@ -11,23 +11,19 @@
 #include "ui/common/platform_ui.h"
 #include "ui/dialogs/import_dlg.h"
 #include "ui/dialogs/options_dlg.h"
+#include "ui/main/page_file_writer.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
-#include <QSaveFile>
 #include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
-
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -54,38 +50,6 @@ void showUnreadableFile(QWidget *parent, const QString &name)
         QStringLiteral("The file %1\ncould not be opened or does not contain a valid <BODY> tag.")
             .arg(name),
         kErrorImporting, QMessageBox::Warning);
-}
-
-// Writes the whole of bytes to path or leaves what was there untouched: the
-// page goes to a new temporary file beside the target, which replaces the
-// target by one rename only after every byte has been written and flushed.
-// Nobody else has the temporary file open while it is written, and readers
-// of the target see the old file or the new one, never a part. Only where the
-// folder takes no new file but the file itself may be written is it
-// overwritten in place.
-bool writeWholeFile(const QString &path, const std::string &bytes)
-{
-    // A device, a pipe or a socket is no place for a page, and the rename
-    // would put a plain file where it was.
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile())
-        return false;
-
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // commit() of Qt 6.4 does not look at the last flush: a disk that fills
-    // up there would still get the cut-off page renamed over the old file.
-    // So every byte is flushed and synced here first; on failure the
-    // QSaveFile's destructor throws the temporary file away.
-    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !file.flush())
-        return false;
-#ifdef Q_OS_UNIX
-    if (::fsync(file.handle()) != 0)
-        return false;
-#endif
-    return file.commit();
 }
 
 } // namespace
@@ -238,13 +202,17 @@ void CPickerDlg::WritePage()
     const std::string page
         = WithCrLfLineEnds(BuildPageText(m_strBodyTag.toStdString(), lowercaseTags()));
 
-    if (writeWholeFile(path, page)) {
+    QString reason;
+    if (writePageFile(path, page, reason)) {
         showMessage(this, QStringLiteral("New file successfully created:\n%1").arg(path),
             QStringLiteral("File created"), QMessageBox::Information);
     } else {
-        showMessage(this,
-            QStringLiteral("There was an error creating the following file:\n%1").arg(path),
-            QStringLiteral("Error creating file"), QMessageBox::Critical);
+        // The system's reason, when there is one, goes under the fixed text.
+        QString text
+            = QStringLiteral("There was an error creating the following file:\n%1").arg(path);
+        if (!reason.isEmpty())
+            text += QLatin1Char('\n') + reason;
+        showMessage(this, text, QStringLiteral("Error creating file"), QMessageBox::Critical);
     }
 }
 
