@@ -27,7 +27,12 @@
 // drops, "Create Page...", "Options..."), picker_dlg_about.cpp (the
 // right-button rule and the About box) and picker_dlg_extras.cpp (the
 // contrast tooltips of the preview and the swatch, from core/contrast.h, and
-// "Copy as CSS" in the tag box's menu, from core/body_css.h).
+// "Copy as CSS" in the tag box's menu, from core/body_css.h). A file import
+// reads the tag through FileImportRunner (file_import_runner.h: the scan on a
+// thread of its own, a progress dialog with Cancel after half a second);
+// "Create Page..." puts the page in place with writePageFile
+// (page_file_writer.h), which keeps the owner, mode and links of a file that
+// was there.
 
 #include "core/colour.h"
 #include "ui/common/template_dialog.h"

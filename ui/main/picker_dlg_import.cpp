@@ -5,12 +5,12 @@
 
 #include "app/settings_store.h"
 #include "core/body_tag.h"
-#include "core/file_scanner.h"
 #include "core/page_text.h"
 #include "res/resource.h"
 #include "ui/common/platform_ui.h"
 #include "ui/dialogs/import_dlg.h"
 #include "ui/dialogs/options_dlg.h"
+#include "ui/main/file_import_runner.h"
 #include "ui/main/page_file_writer.h"
 
 #include <QDragEnterEvent>
@@ -22,21 +22,11 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 
 namespace {
 
 const QString kErrorImporting = QStringLiteral("Error importing tag");
-
-std::filesystem::path toPath(const QString &name)
-{
-#ifdef Q_OS_WIN
-    return std::filesystem::path(name.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(name).toStdString());
-#endif
-}
 
 void showMessage(
     QWidget *parent, const QString &text, const QString &caption, QMessageBox::Icon icon)
@@ -65,10 +55,17 @@ void CPickerDlg::ImportTag(
     std::string tag;
     if (sourceIsTag) {
         tag = source.toStdString();
-    } else if (!ReadBodyTagFromFile(toPath(source), tag)) {
-        if (showMessages)
-            showUnreadableFile(this, source);
-        return;
+    } else {
+        switch (FileImportRunner::readBodyTag(this, source, tag)) {
+        case FileImportRunner::Result::Found:
+            break;
+        case FileImportRunner::Result::Cancelled:
+            return; // the user knows: no message
+        case FileImportRunner::Result::NotFound:
+            if (showMessages)
+                showUnreadableFile(this, source);
+            return;
+        }
     }
 
     ColourSet imported;
