@@ -3,11 +3,21 @@
 
 #include "core/colour.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <array>
 #include <cstdint>
 #include <optional>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -69,12 +79,50 @@ std::optional<int> toProfileInt(const QVariant &stored)
     return static_cast<int>(static_cast<std::uint32_t>(number));
 }
 
+// Whether a store file may be opened: a regular file once symbolic links are
+// followed, or nothing at all (then QSettings makes the file, or fails to).
+// Anything else is never opened: opening a FIFO waits for a writer for ever,
+// and the file replacement of a write would put a plain file in place of a
+// device.
+bool isUsableStoreFile(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat status
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0)
+        return S_ISREG(status.st_mode);
+    return errno == ENOENT || errno == ENOTDIR;
+#else
+    const QFileInfo info(path);
+    return !info.exists() || info.isFile();
+#endif
+}
+
+#ifdef Q_OS_UNIX
+// Nothing of this name, or a regular file that is not a link: what a lock
+// of QLockFile is. Anything else there is never read, since reading a FIFO
+// waits for ever, and it is no lock that could be taken.
+bool mayHoldLock(const QString &lockPath, bool &missing)
+{
+    struct stat status
+    {
+    };
+    missing = false;
+    if (::lstat(QFile::encodeName(lockPath).constData(), &status) == 0)
+        return S_ISREG(status.st_mode);
+    missing = errno == ENOENT;
+    return missing;
+}
+#endif
+
 } // namespace
 
 SettingsStore::SettingsStore() = default;
 
 SettingsStore::SettingsStore(const QString &fileName)
     : m_fileName(fileName)
+    , m_path(fileName)
     , m_settings(open())
 { }
 
@@ -84,61 +132,117 @@ void SettingsStore::SetRegistryKey(const QString &company)
 {
     m_fileName.clear();
     m_company = company;
+#ifdef Q_OS_WIN
+    m_path.clear();
+#else
+    // Where QSettings puts the user's file of this company and application;
+    // named here so that it can be looked at before QSettings opens it.
+    m_path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QLatin1Char('/') + company + QLatin1Char('/') + kApplication + QStringLiteral(".conf");
+#endif
+    m_unusable = false;
     m_settings = open();
 }
 
 std::unique_ptr<QSettings> SettingsStore::open() const
 {
+    if (m_unusable)
+        return nullptr;
+    if (!m_path.isEmpty() && !isUsableStoreFile(m_path)) {
+        m_unusable = true;
+        return nullptr;
+    }
     std::unique_ptr<QSettings> settings;
-    if (!m_fileName.isEmpty()) {
-        settings = std::make_unique<QSettings>(m_fileName, QSettings::IniFormat);
+    if (!m_path.isEmpty()) {
+        // On Unix the native format is this same INI file.
+        settings = std::make_unique<QSettings>(m_path, QSettings::IniFormat);
     } else if (!m_company.isEmpty()) {
         settings = std::make_unique<QSettings>(
             QSettings::NativeFormat, QSettings::UserScope, m_company, kApplication);
         // The store is this one branch: values of the company as a whole or
-        // of the system (/etc/xdg, HKEY_LOCAL_MACHINE) do not count.
+        // of the system (HKEY_LOCAL_MACHINE) do not count.
         settings->setFallbacksEnabled(false);
     }
     return settings;
 }
 
+// QSettings waits for its lock without a limit (and 30 s for a lock whose
+// owner was killed before it wrote its name), so the same lock is first
+// tried here with a limit and let go at once. A QLockFile held by this
+// process would make QSettings wait for it for ever, hence no holding it
+// across the write: another copy may take the lock in between, but then it
+// writes and lets go, as any copy that takes it does.
+bool SettingsStore::lockIsFree() const
+{
+    if (m_path.isEmpty())
+        return true; // the registry has no lock file
+    const QString lockPath = m_path + QStringLiteral(".lock");
+#ifdef Q_OS_UNIX
+    bool missing = false;
+    if (!mayHoldLock(lockPath, missing))
+        return false;
+    // No folder yet: QSettings makes it, and no lock can be in it.
+    if (missing && !QFileInfo(QFileInfo(lockPath).absolutePath()).isDir())
+        return true;
+#endif
+    QLockFile lock(lockPath);
+    if (!lock.tryLock(kLockTimeoutMs))
+        return false;
+    lock.unlock();
+    return true;
+}
+
 int SettingsStore::GetProfileInt(const QString &section, const QString &entry, int fallback) const
 {
+    const QString key = keyOf(section, entry);
+    if (const auto unsaved = m_unsaved.constFind(key); unsaved != m_unsaved.cend())
+        return *unsaved;
     const auto settings = open();
     if (!settings)
         return fallback;
-    return toProfileInt(settings->value(keyOf(section, entry))).value_or(fallback);
+    return toProfileInt(settings->value(key)).value_or(fallback);
 }
 
 bool SettingsStore::WriteProfileInt(const QString &section, const QString &entry, int value)
 {
+    return WriteProfileInts({{section, entry, value}});
+}
+
+bool SettingsStore::WriteProfileInts(const QList<ProfileInt> &values)
+{
+    if (m_path.isEmpty() && m_company.isEmpty())
+        return false; // no store yet
+    for (const ProfileInt &value : values)
+        m_unsaved.insert(keyOf(value.section, value.entry), value.value);
+
     // A QSettings keeps the first error it met for good, so each write asks a
-    // fresh one whether this value reached the file.
+    // fresh one whether the values reached the file. Nothing is handed to a
+    // QSettings that cannot take the lock: it would wait for it on its way
+    // out.
     const auto settings = open();
-    if (!settings)
+    if (!settings || !lockIsFree())
         return false;
-    settings->setValue(keyOf(section, entry), value);
+    for (auto it = m_unsaved.cbegin(); it != m_unsaved.cend(); ++it)
+        settings->setValue(it.key(), it.value());
+    // From here on a failed write stays in the QSettings' shared memory.
+    m_unsaved.clear();
     settings->sync();
     return settings->status() == QSettings::NoError;
 }
 
 void SettingsStore::EnsureDefaultSettings()
 {
-    const auto settings = open();
-    if (!settings)
+    if (m_path.isEmpty() && m_company.isEmpty())
         return;
     // The missing values go to the file together, in one locked write, rather
     // than one file replacement (and one fsync) each.
-    bool changed = false;
+    QList<ProfileInt> missingValues;
     for (const DefaultValue &value : kDefaultValues) {
-        const QString key = keyOf(value.section, value.entry);
-        const int stored = toProfileInt(settings->value(key)).value_or(-1);
+        const int stored = GetProfileInt(value.section, value.entry, -1);
         const bool missing = value.entry == kFont ? stored < 0 || stored > 2 : stored == -1;
-        if (missing) {
-            settings->setValue(key, value.value);
-            changed = true;
-        }
+        if (missing)
+            missingValues.append({value.section, value.entry, value.value});
     }
-    if (changed)
-        settings->sync();
+    if (!missingValues.isEmpty())
+        WriteProfileInts(missingValues);
 }

@@ -13,8 +13,17 @@
 // One QSettings stays open for the whole life of the store; it keeps values
 // whose write failed in memory, so a store that cannot be written still reads
 // back what this run wrote.
+//
+// The file must be a regular file (symbolic links followed) or missing: a
+// store that is a device, a FIFO, a folder or anything else is left alone
+// for the rest of the run, never opened, and the run works on what it wrote
+// in memory, as with a store that cannot be written. No access waits more
+// than about two seconds for the lock of another copy: a write that cannot
+// take the lock reports false and is kept in memory.
 
+#include <QHash>
 #include <QLatin1String>
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -60,16 +69,39 @@ public:
     // Whether the value reached the store.
     bool WriteProfileInt(const QString &section, const QString &entry, int value);
 
+    struct ProfileInt
+    {
+        QString section;
+        QString entry;
+        int value;
+    };
+    // Writes all the values in one locked replacement of the file, so that
+    // another copy's write never comes between them; whether they reached
+    // the store.
+    bool WriteProfileInts(const QList<ProfileInt> &values);
+
     // Writes every missing value with its default, and "Font" also when it is
     // outside 0..2.
     void EnsureDefaultSettings();
 
+    // How long a write waits for the lock that another copy holds.
+    static constexpr int kLockTimeoutMs = 2000;
+
 private:
-    // A fresh view of the store, or nullptr before SetRegistryKey().
+    // A fresh view of the store, or nullptr before SetRegistryKey() and for
+    // a store found unusable.
     std::unique_ptr<QSettings> open() const;
+    // Whether the lock that QSettings takes for a write is free now, or was
+    // stale and has been removed, within kLockTimeoutMs.
+    bool lockIsFree() const;
 
     QString m_fileName; // set for a store in a file of its own
     QString m_company; // set by SetRegistryKey()
+    QString m_path; // the file of the store, empty for the registry
+    mutable bool m_unusable = false; // not a regular file: left alone
+    // Values of this run that never reached the store, by key; they are read
+    // back and go with the next write that gets through.
+    QHash<QString, int> m_unsaved;
     // Never read: it keeps the file's shared state, with any value whose write
     // failed, alive between the fresh views.
     std::unique_ptr<QSettings> m_settings;

@@ -73,7 +73,7 @@ const char *findCandidate(const char *from, const char *end) noexcept
 
 bool BodyTagScanner::feed(std::string_view piece)
 {
-    if (m_done)
+    if (m_done || m_overflowed)
         return true;
     const char *from = piece.data();
     const char *end = from + piece.size();
@@ -83,6 +83,12 @@ bool BodyTagScanner::feed(std::string_view piece)
             return false;
     }
     copyTag(from, end);
+    if (m_tag.size() > m_maxTagLength) {
+        m_overflowed = true;
+        m_done = false;
+        m_tag = std::string();
+        return true;
+    }
     return m_done;
 }
 

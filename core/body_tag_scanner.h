@@ -10,6 +10,7 @@
 // ended the last piece, so memory follows the tag, never a line or the text.
 
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,15 +18,24 @@
 class BodyTagScanner
 {
 public:
-    // Takes the next piece of the text. True once the tag is closed; later
-    // pieces are then ignored. Throws std::bad_alloc when the tag outgrows
-    // the memory.
+    // A tag that grows beyond maxTagLength characters counts as no tag: the
+    // scan ends there (overflowed()) and what was kept of it is let go.
+    explicit BodyTagScanner(
+        std::size_t maxTagLength = std::numeric_limits<std::size_t>::max()) noexcept
+        : m_maxTagLength(maxTagLength)
+    { }
+
+    // Takes the next piece of the text. True once the tag is closed or has
+    // overflowed; later pieces are then ignored. Throws std::bad_alloc when
+    // the tag outgrows the memory.
     bool feed(std::string_view piece);
 
     // "<BODY" was found.
     bool started() const noexcept { return m_started; }
-    // The '>' that closes the tag was found.
+    // The '>' that closes the tag was found, within the longest tag allowed.
     bool done() const noexcept { return m_done; }
+    // The tag grew beyond the longest allowed before its '>' came.
+    bool overflowed() const noexcept { return m_overflowed; }
 
     // From "<BODY" through the closing '>' once done(); before that the part
     // read so far.
@@ -38,8 +48,10 @@ private:
     void appendUpper(const char *from, const char *to);
 
     std::string m_tag;
+    std::size_t m_maxTagLength;
     // Characters of "<BODY" that ended the previous piece (0 to 4).
     std::size_t m_matched = 0;
     bool m_started = false;
     bool m_done = false;
+    bool m_overflowed = false;
 };

@@ -2,8 +2,11 @@
 #include "core/file_scanner.h"
 
 #include "core/body_tag_scanner.h"
+#include "core/utf16_text.h"
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -20,45 +23,71 @@
 
 namespace {
 
+// A regular file open for reading, with the size it had when it was opened.
+class OpenFile
+{
+public:
+    OpenFile(const OpenFile &) = delete;
+    OpenFile &operator=(const OpenFile &) = delete;
+    ~OpenFile()
+    {
+#ifdef _WIN32
+        _close(m_fd);
+#else
+        ::close(m_fd);
+#endif
+    }
+
+    static std::unique_ptr<OpenFile> open(const std::filesystem::path &path);
+
+    std::uint64_t size() const
+    {
+        return m_size;
+    }
+    // The count of bytes read, 0 at the end, -1 on an error.
+    long long read(char *buffer, std::size_t count);
+
+private:
+    OpenFile(int fd, std::uint64_t size)
+        : m_fd(fd)
+        , m_size(size)
+    { }
+
+    int m_fd;
+    std::uint64_t m_size;
+};
+
 #ifdef _WIN32
 
 // Other programs may read the file meanwhile but not write to it.
-bool scanFile(const std::filesystem::path &path, BodyTagScanner &scanner)
+std::unique_ptr<OpenFile> OpenFile::open(const std::filesystem::path &path)
 {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
-        return false;
+        return nullptr;
     int fd = -1;
     if (_wsopen_s(
             &fd, path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT | _O_SEQUENTIAL, _SH_DENYWR, 0)
         != 0)
-        return false;
-    struct FdCloser
-    {
-        int fd;
-        ~FdCloser() { _close(fd); }
-    } closer {fd};
+        return nullptr;
     struct _stat64 status
     {
     };
-    if (_fstat64(fd, &status) != 0 || (status.st_mode & _S_IFMT) != _S_IFREG)
-        return false;
-    auto buffer = std::make_unique_for_overwrite<char[]>(kFileScanChunkSize);
-    for (;;) {
-        const int count = _read(fd, buffer.get(), unsigned(kFileScanChunkSize));
-        if (count < 0)
-            return false;
-        if (count == 0)
-            return true;
-        if (scanner.feed({buffer.get(), std::size_t(count)}))
-            return true;
+    if (_fstat64(fd, &status) != 0 || (status.st_mode & _S_IFMT) != _S_IFREG) {
+        _close(fd);
+        return nullptr;
     }
+    return std::unique_ptr<OpenFile>(new OpenFile(fd, std::uint64_t(status.st_size)));
+}
+
+long long OpenFile::read(char *buffer, std::size_t count)
+{
+    return _read(m_fd, buffer, unsigned(count));
 }
 
 #else
 
-// True when the file was read to its end or to the end of the tag.
-bool scanFile(const std::filesystem::path &path, BodyTagScanner &scanner)
+std::unique_ptr<OpenFile> OpenFile::open(const std::filesystem::path &path)
 {
     // Only regular files are opened at all: opening a FIFO would wait for a
     // writer, and a device may never end or may act on being opened.
@@ -66,51 +95,88 @@ bool scanFile(const std::filesystem::path &path, BodyTagScanner &scanner)
     {
     };
     if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-        return false;
+        return nullptr;
 
     // The name may have been replaced since; O_NONBLOCK keeps the open from
     // waiting on a FIFO put there, and fstat looks at what was really opened.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
-        return false;
-    struct FdCloser
-    {
-        int fd;
-        ~FdCloser() { ::close(fd); }
-    } closer {fd};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
-        return false;
+        return nullptr;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
     ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    return std::unique_ptr<OpenFile>(new OpenFile(fd, std::uint64_t(status.st_size)));
+}
 
-    auto buffer = std::make_unique_for_overwrite<char[]>(kFileScanChunkSize);
+long long OpenFile::read(char *buffer, std::size_t count)
+{
     for (;;) {
-        const ssize_t count = ::read(fd, buffer.get(), kFileScanChunkSize);
-        if (count < 0) {
-            if (errno == EINTR)
-                continue;
-            return false; // EIO, or EAGAIN from a file that would block
-        }
-        if (count == 0)
-            return true;
-        if (scanner.feed({buffer.get(), std::size_t(count)}))
-            return true;
+        const ssize_t n = ::read(m_fd, buffer, count);
+        if (n >= 0 || errno != EINTR)
+            return n; // -1 for EIO, or EAGAIN from a file that would block
     }
 }
 
 #endif
 
+// True when the file was read to its end (as it was when opened) or to the
+// end of the tag.
+bool scanFile(
+    const std::filesystem::path &path, BodyTagScanner &scanner, const FileScanProgress &progress)
+{
+    const auto file = OpenFile::open(path);
+    if (!file)
+        return false;
+
+    auto buffer = std::make_unique_for_overwrite<char[]>(kFileScanChunkSize);
+    std::optional<Utf16ToUtf8> utf16;
+    std::string converted;
+    const std::uint64_t total = file->size();
+    std::uint64_t done = 0;
+    while (done < total) {
+        if (progress && !progress(done, total))
+            return false;
+        const auto wanted = std::size_t(std::min<std::uint64_t>(kFileScanChunkSize, total - done));
+        const long long count = file->read(buffer.get(), wanted);
+        if (count < 0)
+            return false;
+        if (count == 0)
+            break; // the file was cut short meanwhile
+        std::string_view piece(buffer.get(), std::size_t(count));
+        if (done == 0) {
+            // A mark cut off by a short first read is taken as text; a
+            // regular file gives its first bytes whole.
+            if (const auto order = Utf16ToUtf8::orderFromMark(piece)) {
+                utf16.emplace(*order);
+                piece.remove_prefix(Utf16ToUtf8::kMarkSize);
+            }
+        }
+        done += std::uint64_t(count);
+        if (utf16) {
+            converted.clear();
+            utf16->convert(piece, converted);
+            piece = converted;
+        }
+        if (scanner.feed(piece))
+            return true;
+    }
+    return true;
+}
+
 } // namespace
 
-bool ReadBodyTagFromFile(const std::filesystem::path &path, std::string &tag) noexcept
+bool ReadBodyTagFromFile(
+    const std::filesystem::path &path, std::string &tag, const FileScanProgress &progress) noexcept
 {
     try {
-        BodyTagScanner scanner;
-        const bool readToTheEnd = scanFile(path, scanner);
+        BodyTagScanner scanner(kMaxBodyTagLength);
+        const bool readToTheEnd = scanFile(path, scanner, progress);
         if (scanner.started())
             tag = scanner.takeTag();
         return readToTheEnd && scanner.done();
     } catch (...) {
-        // Out of memory for a giant tag: the tag is useless anyway.
         return false;
     }
 }

@@ -4,13 +4,24 @@
 // Finds the first <BODY ...> tag of a text file.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 // The file is read in pieces of this size and only the tag is kept, so a
 // file of gigabytes without a line break costs no more memory than a short
 // one.
 inline constexpr std::size_t kFileScanChunkSize = 64 * 1024;
+
+// A real <BODY> tag is a few hundred characters; a "tag" longer than this is
+// a "<BODY" that is never closed, and it counts as no tag.
+inline constexpr std::size_t kMaxBodyTagLength = std::size_t(1) << 20;
+
+// Called between pieces with the bytes read so far and the size the file had
+// when it was opened; a false result stops the scan, which then gives false.
+// It runs on the scanning thread.
+using FileScanProgress = std::function<bool(std::uint64_t done, std::uint64_t total)>;
 
 // True when a "<BODY" and the '>' that closes it were found: the tag is then
 // the upper-cased text from "<BODY" through that '>', each line break inside
@@ -19,7 +30,14 @@ inline constexpr std::size_t kFileScanChunkSize = 64 * 1024;
 // "<BODY" anywhere counts, also one followed by more letters, and the first
 // '>' after it ends the tag. False for anything that is not a readable
 // regular file (directories, FIFOs, sockets and devices are refused before
-// any read), for a read error, for a file without "<BODY" and for a tag left
-// open; the tag must not be used then. The tag is replaced only once a
-// "<BODY" is found. Never throws, never blocks on a device or a FIFO.
-bool ReadBodyTagFromFile(const std::filesystem::path &path, std::string &tag) noexcept;
+// any read), for a read error, for a file without "<BODY", for a tag left
+// open or longer than kMaxBodyTagLength, and when progress stops the scan;
+// the tag must not be used then. The tag is replaced only once a "<BODY" is
+// found. Never throws, never blocks on a device or a FIFO.
+//
+// Only the bytes the file held when it was opened are read, so a file that
+// another program keeps writing ends there. A file that begins with a UTF-16
+// byte-order mark (either order) is read as UTF-16 and scanned as its UTF-8
+// form.
+bool ReadBodyTagFromFile(const std::filesystem::path &path, std::string &tag,
+    const FileScanProgress &progress = {}) noexcept;

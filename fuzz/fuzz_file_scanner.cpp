@@ -3,8 +3,11 @@
 // line-by-line reading, and a true result is always one upper-case
 // "<BODY ... >" without a line feed. The first input byte may put the rest of
 // the input just before a chunk boundary, after a run of one filler byte, so
-// that the boundaries are reached with small inputs; the piece scanner is
-// also fed the input cut at places the input chooses.
+// that the boundaries are reached with small inputs. Without that, the first
+// byte may ask for the input as UTF-16 with a byte-order mark (each byte one
+// code unit, in either order), which must give what the UTF-8 form of those
+// characters gives. The piece scanner is also fed the input cut at places the
+// input chooses.
 
 #include "core/body_tag_scanner.h"
 #include "core/file_scanner.h"
@@ -68,15 +71,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string_view input(reinterpret_cast<const char *>(data + 1), size - 1);
 
     std::string bytes;
-    if (control & 0x80) {
-        static constexpr char kFillers[] = {'x', '\n', '\r', '<'};
-        const std::size_t shift = control & 0x1F;
-        bytes.assign(kFileScanChunkSize - shift, kFillers[(control >> 5) & 3]);
-    }
-    bytes += input;
-
     std::string expected = "untouched";
-    const bool expectedResult = referenceBodyTag(bytes, expected);
+    bool expectedResult = false;
+    if (!(control & 0x80) && (control & 0x40)) {
+        const bool bigEndian = control & 0x20;
+        bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+        std::string utf8;
+        for (const char c : input) {
+            const auto unit = static_cast<unsigned char>(c);
+            bytes += bigEndian ? '\0' : c;
+            bytes += bigEndian ? c : '\0';
+            if (unit < 0x80) {
+                utf8 += c;
+            } else {
+                utf8 += char(0xC0 | unit >> 6);
+                utf8 += char(0x80 | (unit & 0x3F));
+            }
+        }
+        expectedResult = referenceBodyTag(utf8, expected);
+    } else {
+        if (control & 0x80) {
+            static constexpr char kFillers[] = {'x', '\n', '\r', '<'};
+            const std::size_t shift = control & 0x1F;
+            bytes.assign(kFileScanChunkSize - shift, kFillers[(control >> 5) & 3]);
+        }
+        bytes += input;
+        expectedResult = referenceBodyTag(bytes, expected);
+    }
 
     writeFile(bytes);
     std::string tag = "untouched";
@@ -88,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     // The same text in pieces whose sizes come from the input itself.
-    BodyTagScanner scanner;
+    BodyTagScanner scanner(kMaxBodyTagLength);
     std::size_t from = 0;
     std::size_t next = 0;
     while (from < input.size()) {

@@ -14,7 +14,12 @@
 #include <optional>
 
 #ifdef Q_OS_UNIX
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <utime.h>
 #endif
 
 using namespace SettingsNames;
@@ -111,6 +116,56 @@ bool runWriter(const QStringList &arguments)
         && writer.exitCode() == 0;
 }
 
+#ifdef Q_OS_UNIX
+// The exit code of another copy writing one value, or nothing when it was
+// still waiting after ten seconds (then it is killed). As a user other than
+// root when asked, for whom permissions count.
+std::optional<int> writerExitCode(const QString &path, bool asNobody = false)
+{
+    QProcess writer;
+    if (asNobody) {
+        writer.setChildProcessModifier([] {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(3);
+        });
+    }
+    writer.start(QStringLiteral(SETTINGS_WRITER), {path, kSettings, kFont, QStringLiteral("2")});
+    if (!writer.waitForFinished(10000)) {
+        writer.kill();
+        writer.waitForFinished();
+        return std::nullopt;
+    }
+    if (writer.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return writer.exitCode();
+}
+
+// The type, device number and inode: what shows that nobody replaced a node.
+struct NodeIdentity
+{
+    mode_t type = 0;
+    dev_t rdev = 0;
+    ino_t inode = 0;
+    bool operator==(const NodeIdentity &) const = default;
+};
+
+NodeIdentity nodeOf(const QString &path)
+{
+    struct stat st
+    {
+    };
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return {mode_t(st.st_mode & S_IFMT), st.st_rdev, st.st_ino};
+}
+
+bool makeOld(const QString &path)
+{
+    const utimbuf times {::time(nullptr) - 3600, ::time(nullptr) - 3600};
+    return ::utime(QFile::encodeName(path).constData(), &times) == 0;
+}
+#endif
+
 } // namespace
 
 class TestSettingsStore : public QObject
@@ -133,6 +188,11 @@ private slots:
     void copiesWritingAtOnceLoseNothing();
     void registryKeyNamesTheUsersFile();
     void nothingBeforeSetRegistryKey();
+    void storeThatIsNoRegularFile_data();
+    void storeThatIsNoRegularFile();
+    void lockThatCannotBeTaken_data();
+    void lockThatCannotBeTaken();
+    void severalValuesInOneWrite();
 };
 
 void TestSettingsStore::ensureDefaults_data()
@@ -459,6 +519,142 @@ void TestSettingsStore::nothingBeforeSetRegistryKey()
     QVERIFY(!store.WriteProfileInt(kSettings, kFont, 2));
     store.EnsureDefaultSettings();
     QCOMPARE(store.GetProfileInt(kSettings, kFont, 77), 77);
+}
+
+void TestSettingsStore::storeThatIsNoRegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a link to a device") << QStringLiteral("link to device");
+    QTest::newRow("a device") << QStringLiteral("device");
+    QTest::newRow("a FIFO") << QStringLiteral("fifo");
+    QTest::newRow("a link to a FIFO") << QStringLiteral("link to fifo");
+    QTest::newRow("a folder") << QStringLiteral("folder");
+    QTest::newRow("a socket") << QStringLiteral("socket");
+}
+
+// The store is left alone: no open() that waits for a FIFO's writer, no file
+// put in place of a device, and the run goes on with the defaults.
+void TestSettingsStore::storeThatIsNoRegularFile()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Swatchling.conf"));
+    const QString target = dir.filePath(QStringLiteral("target"));
+    const QByteArray node
+        = QFile::encodeName(kind.startsWith(QLatin1String("link")) ? target : path);
+    int sock = -1;
+    if (kind.endsWith(QLatin1String("device"))) {
+        if (::geteuid() != 0)
+            QSKIP("making a device node needs root");
+        QCOMPARE(::mknod(node.constData(), S_IFCHR | 0666, makedev(1, 3)), 0); // as /dev/null
+    } else if (kind.endsWith(QLatin1String("fifo"))) {
+        QCOMPARE(::mkfifo(node.constData(), 0666), 0);
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(path));
+    } else {
+        sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        QVERIFY(size_t(node.size()) < sizeof address.sun_path);
+        qstrcpy(address.sun_path, node.constData());
+        QCOMPARE(::bind(sock, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    }
+    if (kind.startsWith(QLatin1String("link")))
+        QVERIFY(QFile::link(target, path));
+    const NodeIdentity before = nodeOf(path);
+    const NodeIdentity targetBefore = nodeOf(target);
+
+    QCOMPARE(writerExitCode(path), std::optional<int>(1));
+    QCOMPARE(nodeOf(path), before);
+    QCOMPARE(nodeOf(target), targetBefore);
+
+    SettingsStore store(path);
+    QCOMPARE(store.GetProfileInt(kSettings, kUnderline, 77), 77);
+    store.EnsureDefaultSettings();
+    QCOMPARE(store.GetProfileInt(kSettings, kUnderline, 77), 1);
+    QCOMPARE(store.GetProfileInt(kSettings, kLowercaseTags, 77), 0);
+    QVERIFY(!store.WriteProfileInt(kSettings, kFont, 2));
+    QCOMPARE(store.GetProfileInt(kSettings, kFont, 77), 2);
+    QCOMPARE(nodeOf(path), before);
+    QCOMPARE(nodeOf(target), targetBefore);
+    if (sock >= 0)
+        ::close(sock);
+#else
+    QSKIP("the store is a file only on Unix");
+#endif
+}
+
+void TestSettingsStore::lockThatCannotBeTaken_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("a folder as the lock") << QStringLiteral("folder") << 1;
+    QTest::newRow("a FIFO as the lock") << QStringLiteral("fifo") << 1;
+    QTest::newRow("an empty lock just left by a kill") << QStringLiteral("empty") << 1;
+    QTest::newRow("a stale lock in a read-only folder") << QStringLiteral("read-only") << 1;
+    QTest::newRow("an empty lock left long ago is taken over") << QStringLiteral("old empty") << 0;
+}
+
+// A write that cannot take the lock gives up after about two seconds and
+// reports false, where QSettings alone would wait for ever (or 30 s).
+void TestSettingsStore::lockThatCannotBeTaken()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, kind);
+    QFETCH(int, exitCode);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("store"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString path = folder + QStringLiteral("/Swatchling.conf");
+    const QString lock = path + QStringLiteral(".lock");
+    writeFile(path, "[Settings]\nFont=1\n");
+    bool asNobody = false;
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(lock));
+        writeFile(lock + QStringLiteral("/inside"), "x");
+        QVERIFY(makeOld(lock));
+    } else if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0666), 0);
+    } else if (kind.endsWith(QLatin1String("empty"))) {
+        writeFile(lock, "");
+        if (kind.startsWith(QLatin1String("old")))
+            QVERIFY(makeOld(lock));
+    } else {
+        if (::geteuid() != 0)
+            QSKIP("the writer is run as another user, which needs root");
+        // A lock whose owner is gone, in a folder this user may not change.
+        writeFile(lock, "2147483646\nswatchling\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        QVERIFY(makeOld(lock));
+        QVERIFY(QFile::setPermissions(dir.path(),
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                | QFile::ExeOther));
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+        asNobody = true;
+    }
+
+    QCOMPARE(writerExitCode(path, asNobody), std::optional<int>(exitCode));
+    QCOMPARE(readFile(path),
+        exitCode == 0 ? QByteArray("[Settings]\nFont=2\n") : QByteArray("[Settings]\nFont=1\n"));
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+#else
+    QSKIP("the lock is a file only on Unix");
+#endif
+}
+
+void TestSettingsStore::severalValuesInOneWrite()
+{
+    TempStore temp;
+    writeFile(temp.path(), "[Settings]\nFont=1\n");
+    const FileIdentity before = identityOf(temp.path());
+    QVERIFY(temp.store().WriteProfileInts(
+        {{kSettings, kNetscapePalette, 1}, {kColourValues, QStringLiteral("BGCOLOR"), 255},
+            {kColourValues, QStringLiteral("TEXT"), 16}}));
+    QCOMPARE(readFile(temp.path()),
+        QByteArray("[Colour%20Values]\nBGCOLOR=255\nTEXT=16\n\n"
+                   "[Settings]\nFont=1\nNetscape%20Palette=1\n"));
+    QVERIFY(!(identityOf(temp.path()) == before));
 }
 
 int main(int argc, char *argv[])

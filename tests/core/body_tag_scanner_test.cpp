@@ -127,4 +127,35 @@ TEST(BodyTagScanner, IgnoresEverythingAfterTheTag)
     EXPECT_EQ(scanner.tag(), "<BODY TEXT=#000000>");
 }
 
+// A tag may be as long as the limit and no longer, however the text is cut
+// and wherever its line breaks fall.
+TEST(BodyTagScanner, TagLongerThanTheLimitIsNoTag)
+{
+    struct Case
+    {
+        std::string_view text;
+        bool done;
+    };
+    const Case cases[] = {
+        {"<BODY 1234>", true}, // 11 characters
+        {"<BODY 12345>", false},
+        {"<BODY 12\r\n4>", true}, // the line end counts as one space
+        {"<BODY 12\r\n45>", false},
+        {"<BODY 1234567890 never closed", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
+        for (std::size_t cut = 0; cut <= c.text.size(); ++cut) {
+            BodyTagScanner scanner(11);
+            const bool finished
+                = scanner.feed(c.text.substr(0, cut)) || scanner.feed(c.text.substr(cut));
+            EXPECT_EQ(scanner.done(), c.done);
+            EXPECT_EQ(scanner.overflowed(), !c.done && finished);
+            if (c.done) {
+                EXPECT_EQ(scanner.tag(), lineByLine(c.text).tag);
+            }
+        }
+    }
+}
+
 } // namespace

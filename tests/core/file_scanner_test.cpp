@@ -12,11 +12,15 @@
 #include <future>
 #include <thread>
 
+#include <csignal>
+
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -231,6 +235,15 @@ TEST_F(FileScanner, TagSpanningSeveralChunks)
     EXPECT_EQ(tag, expected);
 }
 
+// A folder on tmpfs where there is one: there the holes of a sparse file are
+// read without filling the page cache first.
+fs::path fastTempParent()
+{
+    std::error_code error;
+    const bool shm = fs::is_directory("/dev/shm", error) && ::access("/dev/shm", W_OK) == 0;
+    return shm ? fs::path("/dev/shm") : fs::temp_directory_path();
+}
+
 long peakRssKiB()
 {
     rusage usage {};
@@ -242,10 +255,7 @@ long peakRssKiB()
 // disk), then a tag: found, without the memory following the line.
 TEST_F(FileScanner, LongFileWithoutLineBreaksInSmallMemory)
 {
-    // On tmpfs the holes are read without filling the page cache first.
-    std::error_code error;
-    const bool shm = fs::is_directory("/dev/shm", error) && ::access("/dev/shm", W_OK) == 0;
-    const TempDir shmDir(shm ? fs::path("/dev/shm") : fs::temp_directory_path());
+    const TempDir shmDir(fastTempParent());
     const fs::path file = shmDir.path() / "zeros.html";
     constexpr off_t kSize = 200 << 20;
     {
@@ -261,6 +271,161 @@ TEST_F(FileScanner, LongFileWithoutLineBreaksInSmallMemory)
     EXPECT_TRUE(ReadBodyTagFromFile(file, tag));
     EXPECT_EQ(tag, "<BODY TEXT=#FF0000>");
     EXPECT_LT(peakRssKiB() - before, 16 * 1024);
+}
+
+// A "<BODY" that is never closed, then 256 MiB of zero bytes: no tag, and
+// the scan lets go of it at the longest tag allowed instead of keeping it all.
+TEST_F(FileScanner, UnclosedTagStopsAtTheLongestTagInSmallMemory)
+{
+    const TempDir dir(fastTempParent());
+    const fs::path file = dir.path() / "unclosed.html";
+    {
+        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        constexpr std::string_view head = "<html><body text=#ff0000 ";
+        ASSERT_EQ(::write(fd, head.data(), head.size()), ssize_t(head.size()));
+        ASSERT_EQ(::ftruncate(fd, off_t(256) << 20), 0);
+        ::close(fd);
+    }
+    const long before = peakRssKiB();
+    std::string tag;
+    EXPECT_FALSE(ReadBodyTagFromFile(file, tag));
+    EXPECT_LT(peakRssKiB() - before, 16 * 1024);
+}
+
+TEST_F(FileScanner, TagOfTheLongestLengthIsKept)
+{
+    struct Case
+    {
+        const char *name;
+        std::size_t length; // of the tag text, "<BODY" through '>'
+        bool result;
+    };
+    const Case cases[] = {
+        {"exactly the longest tag", kMaxBodyTagLength, true},
+        {"one character more", kMaxBodyTagLength + 1, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string body = "<body " + std::string(c.length - 7, 'x') + ">";
+        ASSERT_EQ(body.size(), c.length);
+        std::string tag;
+        EXPECT_EQ(
+            ReadBodyTagFromFile(m_dir.write("long.html", "<html>\n" + body + "\n"), tag), c.result);
+        if (c.result) {
+            EXPECT_EQ(tag.size(), c.length);
+        }
+    }
+}
+
+// Another process makes the file longer all the time, faster than it can be
+// read (sparse growth costs it nothing): the scan stops at the size the file
+// had when it was opened.
+TEST_F(FileScanner, FileGrownWhileReadEndsAtItsSizeWhenOpened)
+{
+    const TempDir dir(fastTempParent());
+    const fs::path file = dir.path() / "growing.html";
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, 1 << 20), 0);
+    const pid_t grower = ::fork();
+    ASSERT_GE(grower, 0);
+    if (grower == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL); // also when the scan ends this process
+        for (off_t size = 1 << 20;; size += off_t(64) << 20) {
+            if (::ftruncate(fd, size) != 0)
+                ::pause(); // the largest file the folder takes
+            ::usleep(1000);
+        }
+    }
+    ::close(fd);
+    // The scan starts once the growth is well under way.
+    for (std::error_code error; fs::file_size(file, error) < (std::uintmax_t(256) << 20);)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::string tag;
+    const bool result = scanWithDeadline(file, tag);
+    ::kill(grower, SIGKILL);
+    ::waitpid(grower, nullptr, 0);
+    EXPECT_FALSE(result);
+}
+
+// A page saved as UTF-16 with a byte-order mark gives what its UTF-8 twin
+// gives, in either byte order, also with characters beyond ASCII and beyond
+// the first 65536, and with the tag across a piece boundary.
+TEST_F(FileScanner, Utf16PageGivesWhatItsUtf8TwinGives)
+{
+    // UTF-8 text in, UTF-16 code units out (the text is valid UTF-8).
+    const auto toUtf16 = [](std::string_view text, bool littleEndian) {
+        std::string out = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+        const auto unit = [&](std::uint32_t u) {
+            out += char(littleEndian ? u & 0xFF : u >> 8);
+            out += char(littleEndian ? u >> 8 : u & 0xFF);
+        };
+        for (std::size_t i = 0; i < text.size();) {
+            const auto b = static_cast<unsigned char>(text[i]);
+            const int length = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+            std::uint32_t cp = length == 1 ? b : b & (0x3F >> (length - 1));
+            for (int k = 1; k < length; ++k)
+                cp = cp << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+            i += std::size_t(length);
+            if (cp >= 0x10000) {
+                unit(0xD800 + ((cp - 0x10000) >> 10));
+                unit(0xDC00 + ((cp - 0x10000) & 0x3FF));
+            } else {
+                unit(cp);
+            }
+        }
+        return out;
+    };
+    std::string farAway(kFileScanChunkSize / 2 - 7, 'x');
+    farAway += "\xF0\x9F\x98\x80 \xC3\xA9\r\n<BODY\r\n bgcolor=\"#ffffff\" text=#000000>";
+    const std::string pages[] = {
+        "<html>\r\n<body bgcolor=\"#FFFFFF\" text=\"#000000\">\r\n</body>",
+        "<p>caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80</p><body link=#0000ff\n  vlink=#990099>",
+        "<body title=\"\xC3\xA9t\xC3\xA9\" text=#123456>",
+        farAway,
+        "<body never closed",
+        "no tag",
+    };
+    for (const std::string &page : pages) {
+        std::string expected = "untouched";
+        const bool expectedResult = ReadBodyTagFromFile(m_dir.write("utf8.html", page), expected);
+        for (const bool littleEndian : {true, false}) {
+            SCOPED_TRACE(
+                testing::PrintToString(page.substr(0, 60)) + (littleEndian ? " LE" : " BE"));
+            std::string tag = "untouched";
+            EXPECT_EQ(
+                ReadBodyTagFromFile(m_dir.write("utf16.html", toUtf16(page, littleEndian)), tag),
+                expectedResult);
+            if (expectedResult) {
+                EXPECT_EQ(tag, expected);
+            }
+        }
+    }
+    // Without its mark the same bytes are no UTF-16 page.
+    std::string tag;
+    EXPECT_FALSE(
+        ReadBodyTagFromFile(m_dir.write("nomark.html", toUtf16(pages[0], true).substr(2)), tag));
+}
+
+TEST_F(FileScanner, ProgressSeesTheSizeAndStopsTheScan)
+{
+    const std::string page = std::string(3 * kFileScanChunkSize, 'x') + "<body text=#000000>";
+    const fs::path file = m_dir.write("page.html", page);
+    std::vector<std::uint64_t> seen;
+    std::string tag;
+    EXPECT_TRUE(ReadBodyTagFromFile(file, tag, [&](std::uint64_t done, std::uint64_t total) {
+        EXPECT_EQ(total, page.size());
+        seen.push_back(done);
+        return true;
+    }));
+    EXPECT_EQ(seen,
+        (std::vector<std::uint64_t> {
+            0, kFileScanChunkSize, 2 * kFileScanChunkSize, 3 * kFileScanChunkSize}));
+    int calls = 0;
+    EXPECT_FALSE(
+        ReadBodyTagFromFile(file, tag, [&](std::uint64_t, std::uint64_t) { return ++calls < 2; }));
+    EXPECT_EQ(calls, 2);
 }
 
 TEST_F(FileScanner, MissingAndNotRegular)

@@ -3,12 +3,15 @@
 
 // The tag scan written the plain way, for comparison with the streaming
 // scanner: the whole text split into lines (a CR right before the LF is part
-// of the line end), each line upper-cased and searched on its own.
+// of the line end), each line upper-cased and searched on its own. A tag
+// longer than maxLength counts as none.
 
+#include <limits>
 #include <string>
 #include <string_view>
 
-inline bool lineByLineBodyTag(std::string_view text, std::string &tag)
+inline bool lineByLineBodyTag(std::string_view text, std::string &tag,
+    std::size_t maxLength = std::numeric_limits<std::size_t>::max())
 {
     bool started = false;
     bool done = false;
@@ -46,5 +49,5 @@ inline bool lineByLineBodyTag(std::string_view text, std::string &tag)
             }
         }
     }
-    return done;
+    return done && tag.size() <= maxLength;
 }

@@ -7,6 +7,7 @@
 #include "tests/support/scripted_ui.h"
 #include "tests/support/temp_store.h"
 #include "ui/dialogs/import_dlg.h"
+#include "ui/main/file_import_runner.h"
 #include "ui/main/picker_dlg.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -168,6 +170,9 @@ private slots:
 
     void commandLineImport_data();
     void commandLineImport();
+
+    void slowFileShowsProgress_data();
+    void slowFileShowsProgress();
 
 private:
     QString file(const QString &name, const QByteArray &bytes)
@@ -660,6 +665,45 @@ void TestImportFlow::commandLineImport()
     // Only a named file switches a stored web-safe mode off.
     QCOMPARE(p.webSafeShown(), int(kind == QLatin1String("none") && webSafe));
     QCOMPARE(p.window->currentElement(), ColourElement::BGCOLOR);
+}
+
+void TestImportFlow::slowFileShowsProgress_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("Cancel leaves the colours and shows nothing") << true;
+    QTest::newRow("waiting imports the file") << false;
+}
+
+// A file that comes in slowly, as from a slow network folder: after half a
+// second a progress dialog shows, and its Cancel stops the import silently.
+void TestImportFlow::slowFileShowsProgress()
+{
+    QFETCH(bool, cancel);
+    Picker p(false);
+    const QString path = file(QStringLiteral("slow.html"),
+        QByteArray(2 << 20, 'x') + "\n" + kTag.toUtf8() + "\n"); // 33 pieces
+    FileImportRunner::setPieceDelayForTesting(std::chrono::milliseconds(50));
+    const auto fast = qScopeGuard(
+        [] { FileImportRunner::setPieceDelayForTesting(std::chrono::milliseconds(0)); });
+
+    bool dialogSeen = false;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        auto *progress = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+        if (!progress || dialogSeen)
+            return;
+        dialogSeen = true;
+        if (cancel)
+            progress->findChild<QPushButton *>()->click();
+    });
+    watch.start(20);
+    p.window->ImportTag(path, false, false, true);
+    watch.stop();
+
+    QVERIFY(dialogSeen);
+    QCOMPARE(p.window->colours(), cancel ? kStored : kExact);
+    QCOMPARE(messageTexts(p.ui), cancel ? QString() : kM4);
+    QTRY_VERIFY(!qobject_cast<QProgressDialog *>(QApplication::activeModalWidget()));
 }
 
 QTEST_MAIN(TestImportFlow)

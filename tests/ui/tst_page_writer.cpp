@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -22,7 +23,9 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -77,12 +80,13 @@ struct Picker
     std::unique_ptr<CPickerDlg> window;
 };
 
-// The thread's effective capabilities without the one that lets root write
-// anywhere, so that folder permissions count again; put back on destruction.
+// The thread's effective capabilities without the ones given (by default the
+// one that lets root write anywhere), so that permissions count again as for
+// any user; put back on destruction.
 class WithoutDacOverride
 {
 public:
-    WithoutDacOverride()
+    explicit WithoutDacOverride(std::initializer_list<int> capabilities = {CAP_DAC_OVERRIDE})
     {
         if (geteuid() != 0)
             return;
@@ -90,7 +94,8 @@ public:
         if (syscall(SYS_capget, &m_header, m_saved) != 0)
             return;
         __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
-        reduced[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+        for (int capability : capabilities)
+            reduced[0].effective &= ~(1u << capability);
         m_dropped = syscall(SYS_capset, &m_header, reduced) == 0;
     }
     ~WithoutDacOverride()
@@ -149,6 +154,9 @@ private slots:
     void failureShowsTheErrorAndKeepsWhatWasThere();
     void diskFullHalfWayKeepsTheOldFile();
     void writesInPlaceWhereTheFolderTakesNoNewFile();
+    void keepsWhatBelongsToTheFile_data();
+    void keepsWhatBelongsToTheFile();
+    void inPlaceFailureKeepsTheOldBytes();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -157,11 +165,14 @@ private:
         return QDir(m_dir->path())
             .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
-    static void checkError(const ScriptedUi &ui, const QString &path)
+    // reason: the system's word, on a line of its own under the fixed text.
+    static void checkError(const ScriptedUi &ui, const QString &path, int reason = 0)
     {
         QCOMPARE(ui.messages.size(), 1);
         QCOMPARE(ui.messages[0].text,
-            QStringLiteral("There was an error creating the following file:\n") + path);
+            QStringLiteral("There was an error creating the following file:\n") + path
+                + (reason ? QLatin1Char('\n') + QString::fromLocal8Bit(strerror(reason))
+                          : QString()));
         QCOMPARE(ui.messages[0].caption, QStringLiteral("Error creating file"));
         QCOMPARE(ui.messages[0].icon, QMessageBox::Critical);
         QCOMPARE(ui.messages[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
@@ -271,15 +282,17 @@ void TestPageWriter::windowIsUnchangedAfterwards()
 void TestPageWriter::failureShowsTheErrorAndKeepsWhatWasThere_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("folder missing") << "missing";
-    QTest::newRow("the name of a folder") << "folder";
-    QTest::newRow("a full device") << "device";
-    QTest::newRow("a link to a device") << "link";
+    QTest::addColumn<int>("reason"); // errno, 0 for none
+    QTest::newRow("folder missing") << "missing" << ENOENT;
+    QTest::newRow("the name of a folder") << "folder" << EISDIR;
+    QTest::newRow("a full device") << "device" << 0;
+    QTest::newRow("a link to a device") << "link" << 0;
 }
 
 void TestPageWriter::failureShowsTheErrorAndKeepsWhatWasThere()
 {
     QFETCH(QString, kind);
+    QFETCH(int, reason);
     QString path;
     if (kind == QLatin1String("missing")) {
         path = m_dir->filePath(QStringLiteral("gone/index.html"));
@@ -298,7 +311,7 @@ void TestPageWriter::failureShowsTheErrorAndKeepsWhatWasThere()
 
     Picker p;
     p.createPage(path);
-    checkError(p.ui, path);
+    checkError(p.ui, path, reason);
 
     if (kind == QLatin1String("missing")) {
         QVERIFY(folderContents().isEmpty());
@@ -328,9 +341,109 @@ void TestPageWriter::diskFullHalfWayKeepsTheOldFile()
         const FileSizeLimit limit(100); // the page has 188 bytes
         p.createPage(path);
     }
-    checkError(p.ui, path);
+    checkError(p.ui, path, EFBIG);
     QCOMPARE(readAll(path), kOldContent);
     QCOMPARE(folderContents(), QStringList({"index.html"}));
+}
+
+void TestPageWriter::keepsWhatBelongsToTheFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("root over another user's file") << "owner";
+    QTest::newRow("a setgid file of another group") << "setgid";
+    QTest::newRow("a file with a second name") << "hard link";
+    QTest::newRow("someone else's writable file in a sticky folder") << "sticky";
+    QTest::newRow("a read-only file, as root") << "read-only";
+}
+
+// The page replaces the old one, and the file keeps its owner, group, mode
+// and every name it had.
+void TestPageWriter::keepsWhatBelongsToTheFile()
+{
+    QFETCH(QString, kind);
+    if (geteuid() != 0)
+        QSKIP("handing a file to another user needs root");
+    QString folder = m_dir->path();
+    if (kind == QLatin1String("sticky")) {
+        folder = m_dir->filePath(QStringLiteral("shared"));
+        QVERIFY(QDir().mkdir(folder));
+        QCOMPARE(chmod(QFile::encodeName(folder).constData(), 01777), 0);
+        QCOMPARE(chown(QFile::encodeName(folder).constData(), 4321, 4321), 0);
+    }
+    const QString path = folder + QStringLiteral("/index.html");
+    const QByteArray name = QFile::encodeName(path);
+    const QString other = folder + QStringLiteral("/other-name.html");
+    QVERIFY(writeFile(path, kOldContent));
+    if (kind == QLatin1String("owner")) {
+        QCOMPARE(chown(name.constData(), 1234, 1234), 0);
+        QCOMPARE(chmod(name.constData(), 0640), 0);
+    } else if (kind == QLatin1String("setgid")) {
+        QCOMPARE(chown(name.constData(), 0, 4321), 0);
+        QCOMPARE(chmod(name.constData(), 02664), 0);
+    } else if (kind == QLatin1String("hard link")) {
+        QCOMPARE(link(name.constData(), QFile::encodeName(other).constData()), 0);
+    } else if (kind == QLatin1String("sticky")) {
+        QCOMPARE(chown(name.constData(), 1234, 1234), 0);
+        QCOMPARE(chmod(name.constData(), 0666), 0);
+    } else {
+        QCOMPARE(chmod(name.constData(), 0444), 0);
+    }
+    struct stat before
+    {
+    };
+    QCOMPARE(stat(name.constData(), &before), 0);
+
+    Picker p;
+    {
+        // In the sticky folder as a user who owns neither the folder nor the
+        // file; root alone may rename over anything.
+        std::optional<WithoutDacOverride> asAUser;
+        if (kind == QLatin1String("sticky"))
+            asAUser.emplace(
+                std::initializer_list<int> {CAP_DAC_OVERRIDE, CAP_FOWNER, CAP_CHOWN, CAP_FSETID});
+        p.createPage(path);
+    }
+    checkSuccess(p.ui, path);
+    QCOMPARE(readAll(path), kUpperPage);
+    struct stat after
+    {
+    };
+    QCOMPARE(stat(name.constData(), &after), 0);
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(after.st_gid, before.st_gid);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_nlink, before.st_nlink);
+    if (kind == QLatin1String("hard link")) {
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(readAll(other), kUpperPage);
+    }
+    QStringList names
+        = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    names.removeAll(QStringLiteral("shared"));
+    QCOMPARE(names,
+        kind == QLatin1String("hard link") ? QStringList({"index.html", "other-name.html"})
+                                           : QStringList({"index.html"}));
+}
+
+// Written over in place, the file is cut off by a full disk half-way: the old
+// page is put back, under both its names.
+void TestPageWriter::inPlaceFailureKeepsTheOldBytes()
+{
+    const QString path = m_dir->filePath(QStringLiteral("index.html"));
+    const QString other = m_dir->filePath(QStringLiteral("other-name.html"));
+    QVERIFY(writeFile(path, kOldContent.left(60)));
+    QCOMPARE(link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+
+    Picker p;
+    {
+        const FileSizeLimit limit(100); // the page has 188 bytes
+        p.createPage(path);
+    }
+    checkError(p.ui, path, EFBIG);
+    QCOMPARE(readAll(path), kOldContent.left(60));
+    QCOMPARE(readAll(other), kOldContent.left(60));
+    QCOMPARE(QFileInfo(path).size(), 60);
+    QCOMPARE(folderContents(), QStringList({"index.html", "other-name.html"}));
 }
 
 void TestPageWriter::writesInPlaceWhereTheFolderTakesNoNewFile()

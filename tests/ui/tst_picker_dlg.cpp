@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -19,9 +20,64 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifdef Q_OS_LINUX
+#include <sys/inotify.h>
+#include <unistd.h>
+#endif
+
 using namespace SettingsNames;
 
 namespace {
+
+// Counts how often a file is replaced by a new one renamed over it, from the
+// moment the counter is made: each is one rewrite of the store. The renames
+// are counted by the temporary names they move away from, each one of its
+// own, since the kernel merges repeated events of the one target name.
+class RewriteCounter
+{
+public:
+    explicit RewriteCounter(const QString &path)
+        : m_name(QFileInfo(path).fileName().toLocal8Bit())
+    {
+#ifdef Q_OS_LINUX
+        m_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (m_fd >= 0)
+            ::inotify_add_watch(
+                m_fd, QFile::encodeName(QFileInfo(path).absolutePath()).constData(), IN_MOVED_FROM);
+#endif
+    }
+    ~RewriteCounter()
+    {
+#ifdef Q_OS_LINUX
+        if (m_fd >= 0)
+            ::close(m_fd);
+#endif
+    }
+    bool works() const
+    {
+        return m_fd >= 0;
+    }
+    int count()
+    {
+#ifdef Q_OS_LINUX
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t n; (n = ::read(m_fd, buffer, sizeof buffer)) > 0;) {
+            for (char *at = buffer; at < buffer + n;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(at);
+                if (event->len > 0 && QByteArray(event->name).startsWith(m_name + '.'))
+                    ++m_count;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+#endif
+        return m_count;
+    }
+
+private:
+    QByteArray m_name;
+    int m_fd = -1;
+    int m_count = 0;
+};
 
 constexpr COLORREF kSample = makeColour(0x12, 0x34, 0x56);
 const QString kDefaultTag = QStringLiteral(
@@ -375,9 +431,13 @@ void TestPickerDlg::exitWritesWebSafeAndMaybeColours()
     red->selectAll();
     QTest::keyClicks(red, QStringLiteral("ab"));
 
+    RewriteCounter rewrites(f.temp().path());
     QTest::mouseClick(f.item<QPushButton>(IDOK), Qt::LeftButton);
     QVERIFY(!f.dialog().isVisible());
     QCOMPARE(f.dialog().result(), int(QDialog::Accepted));
+    // Everything in one locked write, so no other copy's colours come between.
+    if (rewrites.works())
+        QCOMPARE(rewrites.count(), 1);
     QCOMPARE(f.rawSetting(kNetscapePalette).toInt(), 0);
     if (coloursWritten) {
         QCOMPARE(f.rawColour(ColourElement::VLINK).toInt(), int(makeColour(0xAB, 0, 0)));

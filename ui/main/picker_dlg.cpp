@@ -307,14 +307,17 @@ void CPickerDlg::OnCopyTag()
 
 void CPickerDlg::OnExit()
 {
-    m_store.WriteProfileInt(kSettings, kNetscapePalette, m_bWebSafe ? 1 : 0);
+    // One locked write: a copy that exits at the same moment never leaves a
+    // mix of its colours and these, and a large file is rewritten once.
+    QList<SettingsStore::ProfileInt> values {{kSettings, kNetscapePalette, m_bWebSafe ? 1 : 0}};
     if (m_store.GetProfileInt(kSettings, kSaveColours, -1) == 1) {
         for (int i = 0; i < kColourElementCount; ++i) {
             const auto element = static_cast<ColourElement>(i);
-            m_store.WriteProfileInt(
-                kColourValues, colourEntry(element), static_cast<int>(m_colours[element]));
+            values.append(
+                {kColourValues, colourEntry(element), static_cast<int>(m_colours[element])});
         }
     }
+    m_store.WriteProfileInts(values);
     accept();
 }
 

@@ -39,6 +39,12 @@
 // the swatch and the preview's lines, so that they take the focus and show
 // their tooltips, gives the channel bars their names and channel values, and
 // after every RefreshDisplay() tells screen readers what changed.
+//
+// A file import reads the tag through FileImportRunner (file_import_runner.h:
+// the scan on a thread of its own, a progress dialog with Cancel after half a
+// second); "Create Page..." puts the page in place with writePageFile
+// (page_file_writer.h), which keeps the owner, mode and links of a file that
+// was there.
 
 #include "core/colour.h"
 #include "core/vision.h"

@@ -5,42 +5,28 @@
 
 #include "app/settings_store.h"
 #include "core/body_tag.h"
-#include "core/file_scanner.h"
 #include "core/page_text.h"
 #include "res/resource.h"
 #include "ui/common/platform_ui.h"
 #include "ui/dialogs/import_dlg.h"
 #include "ui/dialogs/options_dlg.h"
+#include "ui/main/file_import_runner.h"
+#include "ui/main/page_file_writer.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
-#include <QSaveFile>
 #include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
-
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 namespace {
 
 const QString kErrorImporting = QStringLiteral("Error importing tag");
-
-std::filesystem::path toPath(const QString &name)
-{
-#ifdef Q_OS_WIN
-    return std::filesystem::path(name.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(name).toStdString());
-#endif
-}
 
 void showMessage(
     QWidget *parent, const QString &text, const QString &caption, QMessageBox::Icon icon)
@@ -56,38 +42,6 @@ void showUnreadableFile(QWidget *parent, const QString &name)
         kErrorImporting, QMessageBox::Warning);
 }
 
-// Writes the whole of bytes to path or leaves what was there untouched: the
-// page goes to a new temporary file beside the target, which replaces the
-// target by one rename only after every byte has been written and flushed.
-// Nobody else has the temporary file open while it is written, and readers
-// of the target see the old file or the new one, never a part. Only where the
-// folder takes no new file but the file itself may be written is it
-// overwritten in place.
-bool writeWholeFile(const QString &path, const std::string &bytes)
-{
-    // A device, a pipe or a socket is no place for a page, and the rename
-    // would put a plain file where it was.
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile())
-        return false;
-
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // commit() of Qt 6.4 does not look at the last flush: a disk that fills
-    // up there would still get the cut-off page renamed over the old file.
-    // So every byte is flushed and synced here first; on failure the
-    // QSaveFile's destructor throws the temporary file away.
-    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !file.flush())
-        return false;
-#ifdef Q_OS_UNIX
-    if (::fsync(file.handle()) != 0)
-        return false;
-#endif
-    return file.commit();
-}
-
 } // namespace
 
 void CPickerDlg::ImportTag(
@@ -101,10 +55,17 @@ void CPickerDlg::ImportTag(
     std::string tag;
     if (sourceIsTag) {
         tag = source.toStdString();
-    } else if (!ReadBodyTagFromFile(toPath(source), tag)) {
-        if (showMessages)
-            showUnreadableFile(this, source);
-        return;
+    } else {
+        switch (FileImportRunner::readBodyTag(this, source, tag)) {
+        case FileImportRunner::Result::Found:
+            break;
+        case FileImportRunner::Result::Cancelled:
+            return; // the user knows: no message
+        case FileImportRunner::Result::NotFound:
+            if (showMessages)
+                showUnreadableFile(this, source);
+            return;
+        }
     }
 
     ColourSet imported;
@@ -238,13 +199,17 @@ void CPickerDlg::WritePage()
     const std::string page
         = WithCrLfLineEnds(BuildPageText(m_strBodyTag.toStdString(), lowercaseTags()));
 
-    if (writeWholeFile(path, page)) {
+    QString reason;
+    if (writePageFile(path, page, reason)) {
         showMessage(this, QStringLiteral("New file successfully created:\n%1").arg(path),
             QStringLiteral("File created"), QMessageBox::Information);
     } else {
-        showMessage(this,
-            QStringLiteral("There was an error creating the following file:\n%1").arg(path),
-            QStringLiteral("Error creating file"), QMessageBox::Critical);
+        // The system's reason, when there is one, goes under the fixed text.
+        QString text
+            = QStringLiteral("There was an error creating the following file:\n%1").arg(path);
+        if (!reason.isEmpty())
+            text += QLatin1Char('\n') + reason;
+        showMessage(this, text, QStringLiteral("Error creating file"), QMessageBox::Critical);
     }
 }
 

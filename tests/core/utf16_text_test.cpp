@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/utf16_text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::string_view_literals;
+using Order = Utf16ToUtf8::Order;
+
+// The code units as bytes in the given order.
+std::string encode(std::initializer_list<std::uint16_t> units, Order order)
+{
+    std::string bytes;
+    for (std::uint16_t unit : units) {
+        const char low = char(unit & 0xFF);
+        const char high = char(unit >> 8);
+        bytes += order == Order::LittleEndian ? low : high;
+        bytes += order == Order::LittleEndian ? high : low;
+    }
+    return bytes;
+}
+
+struct Case
+{
+    const char *name;
+    std::initializer_list<std::uint16_t> units;
+    std::string_view utf8;
+};
+
+const Case kCases[] = {
+    {"ASCII stays one byte", {'<', 'B', 'o', '>'}, "<Bo>"},
+    {"two-byte form", {0x00E9}, "\xC3\xA9"},
+    {"three-byte form", {0x20AC}, "\xE2\x82\xAC"},
+    {"a surrogate pair", {0xD83D, 0xDE00, 'x'}, "\xF0\x9F\x98\x80x"},
+    {"a high surrogate without its low half", {0xD83D, 'x'}, "\xEF\xBF\xBDx"},
+    {"two high surrogates", {0xD83D, 0xD83D, 0xDE00}, "\xEF\xBF\xBD\xF0\x9F\x98\x80"},
+    {"a low surrogate alone", {0xDE00, '>'}, "\xEF\xBF\xBD>"},
+    {"NUL", {0, 'a'}, "\0a"sv},
+};
+
+TEST(Utf16ToUtf8, EveryCutGivesTheSameText)
+{
+    for (const Case &c : kCases) {
+        for (const Order order : {Order::LittleEndian, Order::BigEndian}) {
+            SCOPED_TRACE(std::string(c.name) + (order == Order::LittleEndian ? " LE" : " BE"));
+            const std::string bytes = encode(c.units, order);
+            for (std::size_t cut = 0; cut <= bytes.size(); ++cut) {
+                Utf16ToUtf8 converter(order);
+                std::string out;
+                converter.convert(std::string_view(bytes).substr(0, cut), out);
+                converter.convert(std::string_view(bytes).substr(cut), out);
+                EXPECT_EQ(out, c.utf8) << "cut at " << cut;
+            }
+        }
+    }
+}
+
+TEST(Utf16ToUtf8, ByteOrderMark)
+{
+    EXPECT_EQ(Utf16ToUtf8::orderFromMark("\xFF\xFE<"), Order::LittleEndian);
+    EXPECT_EQ(Utf16ToUtf8::orderFromMark("\xFE\xFF"), Order::BigEndian);
+    EXPECT_EQ(Utf16ToUtf8::orderFromMark("\xFF"), std::nullopt);
+    EXPECT_EQ(Utf16ToUtf8::orderFromMark("\xEF\xBB\xBF<"), std::nullopt); // UTF-8
+    EXPECT_EQ(Utf16ToUtf8::orderFromMark("<B"), std::nullopt);
+}
+
+} // namespace

@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/main/file_import_runner.h"
+
+#include "core/file_scanner.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QProgressDialog>
+#include <QTimer>
+
+#include <atomic>
+#include <filesystem>
+#include <future>
+#include <memory>
+#include <thread>
+
+namespace {
+
+std::atomic<std::chrono::milliseconds::rep> g_pieceDelayMs {0};
+
+std::filesystem::path toPath(const QString &name)
+{
+#ifdef Q_OS_WIN
+    return std::filesystem::path(name.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(name).toStdString());
+#endif
+}
+
+// What the scanning thread and the window share. The thread keeps it alive
+// on its own, so that Cancel need not wait for a read that hangs.
+struct Scan
+{
+    std::atomic<bool> cancel {false};
+    std::atomic<std::uint64_t> done {0};
+    std::atomic<std::uint64_t> total {0};
+    bool found = false;
+    std::string tag;
+    std::promise<void> finished;
+};
+
+constexpr int kProgressSteps = 1000;
+
+} // namespace
+
+void FileImportRunner::setPieceDelayForTesting(std::chrono::milliseconds delay)
+{
+    g_pieceDelayMs = delay.count();
+}
+
+FileImportRunner::Result FileImportRunner::readBodyTag(
+    QWidget *parent, const QString &fileName, std::string &tag)
+{
+    auto scan = std::make_shared<Scan>();
+    std::future<void> finished = scan->finished.get_future();
+    std::thread([scan, path = toPath(fileName)] {
+        const auto delay = std::chrono::milliseconds(g_pieceDelayMs.load());
+        scan->found = ReadBodyTagFromFile(
+            path, scan->tag, [&scan = *scan, delay](std::uint64_t done, std::uint64_t total) {
+                if (delay.count() > 0)
+                    std::this_thread::sleep_for(delay);
+                scan.done = done;
+                scan.total = total;
+                return !scan.cancel.load();
+            });
+        scan->finished.set_value();
+    }).detach();
+
+    const auto ready = [&finished] {
+        return finished.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
+    const auto result = [&] {
+        if (scan->found)
+            tag = std::move(scan->tag);
+        return scan->found ? Result::Found : Result::NotFound;
+    };
+
+    // Most files are read long before the dialog would show: the window goes
+    // on painting meanwhile, and the user's input waits for the result.
+    QElapsedTimer clock;
+    clock.start();
+    while (finished.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
+        if (clock.elapsed() >= kDialogDelayMs)
+            break;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (ready())
+        return result();
+
+    QProgressDialog dialog(parent);
+    dialog.setWindowTitle(QStringLiteral("Importing tag"));
+    dialog.setLabelText(
+        QStringLiteral("Reading %1...").arg(QFileInfo(fileName).fileName().toHtmlEscaped()));
+    dialog.setRange(0, kProgressSteps);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setAutoClose(false);
+    dialog.setAutoReset(false);
+    dialog.setMinimumDuration(0);
+
+    QEventLoop loop;
+    bool cancelled = false;
+    QObject::connect(&dialog, &QProgressDialog::canceled, &loop, [&] {
+        cancelled = true;
+        scan->cancel = true;
+        loop.quit();
+    });
+    QTimer poll;
+    poll.setInterval(30);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        const std::uint64_t total = scan->total;
+        if (total > 0)
+            dialog.setValue(int(scan->done * kProgressSteps / total));
+        if (ready())
+            loop.quit();
+    });
+    poll.start();
+    dialog.show();
+    loop.exec();
+    if (cancelled)
+        return Result::Cancelled;
+    return result();
+}
