@@ -118,6 +118,11 @@ void TestX11Picker::pickThroughTheWindow()
     f.setSetting(kLowercaseTags, 0);
     f.setSetting(kNetscapePalette, webSafe ? 1 : 0);
     QVERIFY(f.open());
+    // Modal, as the program runs it: no other window of the program takes input.
+    f.dialog().hide();
+    f.dialog().setWindowModality(Qt::ApplicationModal);
+    f.dialog().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.dialog()));
     const ColourSet before = f.dialog().colours();
 
     QTest::keyClick(&f.dialog(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
@@ -126,7 +131,8 @@ void TestX11Picker::pickThroughTheWindow()
     QTRY_VERIFY(picker->window());
     QWidget *window = picker->window();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QTest::mouseClick(window, Qt::LeftButton, {}, awayFromTheWindow());
+    // Through the window system, where a modal window can block it.
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, awayFromTheWindow());
 
     QTRY_COMPARE(f.item<QLineEdit>(IDC_COLOUR_VALUE)->text(), value);
     QVERIFY(m_ui->messages.isEmpty());

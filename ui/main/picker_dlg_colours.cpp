@@ -140,7 +140,7 @@ void CPickerDlg::pickFromScreen()
         portal->deleteLater();
         m_screenPicker = nullptr;
         if (X11ScreenPicker::isAvailable()) {
-            startPicker(new X11ScreenPicker(this));
+            startPicker(new X11ScreenPicker(this, this));
         } else {
             PlatformUi::instance().messageBox(this,
                 QStringLiteral("This desktop offers no way to pick colours from the screen."),

@@ -21,6 +21,11 @@ constexpr int kPointerGap = 24; // between the pointer and the loupe
 
 } // namespace
 
+X11ScreenPicker::X11ScreenPicker(QWidget *owner, QObject *parent)
+    : ScreenPicker(parent)
+    , m_owner(owner)
+{ }
+
 X11ScreenPicker::~X11ScreenPicker()
 {
     delete m_window;
@@ -52,15 +57,15 @@ void X11ScreenPicker::start()
         }
     }
 
-    m_window = new X11PickerWindow(std::move(grab), all.topLeft());
+    m_window = new X11PickerWindow(std::move(grab), all.topLeft(), m_owner);
     connect(m_window, &X11PickerWindow::picked, this, &ScreenPicker::picked);
     connect(m_window, &X11PickerWindow::cancelled, this, &ScreenPicker::cancelled);
     m_window->setGeometry(all);
     m_window->show();
 }
 
-X11PickerWindow::X11PickerWindow(QImage grab, const QPoint &origin)
-    : QWidget(nullptr,
+X11PickerWindow::X11PickerWindow(QImage grab, const QPoint &origin, QWidget *owner)
+    : QWidget(owner,
         Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
             | Qt::X11BypassWindowManagerHint)
     , m_grab(std::move(grab))
@@ -83,11 +88,10 @@ QColor X11PickerWindow::colourAt(const QPoint &pos) const
 void X11PickerWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    // The window manager is passed by: the keyboard and the pointer are taken.
+    // The window manager is passed by: the keyboard and the pointer are taken
+    // at the first paint.
     activateWindow();
     setFocus(Qt::OtherFocusReason);
-    grabKeyboard();
-    grabMouse(Qt::CrossCursor);
 }
 
 // Below and to the right of the pointer, or on the other side near an edge.
@@ -104,6 +108,13 @@ QRect X11PickerWindow::loupeRect() const
 
 void X11PickerWindow::paintEvent(QPaintEvent *)
 {
+    // The server grabs only for a window it shows, which this one is by its
+    // first paint.
+    if (!m_grabbed) {
+        m_grabbed = true;
+        grabKeyboard();
+        grabMouse(Qt::CrossCursor);
+    }
     QPainter painter(this);
     painter.drawImage(0, 0, m_grab);
 

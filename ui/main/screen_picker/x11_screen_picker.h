@@ -20,7 +20,9 @@ class X11ScreenPicker : public ScreenPicker
     Q_OBJECT
 
 public:
-    using ScreenPicker::ScreenPicker;
+    // owner: the window that starts the pick. The picker window is its child,
+    // so that a modal owner does not keep the input from it.
+    explicit X11ScreenPicker(QWidget *owner = nullptr, QObject *parent = nullptr);
     ~X11ScreenPicker() override;
 
     // True on the X11 platform, where any window may grab the screens.
@@ -30,6 +32,7 @@ public:
     QWidget *window() const;
 
 private:
+    QWidget *m_owner;
     QPointer<X11PickerWindow> m_window;
 };
 
@@ -38,7 +41,7 @@ class X11PickerWindow : public QWidget
     Q_OBJECT
 
 public:
-    explicit X11PickerWindow(QImage grab, const QPoint &origin);
+    X11PickerWindow(QImage grab, const QPoint &origin, QWidget *owner);
     QColor colourAt(const QPoint &pos) const;
 
 signals:
@@ -59,4 +62,5 @@ private:
     QImage m_grab; // every screen, in the window's coordinates
     QPoint m_pointer;
     bool m_done = false;
+    bool m_grabbed = false;
 };
