@@ -10,7 +10,7 @@
 
 #include <QApplication>
 #include <QDBusConnection>
-#include <QDBusInterface>
+#include <QDBusMessage>
 #include <QDBusReply>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -23,18 +23,26 @@ namespace {
 
 const QString kControl = QStringLiteral("org.swatchling.test.PortalControl");
 
+// Plain messages: a QDBusInterface would introspect the stand-in and keep
+// what it learnt for the rest of the run.
+QDBusMessage callControl(const QString &method, const QVariantList &arguments = {})
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        PortalNames::kService, PortalNames::kPath, kControl, method);
+    call.setArguments(arguments);
+    return QDBusConnection::sessionBus().call(call);
+}
+
 void configurePortal(uint version, uint response, double red, double green, double blue)
 {
-    QDBusInterface control(PortalNames::kService, PortalNames::kPath, kControl);
     const QDBusMessage reply
-        = control.call(QStringLiteral("Configure"), version, response, red, green, blue);
+        = callControl(QStringLiteral("Configure"), {version, response, red, green, blue});
     QVERIFY2(reply.type() == QDBusMessage::ReplyMessage, qPrintable(reply.errorMessage()));
 }
 
 QStringList lastCall()
 {
-    QDBusInterface control(PortalNames::kService, PortalNames::kPath, kControl);
-    const QDBusMessage reply = control.call(QStringLiteral("LastCall"));
+    const QDBusMessage reply = callControl(QStringLiteral("LastCall"));
     QStringList parts;
     for (const QVariant &v : reply.arguments())
         parts << v.toString();
