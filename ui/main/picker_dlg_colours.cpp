@@ -192,6 +192,8 @@ void CPickerDlg::showColourValueMenu(const QPoint &globalPos)
 
 bool CPickerDlg::colourBoxEvent(QObject *watched, QEvent *event)
 {
+    if (event->type() != QEvent::ContextMenu && event->type() != QEvent::KeyPress)
+        return false;
     QWidget *box = GetDlgItem(IDC_COLOUR_VALUE);
     return boxMenuEvent(watched, event, box, box, &CPickerDlg::showColourValueMenu);
 }
