@@ -15,15 +15,17 @@ function(swatchling_add_gtest name)
         PROPERTIES ENVIRONMENT "SWATCHLING_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data")
 endfunction()
 
-# swatchling_add_qtest(<name> SOURCES ... [LIBS ...])
+# swatchling_add_qtest(<name> SOURCES ... [LIBS ...] [RUN_WITH command ...])
 #   A QtTest executable run on the offscreen platform, one CTest test.
+#   RUN_WITH names a script that starts what the test needs (a display, a
+#   session bus) and then runs the test executable given as its last argument.
 function(swatchling_add_qtest name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;RUN_WITH" ${ARGN})
     find_package(Qt6 REQUIRED COMPONENTS Test)
     add_executable(${name} ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
-    add_test(NAME ${name} COMMAND ${name})
+    add_test(NAME ${name} COMMAND ${ARG_RUN_WITH} $<TARGET_FILE:${name}>)
     set(home "${CMAKE_CURRENT_BINARY_DIR}/${name}.home")
     set_tests_properties(${name} PROPERTIES ENVIRONMENT
         "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_RUNTIME_DIR=${home}/run;SWATCHLING_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data"

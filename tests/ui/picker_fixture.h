@@ -62,6 +62,8 @@ public:
     {
         m_dialog = std::make_unique<RecordingPicker>(store());
         m_dialog->show();
+        // An X server without a window manager activates nothing by itself.
+        m_dialog->activateWindow();
         return QTest::qWaitForWindowActive(m_dialog.get());
     }
 

@@ -370,9 +370,12 @@ void CPickerDlg::onBarMoved(QScrollBar *bar, int position)
         bar->setValue(SnapChannel(position));
         return;
     }
+    const COLORREF before = *m_pCurrent;
     for (const Channel &c : kChannels) {
-        if (GetDlgItem(c.bar) == bar)
+        if (GetDlgItem(c.bar) == bar) {
             setChannelOf(*m_pCurrent, c.shift, static_cast<std::uint8_t>(kTop - position));
+            recordChannelEdit(c.bar, before);
+        }
     }
     if (focusWidget() == bar)
         RefreshDisplay(true, true, false);
@@ -386,10 +389,12 @@ void CPickerDlg::OnHexChanged(int id, std::uint8_t nOld)
 
     std::uint8_t value = 0;
     if (ParseHexChannel(text.toStdString(), value)) {
+        const COLORREF before = *m_pCurrent;
         for (const Channel &c : kChannels) {
             if (c.hexBox == id)
                 setChannelOf(*m_pCurrent, c.shift, value);
         }
+        recordChannelEdit(id, before);
         // The hex boxes are left alone, so the box keeps the text as typed.
         if (focusWidget() == box)
             RefreshDisplay(true, false, false);
@@ -406,9 +411,11 @@ void CPickerDlg::OnChooseColour()
     if (!chosen || !chosen->isValid())
         return;
     const QColor rgb = chosen->toRgb();
-    *m_pCurrent = makeColour(static_cast<std::uint8_t>(rgb.red()),
-        static_cast<std::uint8_t>(rgb.green()), static_cast<std::uint8_t>(rgb.blue()));
-    RefreshDisplay(true, true, false);
+    // The chooser cannot be reached in web-safe mode, so nothing is snapped.
+    setCurrentColour(
+        makeColour(static_cast<std::uint8_t>(rgb.red()), static_cast<std::uint8_t>(rgb.green()),
+            static_cast<std::uint8_t>(rgb.blue())),
+        QStringLiteral("Choose a colour"));
 }
 
 void CPickerDlg::mouseDoubleClickEvent(QMouseEvent *event)
@@ -436,9 +443,11 @@ void CPickerDlg::OnWebSafe()
 
     ToggleWebSafe();
     if (m_bWebSafe) {
+        const ColourSet before = m_colours;
         for (COLORREF &colour : m_colours.values)
             SnapColour(colour);
         RefreshDisplay(true, true, true);
+        pushUndo(new WebSafeCommand(*this, before, m_colours));
     } else {
         RefreshDisplay(false, false, false);
     }
@@ -462,7 +471,10 @@ bool CPickerDlg::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->isInputEvent())
         updateCommandUi();
-    if (tagBoxEvent(watched, event))
+    trackEditRun(watched, event);
+    if (windowKeyEvent(watched, event))
+        return true;
+    if (tagBoxEvent(watched, event) || colourBoxEvent(watched, event))
         return true;
     if (event->type() == QEvent::Wheel) {
         for (const Channel &c : kChannels) {

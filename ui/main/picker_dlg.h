@@ -22,12 +22,17 @@
 // menu. A right-button release opens CAboutDlg, whose
 // CHyperLink controls open their targets (ui/hyperlink).
 //
-// The class is split over six files: picker_dlg.cpp (state, refresh,
+// The class is split over eight files: picker_dlg.cpp (state, refresh,
 // channel editing, web-safe mode, painting), picker_dlg_import.cpp (imports,
 // drops, "Create Page...", "Options..."), picker_dlg_about.cpp (the
 // right-button rule and the About box), picker_dlg_extras.cpp (the
 // contrast tooltips of the preview and the swatch, from core/contrast.h, and
 // "Copy as CSS" in the tag box's menu, from core/body_css.h),
+// picker_dlg_colours.cpp (pasting CSS colours, from core/css_colour.h,
+// picking from the screen through a ScreenPicker of ui/main/screen_picker/,
+// the colour value box's menu, from colour_value_menu.h, and the undo
+// history of QUndoStack with one command class per kind of change, from
+// colour_commands.h),
 // picker_dlg_vision.cpp (the preview as seen with a colour-vision deficiency,
 // from core/vision.h: paintEvent() and the preview's tooltips take their
 // colours from previewColour()) and picker_dlg_contrast.cpp ("Raise
@@ -49,12 +54,14 @@
 #include "core/colour.h"
 #include "core/vision.h"
 #include "ui/common/template_dialog.h"
+#include "ui/main/colour_commands.h"
 
 #include <QIcon>
 #include <QRect>
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 class PickerAccessibility;
 class SettingsStore;
@@ -66,6 +73,8 @@ class QUrl;
 class QHelpEvent;
 class QGroupBox;
 class QMenu;
+class QUndoStack;
+class ScreenPicker;
 
 // A preview font description: height in tenths of a point, weight 400 or 700.
 struct FontRecord
@@ -78,7 +87,7 @@ struct FontRecord
     bool operator==(const FontRecord &) const = default;
 };
 
-class CPickerDlg : public TemplateDialog
+class CPickerDlg : public TemplateDialog, private ColourCommandTarget
 {
     Q_OBJECT
 
@@ -149,9 +158,18 @@ public:
     // now, at the end of the menu.
     void addContrastActions(QMenu *menu);
 
-    // BEGIN stand-in until the undo stack lands
+    // picker_dlg_colours.cpp
+    // Gives the current element colour (snapped in web-safe mode) and
+    // refreshes as the chooser's OK does, as one undo step named undoText;
+    // a colour that changes nothing leaves no step.
     void setCurrentColour(COLORREF colour, const QString &undoText);
-    // END stand-in
+    void pasteColour();
+    void pickFromScreen();
+    void undo();
+    void redo();
+    // Null until the first change of a colour; the pick under way, if any.
+    const QUndoStack *undoStack() const { return m_undoStack.get(); }
+    ScreenPicker *screenPicker() const;
 
 protected:
     bool OnInitDialog() override;
@@ -221,4 +239,28 @@ private:
     // Reads "Vision" and titles the "Preview" group after it; the preview
     // itself follows at the next paint.
     void readVision();
+    // The context menu of box, opened by the mouse over mouseArea and by the
+    // Menu key and Shift+F10 on the box; show() opens it.
+    bool boxMenuEvent(QObject *watched, QEvent *event, QWidget *box, QWidget *mouseArea,
+        void (CPickerDlg::*show)(const QPoint &globalPos));
+
+    // picker_dlg_colours.cpp
+    std::unique_ptr<QUndoStack> m_undoStack;
+    int m_editRun = 0;
+    QWidget *m_runSource = nullptr; // the control whose steps merge now
+    bool m_bRestoring = false; // undo or redo is writing the colours
+    ScreenPicker *m_screenPicker = nullptr;
+    QUndoStack &history();
+    void pushUndo(QUndoCommand *command);
+    void recordChannelEdit(int control, COLORREF before);
+    void endEditRun();
+    void restoreElementColour(ColourElement element, COLORREF colour) override;
+    void restoreColours(const ColourSet &colours, bool webSafe) override;
+    int editRun() const override { return m_editRun; }
+    bool webSafe() const override { return m_bWebSafe; }
+    void startPicker(ScreenPicker *picker);
+    void showColourValueMenu(const QPoint &globalPos);
+    bool colourBoxEvent(QObject *watched, QEvent *event);
+    bool windowKeyEvent(QObject *watched, QEvent *event);
+    void trackEditRun(QObject *watched, QEvent *event);
 };

@@ -66,12 +66,3 @@ void CPickerDlg::addContrastActions(QMenu *menu)
             [this, target = entry.target] { raiseContrast(target); });
     }
 }
-
-// BEGIN stand-in until the undo stack lands
-void CPickerDlg::setCurrentColour(COLORREF colour, const QString &undoText)
-{
-    Q_UNUSED(undoText);
-    *m_pCurrent = colour;
-    RefreshDisplay(true, true, false);
-}
-// END stand-in

@@ -94,8 +94,9 @@ void CPickerDlg::previewToolTip(QHelpEvent *event)
 }
 
 // The box's own menu, as an edit box offers it, with one entry more. Opened
-// by the right button over the text (the event arrives at the viewport) and
-// by the keyboard (at the box itself): the Menu key, which the platform turns
+// by the right button over the text (for the tag box the event arrives at
+// the viewport; for a one-line box at the box) and by the keyboard (at the
+// box itself): the Menu key, which the platform turns
 // into a context-menu event for the focused control, and Shift+F10, which Qt
 // leaves to the application on the X11 and Wayland desktops.
 bool CPickerDlg::tagBoxEvent(QObject *watched, QEvent *event)
@@ -104,17 +105,26 @@ bool CPickerDlg::tagBoxEvent(QObject *watched, QEvent *event)
     if (event->type() != QEvent::ContextMenu && event->type() != QEvent::KeyPress)
         return false;
     auto *box = dlgItem<QPlainTextEdit>(IDC_BODY_TAG);
-    if (!box || (watched != box && watched != box->viewport()))
+    return box && boxMenuEvent(watched, event, box, box->viewport(), &CPickerDlg::showTagMenu);
+}
+
+bool CPickerDlg::boxMenuEvent(QObject *watched, QEvent *event, QWidget *box, QWidget *mouseArea,
+    void (CPickerDlg::*show)(const QPoint &globalPos))
+{
+    if (event->type() != QEvent::ContextMenu && event->type() != QEvent::KeyPress)
+        return false;
+    if (!box || (watched != box && watched != mouseArea))
         return false;
 
     if (event->type() == QEvent::ContextMenu) {
         auto *menuEvent = static_cast<QContextMenuEvent *>(event);
         // On the box itself (its frame) only the keyboard's event opens the
         // menu, as in any edit box; the mouse's goes on to the window.
-        if (watched == box && menuEvent->reason() != QContextMenuEvent::Keyboard)
+        if (watched == box && box != mouseArea
+            && menuEvent->reason() != QContextMenuEvent::Keyboard)
             return false;
         menuEvent->accept();
-        showTagMenu(menuEvent->globalPos());
+        (this->*show)(menuEvent->globalPos());
         return true;
     }
 

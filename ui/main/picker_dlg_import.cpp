@@ -89,8 +89,10 @@ void CPickerDlg::ImportTag(
             SnapColour(colour);
     }
     // Assigned in place: m_pCurrent still points at the selected element.
+    const ColourSet before = m_colours;
     m_colours.values = imported.values;
     RefreshDisplay(true, true, true);
+    pushUndo(new ImportCommand(*this, before, m_colours));
 
     if (showMessages) {
         showMessage(this,
