@@ -27,6 +27,7 @@
 #include <QWheelEvent>
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -346,13 +347,18 @@ void CPickerDlg::onBarAction(QScrollBar *bar, int action)
     default: // Home and End, the top and the bottom, change nothing
         break;
     }
+    // A step moves by whole steps from wherever it starts, also from a colour
+    // that is not web-safe; only the thumb lands on multiples of 51.
+    const bool step = action != QAbstractSlider::SliderMove;
+    m_stepPosition = step && next != p ? next : -1;
     bar->setSliderPosition(next);
 }
 
 void CPickerDlg::onBarMoved(QScrollBar *bar, int position)
 {
     // "Scroll here" of the bar's menu sets a value without passing an action.
-    if (m_bWebSafe && SnapChannel(position) != position) {
+    const bool stepped = std::exchange(m_stepPosition, -1) == position;
+    if (m_bWebSafe && !stepped && SnapChannel(position) != position) {
         bar->setValue(SnapChannel(position));
         return;
     }

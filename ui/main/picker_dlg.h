@@ -143,6 +143,7 @@ private:
     // handed; only ApplyTagCase() changes it.
     bool m_bLowerCaseBoxes = false;
     int m_wheelRest = 0; // wheel turns not yet worth a whole step
+    int m_stepPosition = -1; // where a line or page step is taking a bar
 
     void connectControls();
     void selectElement(ColourElement element);
