@@ -143,6 +143,8 @@ private slots:
     void followOnPressOpensOnThePress();
     void spaceFollowsOtherKeysDoNot();
     void failedFollowBeepsThenReports();
+    void onlyARealOpeningMarksItVisited_data();
+    void onlyARealOpeningMarksItVisited();
 
     void handCursorStaysWhileAnyLinkLives();
     void noHandCursorLinkShowsALoadedHand();
@@ -461,6 +463,42 @@ void TestHyperLink::failedFollowBeepsThenReports()
     QCOMPARE(ui.messages[0].caption, QStringLiteral("Swatchling"));
     QCOMPARE(ui.messages[0].icon, QMessageBox::Warning);
     QCOMPARE(link->linkColour(), toQColor(CHyperLink::m_crLinkColour));
+}
+
+void TestHyperLink::onlyARealOpeningMarksItVisited_data()
+{
+    QTest::addColumn<QByteArray>("xdgOpen");
+    QTest::addColumn<bool>("visited");
+    QTest::newRow("xdg-open opens it") << QByteArray("#!/bin/sh\nexit 0\n") << true;
+    QTest::newRow("xdg-open finds no tool, nothing for HTML pages")
+        << QByteArray("#!/bin/sh\nexit 3\n") << false;
+}
+
+void TestHyperLink::onlyARealOpeningMarksItVisited()
+{
+#ifdef SWATCHLING_XDG_OPEN
+    QFETCH(QByteArray, xdgOpen);
+    QFETCH(bool, visited);
+    FakeDesktop desktop;
+    desktop.setXdgOpen(xdgOpen);
+    DesktopOpenerUi ui;
+    Host host;
+    host.label(IDC_WEB_LINK)->setText(kWeb);
+    CHyperLink *link = host.attach(IDC_WEB_LINK);
+    QVERIFY(host.showActive());
+
+    QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(3, 3));
+    host.GetDlgItem(IDOK)->setFocus();
+
+    QCOMPARE(ui.openedUrls, QList<QUrl> {QUrl(kWeb)});
+    QCOMPARE(drawnColour(link), QLatin1String(visited ? "purple" : "blue"));
+    QCOMPARE(ui.beeps, visited ? 0 : 1);
+    QCOMPARE(ui.messages.size(), visited ? 0 : 1);
+    if (!visited)
+        QCOMPARE(ui.messages[0].text, kNoAssociation);
+#else
+    QSKIP("links are opened through xdg-open only on freedesktop systems");
+#endif
 }
 
 void TestHyperLink::handCursorStaysWhileAnyLinkLives()

@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 
 QCursor *CHyperLink::m_hHandCursor = nullptr;
 int CHyperLink::s_liveLinks = 0;
@@ -190,7 +191,11 @@ void CHyperLink::repaintLink()
 
 void CHyperLink::FollowLink()
 {
+    // The opener may run the event loop while it waits for its verdict.
+    const QPointer<CHyperLink> alive(this);
     const int r = OpenLink(m_strURL, SW_SHOW);
+    if (!alive)
+        return;
     if (r <= 32) {
         PlatformUi::instance().beep();
         ReportLinkError(r, window());
