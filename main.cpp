@@ -43,5 +43,6 @@ int main(int argc, char *argv[])
     // Lets a Wayland compositor match the window with its desktop entry (and
     // so with its name and icon); on X11 StartupWMClass does that.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.swatchling"));
-    return CPickerApp().InitInstance(QCoreApplication::arguments());
+    // QApplication has taken its own options out of argv.
+    return CPickerApp().InitInstance(nativeArguments(argc, argv));
 }

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <clocale>
+#include <cstdio>
 #include <functional>
 
 using namespace SettingsNames;
@@ -33,7 +35,8 @@ QByteArray readFile(const QString &path)
 
 // Runs InitInstance(arguments); `whileOpen` sees the main window while it
 // runs modally, then the window is left with Escape.
-int runStartUp(const QStringList &arguments, const std::function<void(CPickerDlg *)> &whileOpen)
+int runStartUp(
+    const QList<QByteArray> &arguments, const std::function<void(CPickerDlg *)> &whileOpen)
 {
     QTimer closer;
     closer.setInterval(10);
@@ -63,6 +66,8 @@ private slots:
     void startUpPreparesTheStoreAndRunsTheWindow();
     void startUpWritesNothingToAFullStore();
     void withoutADisplayTheProgramSaysSoInOneLine();
+    void aFileNameThatIsNoTextIsImported_data();
+    void aFileNameThatIsNoTextIsImported();
 };
 
 void TestPickerApp::init()
@@ -120,7 +125,10 @@ void TestPickerApp::commandLineFileName()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, expected);
-    QCOMPARE(::commandLineFileName(arguments), expected);
+    QList<QByteArray> bytes;
+    for (const QString &argument : std::as_const(arguments))
+        bytes.append(argument.toUtf8());
+    QCOMPARE(::commandLineFileName(bytes), expected.toUtf8());
 }
 
 void TestPickerApp::startUpPreparesTheStoreAndRunsTheWindow()
@@ -128,14 +136,12 @@ void TestPickerApp::startUpPreparesTheStoreAndRunsTheWindow()
     QString importFile;
     QByteArray storeWhileOpen;
     bool parentless = false;
-    const int result
-        = runStartUp({QStringLiteral("swatchling"), QStringLiteral("-x"),
-                         QStringLiteral("/tmp/my pages/a b.html"), QStringLiteral("second.html")},
-            [&](CPickerDlg *dlg) {
-                importFile = dlg->m_strImportFile;
-                parentless = dlg->parentWidget() == nullptr;
-                storeWhileOpen = readFile(storePath());
-            });
+    const int result = runStartUp(
+        {"swatchling", "-x", "/tmp/my pages/a b.html", "second.html"}, [&](CPickerDlg *dlg) {
+            importFile = dlg->m_strImportFile;
+            parentless = dlg->parentWidget() == nullptr;
+            storeWhileOpen = readFile(storePath());
+        });
 
     QCOMPARE(result, 0);
     QCOMPARE(importFile, QStringLiteral("/tmp/my pages/a b.html"));
@@ -166,7 +172,7 @@ void TestPickerApp::startUpWritesNothingToAFullStore()
     QString importFile = QStringLiteral("unset");
     QByteArray storeWhileOpen;
     QDateTime modifiedWhileOpen;
-    QCOMPARE(runStartUp({QStringLiteral("swatchling")},
+    QCOMPARE(runStartUp({"swatchling"},
                  [&](CPickerDlg *dlg) {
                      importFile = dlg->m_strImportFile;
                      storeWhileOpen = readFile(storePath());
@@ -200,6 +206,47 @@ void TestPickerApp::withoutADisplayTheProgramSaysSoInOneLine()
     QVERIFY(!QFileInfo::exists(storePath()));
 #else
     QSKIP("Windows and macOS always have a display");
+#endif
+}
+
+void TestPickerApp::aFileNameThatIsNoTextIsImported_data()
+{
+    QTest::addColumn<QByteArray>("locale");
+    QTest::newRow("C locale") << QByteArray("C");
+    QTest::newRow("UTF-8 locale") << QByteArray("C.UTF-8");
+}
+
+// swatchling "$(printf 'lat\xe9.html')": the Latin-1 name is no UTF-8, and
+// the file is opened by the very bytes of argv.
+void TestPickerApp::aFileNameThatIsNoTextIsImported()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows names are UTF-16");
+#else
+    QFETCH(QByteArray, locale);
+    QTemporaryDir folder;
+    const QByteArray name = QFile::encodeName(folder.path()) + "/lat\xe9.html";
+    FILE *out = std::fopen(name.constData(), "wb");
+    QVERIFY(out);
+    std::fputs("<html><body bgcolor=\"#123456\"></body></html>\n", out);
+    std::fclose(out);
+    const QByteArray savedLocale = std::setlocale(LC_ALL, nullptr);
+    std::setlocale(LC_ALL, locale.constData());
+
+    // What main() hands on: argv after Qt has taken its own options.
+    QByteArray program("swatchling");
+    QByteArray argument = name;
+    char *argv[] = {program.data(), argument.data(), nullptr};
+    QByteArray importFile;
+    COLORREF background = 0;
+    runStartUp(nativeArguments(2, argv), [&](CPickerDlg *dlg) {
+        importFile = dlg->m_importFileBytes;
+        background = dlg->colours()[ColourElement::BGCOLOR];
+    });
+    std::setlocale(LC_ALL, savedLocale.constData());
+
+    QCOMPARE(importFile, name);
+    QCOMPARE(background, makeColour(0x12, 0x34, 0x56));
 #endif
 }
 

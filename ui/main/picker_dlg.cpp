@@ -166,7 +166,9 @@ bool CPickerDlg::OnInitDialog()
 
     dlgItem<QRadioButton>(IDC_BACKGROUND)->setChecked(true);
 
-    if (!m_strImportFile.isEmpty())
+    if (!m_importFileBytes.isEmpty())
+        ImportFile(m_importFileBytes, false, false);
+    else if (!m_strImportFile.isEmpty())
         ImportTag(m_strImportFile, false, false, false);
 
     ApplyTagCase();

@@ -24,7 +24,8 @@
 //
 // The class is split over four files: picker_dlg.cpp (state, refresh,
 // channel editing, web-safe mode, painting), picker_dlg_import.cpp (imports,
-// drops, "Create Page...", "Options..."), picker_dlg_about.cpp (the
+// drops, "Create Page...", "Options..."; file names travel as the system's
+// bytes, native_file_name.h), picker_dlg_about.cpp (the
 // right-button rule and the About box) and picker_dlg_extras.cpp (the
 // contrast tooltips of the preview and the swatch, from core/contrast.h, and
 // "Copy as CSS" in the tag box's menu, from core/body_css.h).
@@ -37,6 +38,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <string>
 
 class SettingsStore;
 class QDragEnterEvent;
@@ -67,6 +69,9 @@ public:
 
     // The file named on the command line; start-up sets it before exec().
     QString m_strImportFile;
+    // The same name as the bytes the system gave; when set, the file is
+    // opened by these bytes (see native_file_name.h).
+    QByteArray m_importFileBytes;
 
     // Read-only views for the other windows and for tests.
     const ColourSet &colours() const { return m_colours; }
@@ -99,6 +104,8 @@ public:
 
     // picker_dlg_import.cpp
     void ImportTag(const QString &source, bool wantWebSafe, bool sourceIsTag, bool showMessages);
+    // ImportTag for a file named by its native bytes.
+    void ImportFile(const QByteArray &fileName, bool wantWebSafe, bool showMessages);
     int AskConvertImported();
     void OnImport();
     void OnDropFiles(const QList<QUrl> &urls);
@@ -161,6 +168,9 @@ private:
     bool lowercaseTags() const;
     QFont previewFont(const FontRecord &record) const;
     QRect previewLine(ColourElement element) const;
+
+    // picker_dlg_import.cpp
+    void importTagText(const std::string &tag, bool sourceIsTag, bool showMessages);
 
     // picker_dlg_extras.cpp
     // True when it has taken an event of the tag box; eventFilter() asks it.

@@ -11,6 +11,7 @@
 #include "ui/common/platform_ui.h"
 #include "ui/dialogs/import_dlg.h"
 #include "ui/dialogs/options_dlg.h"
+#include "ui/main/native_file_name.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -32,15 +33,6 @@
 namespace {
 
 const QString kErrorImporting = QStringLiteral("Error importing tag");
-
-std::filesystem::path toPath(const QString &name)
-{
-#ifdef Q_OS_WIN
-    return std::filesystem::path(name.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(name).toStdString());
-#endif
-}
 
 void showMessage(
     QWidget *parent, const QString &text, const QString &caption, QMessageBox::Icon icon)
@@ -93,20 +85,32 @@ bool writeWholeFile(const QString &path, const std::string &bytes)
 void CPickerDlg::ImportTag(
     const QString &source, bool wantWebSafe, bool sourceIsTag, bool showMessages)
 {
+    if (!sourceIsTag) {
+        ImportFile(nativeName(source), wantWebSafe, showMessages);
+        return;
+    }
     // The mode follows the request before anything is read, and stays so when
     // the import then fails.
     if (wantWebSafe != m_bWebSafe)
         ToggleWebSafe();
+    importTagText(source.toStdString(), true, showMessages);
+}
 
+void CPickerDlg::ImportFile(const QByteArray &fileName, bool wantWebSafe, bool showMessages)
+{
+    if (wantWebSafe != m_bWebSafe)
+        ToggleWebSafe();
     std::string tag;
-    if (sourceIsTag) {
-        tag = source.toStdString();
-    } else if (!ReadBodyTagFromFile(toPath(source), tag)) {
+    if (!ReadBodyTagFromFile(nativePath(fileName), tag)) {
         if (showMessages)
-            showUnreadableFile(this, source);
+            showUnreadableFile(this, displayName(fileName));
         return;
     }
+    importTagText(tag, false, showMessages);
+}
 
+void CPickerDlg::importTagText(const std::string &tag, bool sourceIsTag, bool showMessages)
+{
     ColourSet imported;
     if (!ParseBodyTag(tag, imported)) {
         if (showMessages) {
@@ -182,10 +186,9 @@ void CPickerDlg::OnDropFiles(const QList<QUrl> &urls)
 
     // Only a local file has a name here; anything else is a name that cannot
     // be read. Names are taken whole, however long.
-    const QUrl &url = urls.first();
-    const QString name = url.isLocalFile() ? url.toLocalFile() : QString();
+    const QByteArray name = localFileName(urls.first());
     if (name.isEmpty()) {
-        showUnreadableFile(this, name);
+        showUnreadableFile(this, QString());
         return;
     }
 
@@ -194,7 +197,7 @@ void CPickerDlg::OnDropFiles(const QList<QUrl> &urls)
         return;
     if (answer == IDNO)
         ToggleWebSafe();
-    ImportTag(name, m_bWebSafe, false, true);
+    ImportFile(name, m_bWebSafe, true);
 }
 
 void CPickerDlg::dragEnterEvent(QDragEnterEvent *event)
