@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -51,6 +52,28 @@ bool rightClickOpensAbout(
     return opened;
 }
 
+// Presses the right button at press and releases it at release (window
+// coordinates), through the window as the window system delivers them, so
+// that the release goes to whatever got the press. True when a box opened.
+bool rightDragOpensAbout(CPickerDlg &window, QPoint press, QPoint release)
+{
+    bool opened = false;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto *about = qobject_cast<CAboutDlg *>(QApplication::activeModalWidget())) {
+            opened = true;
+            about->reject();
+        }
+    });
+    closer.start();
+    QWindow *handle = window.windowHandle();
+    QTest::mousePress(handle, Qt::RightButton, {}, press);
+    QTest::mouseRelease(handle, Qt::RightButton, {}, release);
+    QCoreApplication::processEvents();
+    return opened;
+}
+
 CHyperLink *link(const TemplateDialog &box, int id)
 {
     return box.dlgItem<CHyperLink>(id);
@@ -77,6 +100,9 @@ private slots:
 
     void rightReleaseOverTheWindow_data();
     void rightReleaseOverTheWindow();
+    void rightReleaseGoesByWhereItIs_data();
+    void rightReleaseGoesByWhereItIs();
+    void f1OpensTheBox();
     void eachOpeningStartsUnvisited();
 
 private:
@@ -219,6 +245,82 @@ void TestAboutDlg::rightReleaseOverTheWindow()
     }
 
     QCOMPARE(rightClickOpensAbout(window, pos), opens);
+}
+
+namespace {
+
+// A place of the main window: a control's centre, 0 for the window's own
+// surface, -1 for the inside of the "Preview" group box.
+QPoint placeOf(const CPickerDlg &window, int control)
+{
+    if (control > 0)
+        return centreOf(window, control);
+    if (control < 0) {
+        const QList<QGroupBox *> boxes = window.findChildren<QGroupBox *>();
+        for (const QGroupBox *b : boxes) {
+            if (b->title() == QStringLiteral("Preview"))
+                return b->geometry().topLeft() + QPoint(4, 20);
+        }
+    }
+    return QPoint(2, 2);
+}
+
+} // namespace
+
+void TestAboutDlg::rightReleaseGoesByWhereItIs_data()
+{
+    QTest::addColumn<int>("press");
+    QTest::addColumn<int>("release");
+    QTest::addColumn<bool>("opens");
+
+    // A right press on an edit box or a scroll bar opens that control's own
+    // menu, which then takes the release; buttons have none.
+    QTest::newRow("press on the surface, release over Exit") << 0 << IDOK << false;
+    QTest::newRow("press on Exit, release over the surface") << IDOK << 0 << true;
+    QTest::newRow("press on a label, release over a hex box")
+        << IDC_RED_VALUE << IDC_RED_HEX << false;
+    QTest::newRow("press on a radio button, release over a label")
+        << IDC_TEXT << IDC_RED_VALUE << true;
+    QTest::newRow("press on the check box, release over a group box") << IDC_WEBSAFE << -1 << true;
+    QTest::newRow("press on a group box, release over a scroll bar") << -1 << IDC_RED_BAR << false;
+    QTest::newRow("press on the surface, release over the tag box") << 0 << IDC_BODY_TAG << false;
+    QTest::newRow("press and release on a label") << IDC_RED_VALUE << IDC_RED_VALUE << true;
+    QTest::newRow("press and release on a button") << IDC_COPY_TAG << IDC_COPY_TAG << false;
+}
+
+void TestAboutDlg::rightReleaseGoesByWhereItIs()
+{
+    QFETCH(int, press);
+    QFETCH(int, release);
+    QFETCH(bool, opens);
+    TempStore store;
+    CPickerDlg window(store.store());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QCOMPARE(rightDragOpensAbout(window, placeOf(window, press), placeOf(window, release)), opens);
+}
+
+void TestAboutDlg::f1OpensTheBox()
+{
+    TempStore store;
+    CPickerDlg window(store.store());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    bool opened = false;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto *about = qobject_cast<CAboutDlg *>(QApplication::activeModalWidget())) {
+            opened = true;
+            about->reject();
+        }
+    });
+    closer.start();
+
+    QTest::keyClick(&window, Qt::Key_F1);
+    QCoreApplication::processEvents();
+    QVERIFY(opened);
 }
 
 void TestAboutDlg::eachOpeningStartsUnvisited()

@@ -19,8 +19,8 @@
 // capitals only (UpperCaseValidator). An application event filter keeps
 // "Choose a colour..." in line with web-safe mode before every input event,
 // turns the wheel over a bar into line steps and gives the tag box its own
-// menu. A right-button release opens CAboutDlg, whose
-// CHyperLink controls open their targets (ui/hyperlink).
+// menu. A right-button release (by the place where it happens) or F1 opens
+// CAboutDlg, whose CHyperLink controls open their targets (ui/hyperlink).
 //
 // The class is split over four files: picker_dlg.cpp (state, refresh,
 // channel editing, web-safe mode, painting), picker_dlg_import.cpp (imports,
