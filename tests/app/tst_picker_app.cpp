@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/command_line_info.h"
 #include "app/picker_app.h"
 #include "app/settings_store.h"
 #include "ui/main/picker_dlg.h"
@@ -66,6 +67,8 @@ private slots:
     void startUpPreparesTheStoreAndRunsTheWindow();
     void startUpWritesNothingToAFullStore();
     void withoutADisplayTheProgramSaysSoInOneLine();
+    void helpAndVersionNeedNoDisplay_data();
+    void helpAndVersionNeedNoDisplay();
     void aFileNameThatIsNoTextIsImported_data();
     void aFileNameThatIsNoTextIsImported();
 };
@@ -206,6 +209,61 @@ void TestPickerApp::withoutADisplayTheProgramSaysSoInOneLine()
     QVERIFY(!QFileInfo::exists(storePath()));
 #else
     QSKIP("Windows and macOS always have a display");
+#endif
+}
+
+void TestPickerApp::helpAndVersionNeedNoDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("printed"); // "usage", "version" or "" for none
+
+    QTest::newRow("--help") << QStringList {"--help"} << "usage";
+    QTest::newRow("-h") << QStringList {"-h"} << "usage";
+    QTest::newRow("--version") << QStringList {"--version"} << "version";
+    QTest::newRow("after a file") << QStringList {"page.html", "--version"} << "version";
+    QTest::newRow("the first of them counts") << QStringList {"--version", "--help"} << "version";
+    QTest::newRow("the value of a Qt option is none")
+        << QStringList {"-style", "--help"} << QString();
+    QTest::newRow("another flag is still ignored") << QStringList {"--frobnicate"} << QString();
+}
+
+// The real program, with no display at all and no Qt platform named.
+void TestPickerApp::helpAndVersionNeedNoDisplay()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, printed);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), g_configHome);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(SWATCHLING_PROGRAM), arguments);
+    QVERIFY(program.waitForFinished(60000));
+
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY(!QFileInfo::exists(storePath()));
+    if (printed.isEmpty()) {
+        // Then the window is wanted, and there is no display for it.
+        QCOMPARE(program.exitCode(), 1);
+        QCOMPARE(program.readAllStandardOutput(), QByteArray());
+        return;
+    }
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(program.readAllStandardError(), QByteArray());
+    const QByteArray out = program.readAllStandardOutput();
+    QCOMPARE(out,
+        QByteArray::fromStdString(printed == QLatin1String("usage") ? usageText() : versionText()));
+    if (printed == QLatin1String("version")) {
+        QCOMPARE(out, QByteArray("Swatchling 1.3b\nbuild " SWATCHLING_BUILD_VERSION "\n"));
+    } else {
+        QVERIFY(out.startsWith("Usage: swatchling [Qt-option ...] [FILE]\n"));
+        QVERIFY(out.contains("~/.config/Marrowby Software/Swatchling.conf"));
+        QVERIFY(out.contains("man swatchling"));
+    }
+#else
+    QSKIP("Windows and macOS programs have no standard output here");
 #endif
 }
 
