@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -461,8 +462,8 @@ void TestAboutDlg::keyboardFocusShowsARectangle_data()
     }
 }
 
-// The top row of the link, where no glyph reaches, shows the focus
-// rectangle in the link's colour after Tab, and nothing after a click.
+// The row just above the link shows the focus rectangle in the link's
+// colour after Tab, and nothing after a click.
 void TestAboutDlg::keyboardFocusShowsARectangle()
 {
     QFETCH(bool, dark);
@@ -476,28 +477,52 @@ void TestAboutDlg::keyboardFocusShowsARectangle()
     QVERIFY(QTest::qWaitForWindowActive(&box));
     CHyperLink *web = link(box, IDC_WEB_LINK);
     const QRgb boxColour = box.palette().color(QPalette::Window).rgb();
-    const auto edgePixels = [&] {
-        const QImage image = paintedLink(web, ratio);
-        int marked = 0;
-        for (int x = 0; x < image.width(); ++x)
-            marked += (image.pixel(x, 0) & 0xFFFFFF) != (boxColour & 0xFFFFFF);
-        return marked;
+    // The box around the link, at the device pixel ratio.
+    const auto around = [&] {
+        const QRect area = web->geometry().adjusted(-3, -3, 3, 3);
+        QImage image(area.size() * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(boxColour);
+        box.render(&image, QPoint(), QRegion(area));
+        return image;
     };
+    const auto rowAbove = [&](const QImage &image, QRgb *seen) {
+        // Logical row 2 of the area, one pixel above the link's top: the
+        // device rows it covers; the fullest counts.
+        int most = 0;
+        for (int y = int(2 * ratio); y < int(std::ceil(3 * ratio)); ++y) {
+            int marked = 0;
+            for (int x = 0; x < image.width(); ++x) {
+                if ((image.pixel(x, y) & 0xFFFFFF) != (boxColour & 0xFFFFFF)) {
+                    ++marked;
+                    *seen = image.pixel(x, y);
+                }
+            }
+            most = std::max(most, marked);
+        }
+        return most;
+    };
+    QRgb seen = boxColour;
 
     QTest::mouseClick(web, Qt::LeftButton, {}, QPoint(4, 4));
     QCOMPARE(QApplication::focusWidget(), web);
-    QCOMPARE(edgePixels(), 0);
+    QCOMPARE(rowAbove(around(), &seen), 0);
 
     box.GetDlgItem(IDOK)->setFocus();
     QTest::keyClick(box.GetDlgItem(IDOK), Qt::Key_Tab);
     QTest::keyClick(link(box, IDC_ICON_LINK), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), web);
-    const QImage image = paintedLink(web, ratio);
-    QVERIFY2(edgePixels() >= image.width() / 4, qPrintable(QString::number(edgePixels())));
+    const QImage image = around();
+    QVERIFY2(rowAbove(image, &seen) >= image.width() / 4,
+        qPrintable(QString::number(rowAbove(image, &seen))));
     // Drawn in the link's colour, which stands out from the box at least as
     // far as a control's outline must (3:1).
-    QCOMPARE(image.pixel(0, 0) & 0xFFFFFF, web->linkColour().rgb() & 0xFFFFFF);
-    QVERIFY(ContrastRatio(colourRef(image.pixel(0, 0)), colourRef(boxColour)) >= 3);
+    QCOMPARE(seen & 0xFFFFFF, web->linkColour().rgb() & 0xFFFFFF);
+    QVERIFY(ContrastRatio(colourRef(seen), colourRef(boxColour)) >= 3);
+
+    // It goes with the focus.
+    QTest::keyClick(web, Qt::Key_Tab);
+    QCOMPARE(rowAbove(around(), &seen), 0);
 }
 
 void TestAboutDlg::linksSpeakAsLinks()

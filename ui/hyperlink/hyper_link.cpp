@@ -31,6 +31,7 @@ CHyperLink::CHyperLink(QWidget *parent)
 
 CHyperLink::~CHyperLink()
 {
+    delete m_focusFrame.data();
     // The hand is shared: it goes with the last link, not with the first one
     // that is deleted, so the links still open keep showing it.
     if (--s_liveLinks == 0) {
@@ -200,6 +201,7 @@ void CHyperLink::repaintLink()
     colours.setColor(QPalette::WindowText, linkColour());
     setPalette(colours);
     update();
+    showFocusFrame();
 }
 
 void CHyperLink::FollowLink()
@@ -343,18 +345,73 @@ void CHyperLink::focusOutEvent(QFocusEvent *event)
     repaintLink();
 }
 
-// The focus rectangle: a dotted frame one pixel inside the link's edges, in
-// the link's own colour, which is readable on the box.
-void CHyperLink::paintEvent(QPaintEvent *event)
+namespace {
+
+// The focus rectangle of a link: a dotted frame drawn around the link, two
+// pixels off its sides and one off its top and bottom, so that it crosses no
+// letter of the text, which fills the link to its edges. It lies over the
+// dialog as a sibling of the link, takes no input and draws nothing else.
+class FocusFrame : public QWidget
 {
-    QLabel::paintEvent(event);
-    if (!m_bFocusCue || !hasFocus())
+public:
+    explicit FocusFrame(CHyperLink *link)
+        : QWidget(link->parentWidget())
+        , m_link(link)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        follow();
+    }
+
+    void follow()
+    {
+        setGeometry(m_link->geometry().adjusted(-2, -1, 2, 1));
+        raise();
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(QPen(m_link->linkColour(), 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+
+private:
+    CHyperLink *m_link;
+};
+
+} // namespace
+
+// Shown while the link has a focus that came from the keyboard.
+void CHyperLink::showFocusFrame()
+{
+    const bool wanted = m_bFocusCue && hasFocus() && parentWidget();
+    if (!wanted) {
+        delete m_focusFrame.data();
         return;
-    QPainter painter(this);
-    QPen pen(linkColour(), 1, Qt::DotLine);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+    if (!m_focusFrame)
+        m_focusFrame = new FocusFrame(this);
+    static_cast<FocusFrame *>(m_focusFrame.data())->follow();
+    m_focusFrame->show();
+}
+
+void CHyperLink::moveEvent(QMoveEvent *event)
+{
+    QLabel::moveEvent(event);
+    if (m_focusFrame)
+        static_cast<FocusFrame *>(m_focusFrame.data())->follow();
+}
+
+void CHyperLink::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    if (m_focusFrame)
+        static_cast<FocusFrame *>(m_focusFrame.data())->follow();
 }
 
 void CHyperLink::changeEvent(QEvent *event)

@@ -20,13 +20,14 @@
 // left-button release over it follows the link, until the focus goes, also
 // one whose press was elsewhere in its window. On a dark box (see
 // core/link_tone.h) each colour takes a lighter tone of its hue that keeps
-// 4.5:1. Tab reaches it too; then it shows a focus rectangle, which a click
-// does not bring, so the mouse sees the link as it always was. Screen readers
+// 4.5:1. Tab reaches it too; then a focus rectangle is drawn around it,
+// which a click does not bring, so the mouse sees the link as it always was. Screen readers
 // hear it as a link with its target (CHyperLinkAccessible).
 
 #include "core/colour.h"
 
 #include <QLabel>
+#include <QPointer>
 
 class QCursor;
 class TemplateDialog;
@@ -94,8 +95,9 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     // Sees the left-button releases of the application while m_bFocus is set.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -103,6 +105,7 @@ private:
     void PreSubclassWindow();
     void repaintLink();
     void setFocusFlag(bool focus);
+    void showFocusFrame();
     void showHandCursor();
     bool hasOwnFont() const;
 
@@ -114,6 +117,7 @@ private:
     QFont m_LinkFont;
     bool m_bAttached = false;
     bool m_bFocusCue = false; // the focus came from the keyboard: show it
+    QPointer<QWidget> m_focusFrame; // drawn around the link while it shows
     quint64 m_lastRelease = ~quint64(0); // the time of the last release eventFilter() saw
 
     static QCursor *m_hHandCursor;
