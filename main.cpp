@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/command_line_info.h"
 #include "app/picker_app.h"
 
 #include <QApplication>
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -33,6 +35,12 @@ bool displayMissing(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    // Answered like any command-line program: on standard output, with no
+    // display needed.
+    if (const std::string text = informationRequestText(argc, argv); !text.empty()) {
+        std::fputs(text.c_str(), stdout);
+        return 0;
+    }
     if (displayMissing(argc, argv)) {
         std::fputs(
             "swatchling: cannot start: no display (DISPLAY and WAYLAND_DISPLAY are not set)\n",
@@ -43,5 +51,6 @@ int main(int argc, char *argv[])
     // Lets a Wayland compositor match the window with its desktop entry (and
     // so with its name and icon); on X11 StartupWMClass does that.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.swatchling"));
-    return CPickerApp().InitInstance(QCoreApplication::arguments());
+    // QApplication has taken its own options out of argv.
+    return CPickerApp().InitInstance(nativeArguments(argc, argv));
 }

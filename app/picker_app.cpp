@@ -4,11 +4,12 @@
 #include "app/settings_store.h"
 #include "res/resource.h"
 #include "res/string_table.h"
+#include "ui/main/native_file_name.h"
 #include "ui/main/picker_dlg.h"
 
 #include <QCoreApplication>
 
-int CPickerApp::InitInstance(const QStringList &arguments)
+int CPickerApp::InitInstance(const QList<QByteArray> &arguments)
 {
     // The application title names the store: Marrowby Software/Swatchling.
     QCoreApplication::setOrganizationName(SettingsNames::kCompany);
@@ -21,7 +22,9 @@ int CPickerApp::InitInstance(const QStringList &arguments)
     // The window reads the colours and options while it is built, so it
     // comes after the defaults.
     CPickerDlg dlg(store);
-    dlg.m_strImportFile = commandLineFileName(arguments);
+    // The name goes on as the bytes the system gave: it need not be text.
+    dlg.m_importFileBytes = commandLineFileName(arguments);
+    dlg.m_strImportFile = displayName(dlg.m_importFileBytes);
 
     // Whether the user left with "Exit", Escape or the close box, the program
     // ends the same way.
@@ -29,17 +32,33 @@ int CPickerApp::InitInstance(const QStringList &arguments)
     return 0;
 }
 
-QString commandLineFileName(const QStringList &arguments)
+QList<QByteArray> nativeArguments(int argc, char *argv[])
+{
+    QList<QByteArray> arguments;
+#ifdef Q_OS_WIN
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    const QStringList wide = QCoreApplication::arguments();
+    for (const QString &argument : wide)
+        arguments.append(argument.toUtf8());
+#else
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QByteArray(argv[i]));
+#endif
+    return arguments;
+}
+
+QByteArray commandLineFileName(const QList<QByteArray> &arguments)
 {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString &argument = arguments.at(i);
+        const QByteArray &argument = arguments.at(i);
         // An empty argument names no file, so the search goes on past it.
-        if (argument.isEmpty() || argument.startsWith(QLatin1Char('-')))
+        if (argument.isEmpty() || argument.startsWith('-'))
             continue;
 #ifdef Q_OS_WIN
         // There "/" begins a flag too; elsewhere it begins every absolute
         // path, which a file manager passes.
-        if (argument.startsWith(QLatin1Char('/')))
+        if (argument.startsWith('/'))
             continue;
 #endif
         return argument;

@@ -1,20 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include <QByteArray>
+#include <QList>
 
 // Start-up: prepares the settings store, runs the main window modally with
 // the file named on the command line, and ends when it closes.
 class CPickerApp
 {
 public:
-    // arguments as QCoreApplication::arguments() gives them (Qt's own options
-    // already removed); returns the process exit code.
-    int InitInstance(const QStringList &arguments);
+    // arguments as nativeArguments() gives them (Qt's own options already
+    // removed); returns the process exit code.
+    int InitInstance(const QList<QByteArray> &arguments);
 };
+
+// The arguments that QApplication left in argv, as the system gave them: the
+// bytes of argv on Unix, UTF-8 of the wide command line on Windows.
+QList<QByteArray> nativeArguments(int argc, char *argv[]);
 
 // The file named on the command line: the first argument after the program
 // name that is not empty and does not begin with "-" (nor, on Windows, with
-// "/"), or an empty string.
-QString commandLineFileName(const QStringList &arguments);
+// "/"), or an empty name; its bytes are passed on unchanged.
+QByteArray commandLineFileName(const QList<QByteArray> &arguments);

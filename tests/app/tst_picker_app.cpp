@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/command_line_info.h"
 #include "app/picker_app.h"
 #include "app/settings_store.h"
 #include "ui/main/picker_dlg.h"
@@ -11,6 +12,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <clocale>
+#include <cstdio>
 #include <functional>
 
 using namespace SettingsNames;
@@ -33,7 +36,8 @@ QByteArray readFile(const QString &path)
 
 // Runs InitInstance(arguments); `whileOpen` sees the main window while it
 // runs modally, then the window is left with Escape.
-int runStartUp(const QStringList &arguments, const std::function<void(CPickerDlg *)> &whileOpen)
+int runStartUp(
+    const QList<QByteArray> &arguments, const std::function<void(CPickerDlg *)> &whileOpen)
 {
     QTimer closer;
     closer.setInterval(10);
@@ -63,6 +67,10 @@ private slots:
     void startUpPreparesTheStoreAndRunsTheWindow();
     void startUpWritesNothingToAFullStore();
     void withoutADisplayTheProgramSaysSoInOneLine();
+    void helpAndVersionNeedNoDisplay_data();
+    void helpAndVersionNeedNoDisplay();
+    void aFileNameThatIsNoTextIsImported_data();
+    void aFileNameThatIsNoTextIsImported();
 };
 
 void TestPickerApp::init()
@@ -120,7 +128,10 @@ void TestPickerApp::commandLineFileName()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, expected);
-    QCOMPARE(::commandLineFileName(arguments), expected);
+    QList<QByteArray> bytes;
+    for (const QString &argument : std::as_const(arguments))
+        bytes.append(argument.toUtf8());
+    QCOMPARE(::commandLineFileName(bytes), expected.toUtf8());
 }
 
 void TestPickerApp::startUpPreparesTheStoreAndRunsTheWindow()
@@ -128,14 +139,12 @@ void TestPickerApp::startUpPreparesTheStoreAndRunsTheWindow()
     QString importFile;
     QByteArray storeWhileOpen;
     bool parentless = false;
-    const int result
-        = runStartUp({QStringLiteral("swatchling"), QStringLiteral("-x"),
-                         QStringLiteral("/tmp/my pages/a b.html"), QStringLiteral("second.html")},
-            [&](CPickerDlg *dlg) {
-                importFile = dlg->m_strImportFile;
-                parentless = dlg->parentWidget() == nullptr;
-                storeWhileOpen = readFile(storePath());
-            });
+    const int result = runStartUp(
+        {"swatchling", "-x", "/tmp/my pages/a b.html", "second.html"}, [&](CPickerDlg *dlg) {
+            importFile = dlg->m_strImportFile;
+            parentless = dlg->parentWidget() == nullptr;
+            storeWhileOpen = readFile(storePath());
+        });
 
     QCOMPARE(result, 0);
     QCOMPARE(importFile, QStringLiteral("/tmp/my pages/a b.html"));
@@ -166,7 +175,7 @@ void TestPickerApp::startUpWritesNothingToAFullStore()
     QString importFile = QStringLiteral("unset");
     QByteArray storeWhileOpen;
     QDateTime modifiedWhileOpen;
-    QCOMPARE(runStartUp({QStringLiteral("swatchling")},
+    QCOMPARE(runStartUp({"swatchling"},
                  [&](CPickerDlg *dlg) {
                      importFile = dlg->m_strImportFile;
                      storeWhileOpen = readFile(storePath());
@@ -200,6 +209,102 @@ void TestPickerApp::withoutADisplayTheProgramSaysSoInOneLine()
     QVERIFY(!QFileInfo::exists(storePath()));
 #else
     QSKIP("Windows and macOS always have a display");
+#endif
+}
+
+void TestPickerApp::helpAndVersionNeedNoDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("printed"); // "usage", "version" or "" for none
+
+    QTest::newRow("--help") << QStringList {"--help"} << "usage";
+    QTest::newRow("-h") << QStringList {"-h"} << "usage";
+    QTest::newRow("--version") << QStringList {"--version"} << "version";
+    QTest::newRow("after a file") << QStringList {"page.html", "--version"} << "version";
+    QTest::newRow("the first of them counts") << QStringList {"--version", "--help"} << "version";
+    QTest::newRow("the value of a Qt option is none")
+        << QStringList {"-style", "--help"} << QString();
+    QTest::newRow("another flag is still ignored") << QStringList {"--frobnicate"} << QString();
+}
+
+// The real program, with no display at all and no Qt platform named.
+void TestPickerApp::helpAndVersionNeedNoDisplay()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, printed);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), g_configHome);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(SWATCHLING_PROGRAM), arguments);
+    QVERIFY(program.waitForFinished(60000));
+
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY(!QFileInfo::exists(storePath()));
+    if (printed.isEmpty()) {
+        // Then the window is wanted, and there is no display for it.
+        QCOMPARE(program.exitCode(), 1);
+        QCOMPARE(program.readAllStandardOutput(), QByteArray());
+        return;
+    }
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(program.readAllStandardError(), QByteArray());
+    const QByteArray out = program.readAllStandardOutput();
+    QCOMPARE(out,
+        QByteArray::fromStdString(printed == QLatin1String("usage") ? usageText() : versionText()));
+    if (printed == QLatin1String("version")) {
+        QCOMPARE(out, QByteArray("Swatchling 1.3b\nbuild " SWATCHLING_BUILD_VERSION "\n"));
+    } else {
+        QVERIFY(out.startsWith("Usage: swatchling [Qt-option ...] [FILE]\n"));
+        QVERIFY(out.contains("~/.config/Marrowby Software/Swatchling.conf"));
+        QVERIFY(out.contains("man swatchling"));
+    }
+#else
+    QSKIP("Windows and macOS programs have no standard output here");
+#endif
+}
+
+void TestPickerApp::aFileNameThatIsNoTextIsImported_data()
+{
+    QTest::addColumn<QByteArray>("locale");
+    QTest::newRow("C locale") << QByteArray("C");
+    QTest::newRow("UTF-8 locale") << QByteArray("C.UTF-8");
+}
+
+// swatchling "$(printf 'lat\xe9.html')": the Latin-1 name is no UTF-8, and
+// the file is opened by the very bytes of argv.
+void TestPickerApp::aFileNameThatIsNoTextIsImported()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows names are UTF-16");
+#else
+    QFETCH(QByteArray, locale);
+    QTemporaryDir folder;
+    const QByteArray name = QFile::encodeName(folder.path()) + "/lat\xe9.html";
+    FILE *out = std::fopen(name.constData(), "wb");
+    QVERIFY(out);
+    std::fputs("<html><body bgcolor=\"#123456\"></body></html>\n", out);
+    std::fclose(out);
+    const QByteArray savedLocale = std::setlocale(LC_ALL, nullptr);
+    std::setlocale(LC_ALL, locale.constData());
+
+    // What main() hands on: argv after Qt has taken its own options.
+    QByteArray program("swatchling");
+    QByteArray argument = name;
+    char *argv[] = {program.data(), argument.data(), nullptr};
+    QByteArray importFile;
+    COLORREF background = 0;
+    runStartUp(nativeArguments(2, argv), [&](CPickerDlg *dlg) {
+        importFile = dlg->m_importFileBytes;
+        background = dlg->colours()[ColourElement::BGCOLOR];
+    });
+    std::setlocale(LC_ALL, savedLocale.constData());
+
+    QCOMPARE(importFile, name);
+    QCOMPARE(background, makeColour(0x12, 0x34, 0x56));
 #endif
 }
 

@@ -5,7 +5,8 @@
 // process's XDG_CONFIG_HOME, XDG_CONFIG_DIRS, XDG_DATA_HOME and XDG_DATA_DIRS
 // point into it (config/, etc/, data/, share/), XDG_CURRENT_DESKTOP is unset,
 // and nothing of the real desktop's associations is seen. It holds a recorder
-// program that writes the arguments it was started with to a file.
+// program that writes the arguments it was started with to a file, and on
+// request an xdg-open of its own, alone on PATH.
 
 #include <QByteArray>
 #include <QDir>
@@ -27,8 +28,8 @@ public:
             QDir().mkpath(path(QString::fromLatin1(folder)));
             qputenv(name, path(QString::fromLatin1(folder)).toUtf8());
         }
-        m_saved.append({"XDG_CURRENT_DESKTOP", qEnvironmentVariableIsSet("XDG_CURRENT_DESKTOP"),
-            qgetenv("XDG_CURRENT_DESKTOP")});
+        for (const char *name : {"XDG_CURRENT_DESKTOP", "PATH"})
+            m_saved.append({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
         qunsetenv("XDG_CURRENT_DESKTOP");
         QDir().mkpath(path(QStringLiteral("data/applications")));
         QDir().mkpath(path(QStringLiteral("share/applications")));
@@ -36,7 +37,7 @@ public:
         write(QStringLiteral("bin/record"),
             QStringLiteral("#!/bin/sh\n"
                            "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > '%1.part'\n"
-                           "mv '%1.part' '%1'\n")
+                           "/bin/mv '%1.part' '%1'\n")
                 .arg(recordPath())
                 .toUtf8(),
             true);
@@ -83,6 +84,18 @@ public:
                 .toUtf8());
         write(QStringLiteral("config/mimeapps.list"),
             "[Default Applications]\ntext/html=fake-browser.desktop;\n");
+    }
+
+    // PATH becomes a folder that holds only an xdg-open with this text (none
+    // when script is empty); it runs nothing by name, so its commands are
+    // given by path.
+    void setXdgOpen(const QByteArray &script, bool executable = true) const
+    {
+        const QString folder = path(QStringLiteral("opener"));
+        QDir().mkpath(folder);
+        if (!script.isEmpty())
+            write(QStringLiteral("opener/xdg-open"), script, executable);
+        qputenv("PATH", QFile::encodeName(folder));
     }
 
     QString recorder() const { return path(QStringLiteral("bin/record")); }

@@ -9,6 +9,8 @@
 
 #include <QUrl>
 
+#include <chrono>
+
 struct MessageRecord
 {
     QString text;
@@ -68,4 +70,24 @@ public:
         openedUrls.append(url);
         return openUrlResult;
     }
+};
+
+// The same, except that URLs go to the real desktop opener (through a fake
+// xdg-open of the test's own on PATH, see FakeDesktop::setXdgOpen), which
+// counts as having opened a URL after waitLimit.
+class DesktopOpenerUi : public ScriptedUi
+{
+public:
+    explicit DesktopOpenerUi(std::chrono::milliseconds waitLimit = std::chrono::milliseconds(500))
+        : m_desktop(waitLimit)
+    { }
+
+    bool openUrl(const QUrl &url) override
+    {
+        openedUrls.append(url);
+        return m_desktop.openUrl(url);
+    }
+
+private:
+    QtPlatformUi m_desktop;
 };

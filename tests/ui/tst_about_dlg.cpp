@@ -2,6 +2,7 @@
 // The About box: its three links with the values of the build, Enter, and
 // the right-button release on the main window that opens it.
 
+#include "core/contrast.h"
 #include "res/app_icon.h"
 #include "res/resource.h"
 #include "tests/support/fake_desktop.h"
@@ -13,12 +14,18 @@
 #include "ui/hyperlink/hyper_link.h"
 #include "ui/main/picker_dlg.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -51,6 +58,28 @@ bool rightClickOpensAbout(
     return opened;
 }
 
+// Presses the right button at press and releases it at release (window
+// coordinates), through the window as the window system delivers them, so
+// that the release goes to whatever got the press. True when a box opened.
+bool rightDragOpensAbout(CPickerDlg &window, QPoint press, QPoint release)
+{
+    bool opened = false;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto *about = qobject_cast<CAboutDlg *>(QApplication::activeModalWidget())) {
+            opened = true;
+            about->reject();
+        }
+    });
+    closer.start();
+    QWindow *handle = window.windowHandle();
+    QTest::mousePress(handle, Qt::RightButton, {}, press);
+    QTest::mouseRelease(handle, Qt::RightButton, {}, release);
+    QCoreApplication::processEvents();
+    return opened;
+}
+
 CHyperLink *link(const TemplateDialog &box, int id)
 {
     return box.dlgItem<CHyperLink>(id);
@@ -77,6 +106,16 @@ private slots:
 
     void rightReleaseOverTheWindow_data();
     void rightReleaseOverTheWindow();
+    void rightReleaseGoesByWhereItIs_data();
+    void rightReleaseGoesByWhereItIs();
+    void f1OpensTheBox();
+
+    void tabReachesTheLinksAfterOk();
+    void keyboardFocusShowsARectangle_data();
+    void keyboardFocusShowsARectangle();
+    void linksSpeakAsLinks();
+    void linkColoursAreReadableOnTheBox_data();
+    void linkColoursAreReadableOnTheBox();
     void eachOpeningStartsUnvisited();
 
 private:
@@ -85,6 +124,7 @@ private:
 
 void TestAboutDlg::initTestCase()
 {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     m_desktop = std::make_unique<FakeDesktop>();
     QVERIFY(!CAboutDlg::homepageUrl().isEmpty());
     QVERIFY(!CAboutDlg::mailAddress().isEmpty());
@@ -221,6 +261,82 @@ void TestAboutDlg::rightReleaseOverTheWindow()
     QCOMPARE(rightClickOpensAbout(window, pos), opens);
 }
 
+namespace {
+
+// A place of the main window: a control's centre, 0 for the window's own
+// surface, -1 for the inside of the "Preview" group box.
+QPoint placeOf(const CPickerDlg &window, int control)
+{
+    if (control > 0)
+        return centreOf(window, control);
+    if (control < 0) {
+        const QList<QGroupBox *> boxes = window.findChildren<QGroupBox *>();
+        for (const QGroupBox *b : boxes) {
+            if (b->title() == QStringLiteral("Preview"))
+                return b->geometry().topLeft() + QPoint(4, 20);
+        }
+    }
+    return QPoint(2, 2);
+}
+
+} // namespace
+
+void TestAboutDlg::rightReleaseGoesByWhereItIs_data()
+{
+    QTest::addColumn<int>("press");
+    QTest::addColumn<int>("release");
+    QTest::addColumn<bool>("opens");
+
+    // A right press on an edit box or a scroll bar opens that control's own
+    // menu, which then takes the release; buttons have none.
+    QTest::newRow("press on the surface, release over Exit") << 0 << IDOK << false;
+    QTest::newRow("press on Exit, release over the surface") << IDOK << 0 << true;
+    QTest::newRow("press on a label, release over a hex box")
+        << IDC_RED_VALUE << IDC_RED_HEX << false;
+    QTest::newRow("press on a radio button, release over a label")
+        << IDC_TEXT << IDC_RED_VALUE << true;
+    QTest::newRow("press on the check box, release over a group box") << IDC_WEBSAFE << -1 << true;
+    QTest::newRow("press on a group box, release over a scroll bar") << -1 << IDC_RED_BAR << false;
+    QTest::newRow("press on the surface, release over the tag box") << 0 << IDC_BODY_TAG << false;
+    QTest::newRow("press and release on a label") << IDC_RED_VALUE << IDC_RED_VALUE << true;
+    QTest::newRow("press and release on a button") << IDC_COPY_TAG << IDC_COPY_TAG << false;
+}
+
+void TestAboutDlg::rightReleaseGoesByWhereItIs()
+{
+    QFETCH(int, press);
+    QFETCH(int, release);
+    QFETCH(bool, opens);
+    TempStore store;
+    CPickerDlg window(store.store());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QCOMPARE(rightDragOpensAbout(window, placeOf(window, press), placeOf(window, release)), opens);
+}
+
+void TestAboutDlg::f1OpensTheBox()
+{
+    TempStore store;
+    CPickerDlg window(store.store());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    bool opened = false;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto *about = qobject_cast<CAboutDlg *>(QApplication::activeModalWidget())) {
+            opened = true;
+            about->reject();
+        }
+    });
+    closer.start();
+
+    QTest::keyClick(&window, Qt::Key_F1);
+    QCoreApplication::processEvents();
+    QVERIFY(opened);
+}
+
 void TestAboutDlg::eachOpeningStartsUnvisited()
 {
     ScriptedUi ui;
@@ -252,6 +368,237 @@ void TestAboutDlg::eachOpeningStartsUnvisited()
     QVERIFY(rightClickOpensAbout(window, centreOf(window, IDC_RED_VALUE),
         [&](CAboutDlg &box) { again = link(box, IDC_WEB_LINK)->linkColour(); }));
     QCOMPARE(again, blue);
+}
+
+namespace {
+
+// Fusion's colours for a dark desktop.
+QPalette darkPalette()
+{
+    QPalette p = QApplication::style()->standardPalette();
+    const QColor window(0x35, 0x35, 0x35);
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(g, QPalette::Window, window);
+        p.setColor(g, QPalette::WindowText, Qt::white);
+        p.setColor(g, QPalette::Base, QColor(0x2A, 0x2A, 0x2A));
+        p.setColor(g, QPalette::Text, Qt::white);
+        p.setColor(g, QPalette::Button, window);
+        p.setColor(g, QPalette::ButtonText, Qt::white);
+    }
+    return p;
+}
+
+COLORREF colourRef(QRgb rgb)
+{
+    return makeColour(std::uint8_t(qRed(rgb)), std::uint8_t(qGreen(rgb)), std::uint8_t(qBlue(rgb)));
+}
+
+// The link as painted over its box, at a device pixel ratio.
+QImage paintedLink(CHyperLink *link, qreal ratio = 1)
+{
+    QImage image(link->size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(link->palette().color(QPalette::Window));
+    link->render(&image);
+    return image;
+}
+
+// The colour of the painted text: the pixel that stands out most from the
+// box (the underline is a solid line of it).
+QRgb textColourOf(const QImage &image, QRgb box)
+{
+    QRgb best = box;
+    double most = 1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const double ratio = ContrastRatio(colourRef(image.pixel(x, y)), colourRef(box));
+            if (ratio > most) {
+                most = ratio;
+                best = image.pixel(x, y);
+            }
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+void TestAboutDlg::tabReachesTheLinksAfterOk()
+{
+    ScriptedUi ui;
+    ui.openUrlResult = true;
+    CAboutDlg box;
+    box.show();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    QWidget *ok = box.GetDlgItem(IDOK);
+    QCOMPARE(QApplication::focusWidget(), ok);
+
+    const QList<QWidget *> expected
+        = {link(box, IDC_ICON_LINK), link(box, IDC_WEB_LINK), link(box, IDC_MAIL_LINK), ok};
+    for (QWidget *next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+    QTest::keyClick(ok, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), link(box, IDC_MAIL_LINK));
+
+    // Space follows the focused link; Enter still presses OK.
+    QTest::keyClick(link(box, IDC_MAIL_LINK), Qt::Key_Space);
+    QCOMPARE(
+        ui.openedUrls, QList<QUrl> {QUrl(QStringLiteral("mailto:") + CAboutDlg::mailAddress())});
+    QVERIFY(box.isVisible());
+    QTest::keyClick(link(box, IDC_MAIL_LINK), Qt::Key_Return);
+    QVERIFY(!box.isVisible());
+    QCOMPARE(box.result(), int(QDialog::Accepted));
+}
+
+void TestAboutDlg::keyboardFocusShowsARectangle_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<qreal>("ratio");
+    for (qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
+        QTest::addRow("light palette at %g", ratio) << false << ratio;
+        QTest::addRow("dark palette at %g", ratio) << true << ratio;
+    }
+}
+
+// The row just above the link shows the focus rectangle in the link's
+// colour after Tab, and nothing after a click.
+void TestAboutDlg::keyboardFocusShowsARectangle()
+{
+    QFETCH(bool, dark);
+    QFETCH(qreal, ratio);
+    ScriptedUi ui;
+    ui.openUrlResult = true;
+    CAboutDlg box;
+    if (dark)
+        box.setPalette(darkPalette());
+    box.show();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    CHyperLink *web = link(box, IDC_WEB_LINK);
+    const QRgb boxColour = box.palette().color(QPalette::Window).rgb();
+    // The box around the link, at the device pixel ratio.
+    const auto around = [&] {
+        const QRect area = web->geometry().adjusted(-3, -3, 3, 3);
+        QImage image(area.size() * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(boxColour);
+        box.render(&image, QPoint(), QRegion(area));
+        return image;
+    };
+    const auto rowAbove = [&](const QImage &image, QRgb *seen) {
+        // Logical row 2 of the area, one pixel above the link's top: the
+        // device rows it covers; the fullest counts.
+        int most = 0;
+        for (int y = int(2 * ratio); y < int(std::ceil(3 * ratio)); ++y) {
+            int marked = 0;
+            for (int x = 0; x < image.width(); ++x) {
+                if ((image.pixel(x, y) & 0xFFFFFF) != (boxColour & 0xFFFFFF)) {
+                    ++marked;
+                    *seen = image.pixel(x, y);
+                }
+            }
+            most = std::max(most, marked);
+        }
+        return most;
+    };
+    QRgb seen = boxColour;
+
+    QTest::mouseClick(web, Qt::LeftButton, {}, QPoint(4, 4));
+    QCOMPARE(QApplication::focusWidget(), web);
+    QCOMPARE(rowAbove(around(), &seen), 0);
+
+    box.GetDlgItem(IDOK)->setFocus();
+    QTest::keyClick(box.GetDlgItem(IDOK), Qt::Key_Tab);
+    QTest::keyClick(link(box, IDC_ICON_LINK), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), web);
+    const QImage image = around();
+    QVERIFY2(rowAbove(image, &seen) >= image.width() / 4,
+        qPrintable(QString::number(rowAbove(image, &seen))));
+    // Drawn in the link's colour, which stands out from the box at least as
+    // far as a control's outline must (3:1).
+    QCOMPARE(seen & 0xFFFFFF, web->linkColour().rgb() & 0xFFFFFF);
+    QVERIFY(ContrastRatio(colourRef(seen), colourRef(boxColour)) >= 3);
+
+    // It goes with the focus.
+    QTest::keyClick(web, Qt::Key_Tab);
+    QCOMPARE(rowAbove(around(), &seen), 0);
+}
+
+void TestAboutDlg::linksSpeakAsLinks()
+{
+    CAboutDlg box;
+    box.show();
+    const QString page = CAboutDlg::homepageUrl();
+    const QString mail = CAboutDlg::mailAddress();
+    const struct
+    {
+        int id;
+        QString name;
+        QString target;
+    } links[] = {
+        {IDC_ICON_LINK, page, page},
+        {IDC_WEB_LINK, page, page},
+        {IDC_MAIL_LINK, mail, QStringLiteral("mailto:") + mail},
+    };
+    for (const auto &l : links) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(link(box, l.id));
+        QVERIFY(face);
+        QCOMPARE(face->role(), QAccessible::Link);
+        QCOMPARE(face->text(QAccessible::Name), l.name);
+        QCOMPARE(face->text(QAccessible::Description), l.target);
+        QVERIFY(face->state().focusable);
+        QVERIFY(!face->state().traversed);
+        QVERIFY(face->actionInterface());
+        QVERIFY(face->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
+    }
+}
+
+void TestAboutDlg::linkColoursAreReadableOnTheBox_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("state");
+    for (const char *state : {"unvisited", "focused", "visited"}) {
+        QTest::addRow("light box, %s", state) << false << QString::fromLatin1(state);
+        QTest::addRow("dark box, %s", state) << true << QString::fromLatin1(state);
+    }
+}
+
+// On a light box the links keep their colours; on a dark one they take
+// lighter tones of the same hues that keep 4.5:1 against it.
+void TestAboutDlg::linkColoursAreReadableOnTheBox()
+{
+    QFETCH(bool, dark);
+    QFETCH(QString, state);
+    ScriptedUi ui;
+    ui.openUrlResult = true;
+    CAboutDlg box;
+    if (dark)
+        box.setPalette(darkPalette());
+    box.show();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    CHyperLink *web = link(box, IDC_WEB_LINK);
+    COLORREF partColour = CHyperLink::m_crLinkColour;
+    if (state != QLatin1String("unvisited")) {
+        QTest::mouseClick(web, Qt::LeftButton, {}, QPoint(4, 4));
+        partColour = CHyperLink::m_crFocusColour;
+    }
+    if (state == QLatin1String("visited")) {
+        box.GetDlgItem(IDOK)->setFocus();
+        partColour = CHyperLink::m_crVisitedColour;
+    }
+
+    const QRgb boxColour = box.palette().color(QPalette::Window).rgb();
+    const QRgb painted = textColourOf(paintedLink(web), boxColour);
+    QCOMPARE(painted & 0xFFFFFF, web->linkColour().rgb() & 0xFFFFFF);
+    if (dark) {
+        QVERIFY2(ContrastRatio(colourRef(painted), colourRef(boxColour)) >= 4.5,
+            qPrintable(QColor(painted).name()));
+        QCOMPARE(QColor(painted).hslHue(), toQColor(partColour).hslHue());
+    } else {
+        QCOMPARE(painted & 0xFFFFFF, toQColor(partColour).rgb() & 0xFFFFFF);
+    }
 }
 
 QTEST_MAIN(TestAboutDlg)

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -143,6 +144,10 @@ private slots:
     void followOnPressOpensOnThePress();
     void spaceFollowsOtherKeysDoNot();
     void failedFollowBeepsThenReports();
+    void onlyARealOpeningMarksItVisited_data();
+    void onlyARealOpeningMarksItVisited();
+    void releaseOverTheFocusedLinkAfterAPressElsewhere_data();
+    void releaseOverTheFocusedLinkAfterAPressElsewhere();
 
     void handCursorStaysWhileAnyLinkLives();
     void noHandCursorLinkShowsALoadedHand();
@@ -461,6 +466,90 @@ void TestHyperLink::failedFollowBeepsThenReports()
     QCOMPARE(ui.messages[0].caption, QStringLiteral("Swatchling"));
     QCOMPARE(ui.messages[0].icon, QMessageBox::Warning);
     QCOMPARE(link->linkColour(), toQColor(CHyperLink::m_crLinkColour));
+}
+
+void TestHyperLink::onlyARealOpeningMarksItVisited_data()
+{
+    QTest::addColumn<QByteArray>("xdgOpen");
+    QTest::addColumn<bool>("visited");
+    QTest::newRow("xdg-open opens it") << QByteArray("#!/bin/sh\nexit 0\n") << true;
+    QTest::newRow("xdg-open finds no tool, nothing for HTML pages")
+        << QByteArray("#!/bin/sh\nexit 3\n") << false;
+}
+
+void TestHyperLink::onlyARealOpeningMarksItVisited()
+{
+#ifdef SWATCHLING_XDG_OPEN
+    QFETCH(QByteArray, xdgOpen);
+    QFETCH(bool, visited);
+    FakeDesktop desktop;
+    desktop.setXdgOpen(xdgOpen);
+    DesktopOpenerUi ui;
+    Host host;
+    host.label(IDC_WEB_LINK)->setText(kWeb);
+    CHyperLink *link = host.attach(IDC_WEB_LINK);
+    QVERIFY(host.showActive());
+
+    QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(3, 3));
+    host.GetDlgItem(IDOK)->setFocus();
+
+    QCOMPARE(ui.openedUrls, QList<QUrl> {QUrl(kWeb)});
+    QCOMPARE(drawnColour(link), QLatin1String(visited ? "purple" : "blue"));
+    QCOMPARE(ui.beeps, visited ? 0 : 1);
+    QCOMPARE(ui.messages.size(), visited ? 0 : 1);
+    if (!visited)
+        QCOMPARE(ui.messages[0].text, kNoAssociation);
+#else
+    QSKIP("links are opened through xdg-open only on freedesktop systems");
+#endif
+}
+
+void TestHyperLink::releaseOverTheFocusedLinkAfterAPressElsewhere_data()
+{
+    // Where the left button goes down: the box's own surface, a plain label
+    // ("Web:", template 12, 62), or the OK button, which takes the focus.
+    QTest::addColumn<QPoint>("press");
+    QTest::addColumn<bool>("follows");
+    QTest::newRow("press on the box's surface") << QPoint(3, 3) << true;
+    QTest::newRow("press on a label")
+        << TemplateDialog::mapDialogRect(QRect(12, 62, 18, 8)).center() << true;
+    QTest::newRow("press on OK, which takes the focus")
+        << TemplateDialog::mapDialogRect(QRect(63, 98, 50, 14)).center() << false;
+}
+
+// Qt gives the release to what got the press; the focused link follows
+// anyway when the release is over it.
+void TestHyperLink::releaseOverTheFocusedLinkAfterAPressElsewhere()
+{
+    QFETCH(QPoint, press);
+    QFETCH(bool, follows);
+    ScriptedUi ui;
+    ui.openUrlResult = true;
+    Host host;
+    host.label(IDC_WEB_LINK)->setText(kWeb);
+    CHyperLink *link = host.attach(IDC_WEB_LINK);
+    QVERIFY(host.showActive());
+    QWindow *window = host.windowHandle();
+    const QPoint overLink = link->geometry().center();
+
+    QTest::mouseClick(window, Qt::LeftButton, {}, overLink);
+    QCOMPARE(ui.openedUrls.size(), 1);
+    QCOMPARE(QApplication::focusWidget(), link);
+
+    QTest::mousePress(window, Qt::LeftButton, {}, press);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, overLink);
+    QCOMPARE(ui.openedUrls.size(), follows ? 2 : 1);
+
+    // A release elsewhere follows nothing.
+    QTest::mousePress(window, Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(4, 4));
+    QCOMPARE(ui.openedUrls.size(), follows ? 2 : 1);
+
+    // Once the focus has gone, a release over the link does nothing.
+    host.GetDlgItem(IDOK)->setFocus();
+    QTest::mousePress(window, Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, overLink);
+    QCOMPARE(ui.openedUrls.size(), follows ? 2 : 1);
 }
 
 void TestHyperLink::handCursorStaysWhileAnyLinkLives()

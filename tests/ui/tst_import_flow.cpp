@@ -29,6 +29,9 @@
 
 #include <sys/stat.h>
 
+#include <clocale>
+#include <cstdio>
+
 #include <memory>
 
 using namespace SettingsNames;
@@ -167,6 +170,8 @@ private slots:
     void dropOfALongName();
     void dropOnABox_data();
     void dropOnABox();
+    void dropOfANameThatIsNoText_data();
+    void dropOfANameThatIsNoText();
 
     void commandLineImport_data();
     void commandLineImport();
@@ -704,6 +709,43 @@ void TestImportFlow::slowFileShowsProgress()
     QCOMPARE(p.window->colours(), cancel ? kStored : kExact);
     QCOMPARE(messageTexts(p.ui), cancel ? QString() : kM4);
     QTRY_VERIFY(!qobject_cast<QProgressDialog *>(QApplication::activeModalWidget()));
+}
+
+void TestImportFlow::dropOfANameThatIsNoText_data()
+{
+    QTest::addColumn<QByteArray>("locale");
+    QTest::newRow("C locale") << QByteArray("C");
+    QTest::newRow("UTF-8 locale") << QByteArray("C.UTF-8");
+}
+
+// "lat\xE9.html": a Latin-1 name, which is no UTF-8. The file manager's URL
+// carries the byte as %E9, and the scanner must get that very byte back.
+void TestImportFlow::dropOfANameThatIsNoText()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows names are UTF-16");
+#else
+    QFETCH(QByteArray, locale);
+    const QByteArray savedLocale = std::setlocale(LC_ALL, nullptr);
+    std::setlocale(LC_ALL, locale.constData());
+    const QByteArray name = QFile::encodeName(m_dir->path()) + "/lat\xE9.html";
+    FILE *out = std::fopen(name.constData(), "wb");
+    QVERIFY(out);
+    const QByteArray page = "<html>\n" + kTag.toLatin1() + "\n</html>\n";
+    QCOMPARE(std::fwrite(page.constData(), 1, size_t(page.size()), out), size_t(page.size()));
+    std::fclose(out);
+
+    Picker p(false);
+    auto *data = new QMimeData;
+    data->setData(
+        QStringLiteral("text/uri-list"), "file://" + name.toPercentEncoding("/") + "\r\n");
+    std::unique_ptr<QMimeData> owner(data);
+    QVERIFY(dragAndDrop(*p.window, data));
+    std::setlocale(LC_ALL, savedLocale.constData());
+
+    QCOMPARE(messageTexts(p.ui), kM4);
+    QCOMPARE(p.window->colours(), kExact);
+#endif
 }
 
 QTEST_MAIN(TestImportFlow)

@@ -8,7 +8,12 @@
 #include "ui/hyperlink/link_opening.h"
 #include "ui/hyperlink/xdg_association_reader.h"
 
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
+
+#include <unistd.h>
 
 class TestLinkOpening : public QObject
 {
@@ -29,6 +34,12 @@ private slots:
     void fallbackStartsTheProgram();
     void fallbackFailures_data();
     void fallbackFailures();
+
+    void xdgOpenDecides_data();
+    void xdgOpenDecides();
+    void lingeringXdgOpenGoesOnWithoutAZombie();
+    void eventsAreServedWhileXdgOpenRuns();
+    void failingXdgOpenFallsBackOnTheHtmlProgram();
 };
 
 void TestLinkOpening::reportsEveryCode_data()
@@ -358,6 +369,138 @@ void TestLinkOpening::fallbackFailures()
     QCOMPARE(OpenLink(QString(target).replace(QLatin1Char('@'), desktop.root()), SW_SHOW), result);
     QTest::qWait(200);
     QVERIFY(!desktop.recorded());
+}
+
+namespace {
+
+// Children of this process that have ended and were never reaped.
+QStringList zombieChildren()
+{
+    QStringList zombies;
+    const QByteArray self = QByteArray::number(qint64(::getpid()));
+    QDirIterator processes(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (processes.hasNext()) {
+        QFile stat(processes.next() + QStringLiteral("/stat"));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // pid (name) state ppid ...; the name may hold blanks and parentheses.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields[0] == "Z" && fields[1] == self)
+            zombies.append(QString::fromLatin1(line.left(line.indexOf(' '))));
+    }
+    return zombies;
+}
+
+} // namespace
+
+void TestLinkOpening::xdgOpenDecides_data()
+{
+    // In script, @ stands for the fake tree's root; an empty script means no
+    // xdg-open on PATH at all.
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<bool>("executable");
+    QTest::addColumn<bool>("opened");
+
+    QTest::newRow("exit status 0 opens") << QByteArray("#!/bin/sh\nexit 0\n") << true << true;
+    QTest::newRow("exit status 3, no tool configured, fails")
+        << QByteArray("#!/bin/sh\nexit 3\n") << true << false;
+    QTest::newRow("exit status 1 fails") << QByteArray("#!/bin/sh\nexit 1\n") << true << false;
+    QTest::newRow("killed by a signal fails")
+        << QByteArray("#!/bin/sh\nkill -9 $$\n") << true << false;
+    QTest::newRow("still running after the limit opens")
+        << QByteArray("#!/bin/sh\nexec /bin/sleep 3\n") << true << true;
+    QTest::newRow("not executable fails") << QByteArray("#!/bin/sh\nexit 0\n") << false << false;
+    QTest::newRow("not a program fails") << QByteArray("not a program\n") << true << false;
+    QTest::newRow("missing fails") << QByteArray() << true << false;
+}
+
+void TestLinkOpening::xdgOpenDecides()
+{
+#ifdef SWATCHLING_XDG_OPEN
+    QFETCH(QByteArray, script);
+    QFETCH(bool, executable);
+    QFETCH(bool, opened);
+    FakeDesktop desktop;
+    // It notes how it was called first: the number of arguments, then each.
+    if (script.startsWith("#!"))
+        script.insert(script.indexOf('\n') + 1,
+            "printf '%s\\n' \"$#\" \"$@\" > '" + QFile::encodeName(desktop.path("called")) + "'\n");
+    desktop.setXdgOpen(script, executable);
+    const QString target = QStringLiteral("https://swatchling.example.org/a?b=c&d");
+
+    QCOMPARE(QtPlatformUi(std::chrono::milliseconds(300)).openUrl(QUrl(target)), opened);
+    if (executable && script.startsWith("#!")) {
+        QFile called(desktop.path(QStringLiteral("called")));
+        QVERIFY(called.open(QIODevice::ReadOnly));
+        QCOMPARE(called.readAll(), "1\n" + target.toUtf8() + "\n");
+    }
+    QVERIFY(zombieChildren().isEmpty());
+#else
+    QSKIP("links are opened through xdg-open only on freedesktop systems");
+#endif
+}
+
+void TestLinkOpening::lingeringXdgOpenGoesOnWithoutAZombie()
+{
+#ifdef SWATCHLING_XDG_OPEN
+    FakeDesktop desktop;
+    const QByteArray done = QFile::encodeName(desktop.path(QStringLiteral("done")));
+    desktop.setXdgOpen("#!/bin/sh\n/bin/sleep 1.5\n: > '" + done + "'\n");
+
+    QVERIFY(QtPlatformUi(std::chrono::milliseconds(200))
+                .openUrl(QUrl(QStringLiteral("https://swatchling.example.org/"))));
+    QVERIFY2(!QFile::exists(QString::fromLocal8Bit(done)), "xdg-open was waited for to its end");
+
+    // It goes on by itself and ends, and nothing of it stays with this process.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QString::fromLocal8Bit(done)), 10000);
+    QTest::qWait(200);
+    QVERIFY(zombieChildren().isEmpty());
+#else
+    QSKIP("links are opened through xdg-open only on freedesktop systems");
+#endif
+}
+
+void TestLinkOpening::eventsAreServedWhileXdgOpenRuns()
+{
+#ifdef SWATCHLING_XDG_OPEN
+    FakeDesktop desktop;
+    desktop.setXdgOpen("#!/bin/sh\n/bin/sleep 0.5\nexit 0\n");
+    bool served = false;
+    QTimer::singleShot(50, [&] { served = true; });
+
+    QVERIFY(QtPlatformUi(std::chrono::milliseconds(3000))
+                .openUrl(QUrl(QStringLiteral("https://swatchling.example.org/"))));
+    QVERIFY2(served, "the event loop stood still while xdg-open ran");
+#else
+    QSKIP("links are opened through xdg-open only on freedesktop systems");
+#endif
+}
+
+void TestLinkOpening::failingXdgOpenFallsBackOnTheHtmlProgram()
+{
+#ifdef SWATCHLING_XDG_OPEN
+    const QString web = QStringLiteral("https://swatchling.example.org/");
+    {
+        FakeDesktop desktop;
+        desktop.setXdgOpen("#!/bin/sh\nexit 3\n");
+        desktop.registerBrowser(desktop.recorder() + QStringLiteral(" %u"));
+        DesktopOpenerUi ui;
+
+        QVERIFY(OpenLink(web, SW_SHOW) > 32);
+        QTRY_VERIFY_WITH_TIMEOUT(desktop.recorded(), 10000);
+        QCOMPARE(desktop.recordedArguments(), QStringList {web});
+    }
+    {
+        FakeDesktop desktop;
+        desktop.setXdgOpen("#!/bin/sh\nexit 3\n");
+        DesktopOpenerUi ui;
+
+        QCOMPARE(OpenLink(web, SW_SHOW), SE_ERR_NOASSOC);
+    }
+#else
+    QSKIP("links are opened through xdg-open only on freedesktop systems");
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestLinkOpening)

@@ -122,6 +122,17 @@ void TestPickerEditing::keysOnAFocusedBar_data()
     QTest::newRow("web-safe page down at 0 does nothing")
         << true << 0 << int(Key_PageDown) << 1 << 0;
     QTest::newRow("web-safe End changes nothing") << true << 51 << int(Key_End) << 1 << 51;
+    // Web-safe mode restored over a colour that is not web-safe: whole steps
+    // of 51 from where the channel stands, never rounded on the way.
+    QTest::newRow("web-safe up from 0x12 moves by 51") << true << 0x12 << int(Key_Up) << 1 << 0x45;
+    QTest::newRow("web-safe two ups from 0x12") << true << 0x12 << int(Key_Up) << 2 << 0x78;
+    QTest::newRow("web-safe page up from 0x12") << true << 0x12 << int(Key_PageUp) << 2 << 0x78;
+    QTest::newRow("web-safe down from 0x78 moves by 51")
+        << true << 0x78 << int(Key_Down) << 1 << 0x45;
+    QTest::newRow("web-safe down from 0x12 would leave the range")
+        << true << 0x12 << int(Key_Down) << 1 << 0x12;
+    QTest::newRow("web-safe page up from 0xEE would leave the range")
+        << true << 0xEE << int(Key_PageUp) << 1 << 0xEE;
 }
 
 void TestPickerEditing::keysOnAFocusedBar()

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/common/platform_ui.h"
 
+#ifdef SWATCHLING_XDG_OPEN
+#include "ui/common/xdg_opener.h"
+#endif
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
@@ -124,5 +128,11 @@ QString QtPlatformUi::saveFileName(QWidget *parent, const FileDialogRequest &req
 
 bool QtPlatformUi::openUrl(const QUrl &url)
 {
+#ifdef SWATCHLING_XDG_OPEN
+    // QDesktopServices only says that xdg-open was started, not whether it
+    // found a program for the URL.
+    return XdgOpener(m_waitLimit).open(QString::fromLatin1(url.toEncoded()));
+#else
     return QDesktopServices::openUrl(url);
+#endif
 }

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <optional>
 
 class QUrl;
@@ -54,7 +55,7 @@ public:
     // The full path chosen, or an empty string when the dialog was cancelled.
     virtual QString openFileName(QWidget *parent, const FileDialogRequest &request) = 0;
     virtual QString saveFileName(QWidget *parent, const FileDialogRequest &request) = 0;
-    // Hands a URL to the desktop; true when a handler was started.
+    // Hands a URL to the desktop; true when a program took it.
     virtual bool openUrl(const QUrl &url) = 0;
 
     // The one in use: the Qt one unless a test installed another.
@@ -63,9 +64,18 @@ public:
     static void setInstance(PlatformUi *ui);
 };
 
+// How long a desktop opener may run before it counts as having opened a URL.
+inline constexpr std::chrono::milliseconds kDesktopOpenWaitLimit {3000};
+
 class QtPlatformUi : public PlatformUi
 {
 public:
+    // waitLimit: how long a desktop opener may run before it counts as having
+    // opened the URL (see XdgOpener); tests shorten it.
+    explicit QtPlatformUi(std::chrono::milliseconds waitLimit = kDesktopOpenWaitLimit)
+        : m_waitLimit(waitLimit)
+    { }
+
     QMessageBox::StandardButton messageBox(QWidget *parent, const QString &text,
         const QString &caption, QMessageBox::Icon icon,
         QMessageBox::StandardButtons buttons) override;
@@ -73,5 +83,10 @@ public:
     std::optional<QColor> chooseColour(QWidget *parent, const QColor &initial) override;
     QString openFileName(QWidget *parent, const FileDialogRequest &request) override;
     QString saveFileName(QWidget *parent, const FileDialogRequest &request) override;
+    // On Linux and the other freedesktop systems through xdg-open, whose exit
+    // status decides; elsewhere through QDesktopServices.
     bool openUrl(const QUrl &url) override;
+
+private:
+    [[maybe_unused]] std::chrono::milliseconds m_waitLimit;
 };

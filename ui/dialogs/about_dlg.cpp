@@ -72,4 +72,8 @@ void CAboutDlg::DoDataExchange()
     m_IconLink.SubclassDlgItem(IDC_ICON_LINK, this);
     m_WebLink.SubclassDlgItem(IDC_WEB_LINK, this);
     m_MailLink.SubclassDlgItem(IDC_MAIL_LINK, this);
+    // Tab goes from "OK" to the icon and the two addresses, and round again.
+    QWidget::setTabOrder(GetDlgItem(IDOK), &m_IconLink);
+    QWidget::setTabOrder(&m_IconLink, &m_WebLink);
+    QWidget::setTabOrder(&m_WebLink, &m_MailLink);
 }

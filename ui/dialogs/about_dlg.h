@@ -4,7 +4,8 @@
 // The About box (template 129): the application icon, name and version, and
 // three links. The icon and the web address open the product's web page, the
 // e-mail address a new mail to its maker; both values come from the build.
-// Every opening makes a new box, so its links start unvisited.
+// Every opening makes a new box, so its links start unvisited. Tab leads
+// from "OK" to the three links; Enter presses "OK" wherever the focus is.
 
 #include "ui/common/template_dialog.h"
 #include "ui/hyperlink/hyper_link.h"

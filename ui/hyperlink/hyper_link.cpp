@@ -1,15 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/hyperlink/hyper_link.h"
 
+#include "core/link_tone.h"
 #include "ui/common/colour_conversion.h"
 #include "ui/common/platform_ui.h"
 #include "ui/common/template_dialog.h"
+#include "ui/hyperlink/hyper_link_accessible.h"
 #include "ui/hyperlink/link_opening.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCursor>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
 
 QCursor *CHyperLink::m_hHandCursor = nullptr;
 int CHyperLink::s_liveLinks = 0;
@@ -18,10 +24,14 @@ CHyperLink::CHyperLink(QWidget *parent)
     : QLabel(parent)
 {
     ++s_liveLinks;
+    static const bool accessible
+        = (QAccessible::installFactory(&CHyperLinkAccessible::create), true);
+    Q_UNUSED(accessible);
 }
 
 CHyperLink::~CHyperLink()
 {
+    delete m_focusFrame.data();
     // The hand is shared: it goes with the last link, not with the first one
     // that is deleted, so the links still open keep showing it.
     if (--s_liveLinks == 0) {
@@ -88,7 +98,8 @@ void CHyperLink::PreSubclassWindow()
     setToolTip(m_strURL);
     setAutoFillBackground(false);
     setMouseTracking(true);
-    setFocusPolicy((m_dwLinkFlags & LinkFocusOnClick) ? Qt::ClickFocus : Qt::NoFocus);
+    // Tab reaches every link, so the keyboard can follow it with space.
+    setFocusPolicy((m_dwLinkFlags & LinkFocusOnClick) ? Qt::StrongFocus : Qt::TabFocus);
     m_bAttached = true;
     repaintLink();
 }
@@ -171,13 +182,17 @@ void CHyperLink::showHandCursor()
 
 QColor CHyperLink::linkColour() const
 {
+    COLORREF colour = m_crLinkColour;
     if (m_bHover && (m_dwLinkFlags & LinkHoverColour))
-        return toQColor(m_crHoverColour);
-    if (!(m_dwLinkFlags & LinkNoFocusColour) && m_bFocus)
-        return toQColor(m_crFocusColour);
-    if (m_bVisited)
-        return toQColor(m_crVisitedColour);
-    return toQColor(m_crLinkColour);
+        colour = m_crHoverColour;
+    else if (!(m_dwLinkFlags & LinkNoFocusColour) && m_bFocus)
+        colour = m_crFocusColour;
+    else if (m_bVisited)
+        colour = m_crVisitedColour;
+    // The box shows through the link, so its colour is the background.
+    const QColor box = palette().color(QPalette::Window).toRgb();
+    return toQColor(LinkToneOn(colour,
+        makeColour(std::uint8_t(box.red()), std::uint8_t(box.green()), std::uint8_t(box.blue()))));
 }
 
 void CHyperLink::repaintLink()
@@ -186,11 +201,16 @@ void CHyperLink::repaintLink()
     colours.setColor(QPalette::WindowText, linkColour());
     setPalette(colours);
     update();
+    showFocusFrame();
 }
 
 void CHyperLink::FollowLink()
 {
+    // The opener may run the event loop while it waits for its verdict.
+    const QPointer<CHyperLink> alive(this);
     const int r = OpenLink(m_strURL, SW_SHOW);
+    if (!alive)
+        return;
     if (r <= 32) {
         PlatformUi::instance().beep();
         ReportLinkError(r, window());
@@ -198,6 +218,39 @@ void CHyperLink::FollowLink()
     }
     m_bVisited = true;
     repaintLink();
+}
+
+void CHyperLink::setFocusFlag(bool focus)
+{
+    if (focus == m_bFocus)
+        return;
+    m_bFocus = focus;
+    // Qt gives a release to the widget that got the press; while the flag
+    // is set the link looks at every release itself.
+    if (focus)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+bool CHyperLink::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && watched != this && m_bFocus
+        && !(m_dwLinkFlags & LinkFollowOnPress)) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        auto *receiver = qobject_cast<QWidget *>(watched);
+        if (mouse->button() == Qt::LeftButton && receiver && receiver->window() == window()
+            && mouse->timestamp() != m_lastRelease) {
+            // A release that its receiver ignores goes on to the receiver's
+            // parents, and this filter sees it again at each.
+            m_lastRelease = mouse->timestamp();
+            const QPoint global = mouse->globalPosition().toPoint();
+            // Only where the link is the widget under the pointer.
+            if (window()->childAt(window()->mapFromGlobal(global)) == this)
+                FollowLink();
+        }
+    }
+    return QLabel::eventFilter(watched, event);
 }
 
 void CHyperLink::mousePressEvent(QMouseEvent *event)
@@ -210,7 +263,7 @@ void CHyperLink::mousePressEvent(QMouseEvent *event)
         setFocus(Qt::MouseFocusReason);
     if (m_dwLinkFlags & LinkFollowOnPress)
         FollowLink();
-    m_bFocus = true;
+    setFocusFlag(true);
     repaintLink();
 }
 
@@ -265,16 +318,109 @@ void CHyperLink::leaveEvent(QEvent *event)
 void CHyperLink::focusInEvent(QFocusEvent *event)
 {
     QLabel::focusInEvent(event);
-    m_bFocus = true;
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        m_bFocusCue = true;
+        break;
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+        break; // back from another window: as it was
+    default:
+        m_bFocusCue = false;
+        break;
+    }
+    setFocusFlag(true);
     repaintLink();
 }
 
 void CHyperLink::focusOutEvent(QFocusEvent *event)
 {
     QLabel::focusOutEvent(event);
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        m_bFocusCue = false;
     m_bHover = false;
-    m_bFocus = false;
+    setFocusFlag(false);
     repaintLink();
+}
+
+namespace {
+
+// The focus rectangle of a link: a dotted frame drawn around the link, two
+// pixels off its sides and one off its top and bottom, so that it crosses no
+// letter of the text, which fills the link to its edges. It lies over the
+// dialog as a sibling of the link, takes no input and draws nothing else.
+class FocusFrame : public QWidget
+{
+public:
+    explicit FocusFrame(CHyperLink *link)
+        : QWidget(link->parentWidget())
+        , m_link(link)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        follow();
+    }
+
+    void follow()
+    {
+        setGeometry(m_link->geometry().adjusted(-2, -1, 2, 1));
+        raise();
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(QPen(m_link->linkColour(), 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+
+private:
+    CHyperLink *m_link;
+};
+
+} // namespace
+
+// Shown while the link has a focus that came from the keyboard.
+void CHyperLink::showFocusFrame()
+{
+    const bool wanted = m_bFocusCue && hasFocus() && parentWidget();
+    if (!wanted) {
+        delete m_focusFrame.data();
+        return;
+    }
+    if (!m_focusFrame)
+        m_focusFrame = new FocusFrame(this);
+    static_cast<FocusFrame *>(m_focusFrame.data())->follow();
+    m_focusFrame->show();
+}
+
+void CHyperLink::moveEvent(QMoveEvent *event)
+{
+    QLabel::moveEvent(event);
+    if (m_focusFrame)
+        static_cast<FocusFrame *>(m_focusFrame.data())->follow();
+}
+
+void CHyperLink::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    if (m_focusFrame)
+        static_cast<FocusFrame *>(m_focusFrame.data())->follow();
+}
+
+void CHyperLink::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    // A new palette may turn the box dark or light; setting the same
+    // colours again changes nothing, so this ends.
+    if (event->type() == QEvent::PaletteChange && m_bAttached)
+        repaintLink();
 }
 
 void CHyperLink::keyPressEvent(QKeyEvent *event)

@@ -17,11 +17,17 @@
 //   opened successfully at least once         visited colour (purple)
 //   otherwise                                 link colour (blue)
 // A left-button press gives it the focus; while it has the focus every
-// left-button release over it follows the link, until the focus goes.
+// left-button release over it follows the link, until the focus goes, also
+// one whose press was elsewhere in its window. On a dark box (see
+// core/link_tone.h) each colour takes a lighter tone of its hue that keeps
+// 4.5:1. Tab reaches it too; then a focus rectangle is drawn around it,
+// which a click does not bring, so the mouse sees the link as it always was. Screen readers
+// hear it as a link with its target (CHyperLinkAccessible).
 
 #include "core/colour.h"
 
 #include <QLabel>
+#include <QPointer>
 
 class QCursor;
 class TemplateDialog;
@@ -71,8 +77,9 @@ public:
     // shows the message.
     void FollowLink();
 
-    // The colour that the rules above give now.
+    // The colour that the rules above give now, in its tone for the box.
     QColor linkColour() const;
+    bool isVisited() const { return m_bVisited; }
 
     // The shared pointing hand, loaded once and kept while any link lives.
     static void LoadHandCursor();
@@ -88,10 +95,17 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    // Sees the left-button releases of the application while m_bFocus is set.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void PreSubclassWindow();
     void repaintLink();
+    void setFocusFlag(bool focus);
+    void showFocusFrame();
     void showHandCursor();
     bool hasOwnFont() const;
 
@@ -102,6 +116,9 @@ private:
     QString m_strURL;
     QFont m_LinkFont;
     bool m_bAttached = false;
+    bool m_bFocusCue = false; // the focus came from the keyboard: show it
+    QPointer<QWidget> m_focusFrame; // drawn around the link while it shows
+    quint64 m_lastRelease = ~quint64(0); // the time of the last release eventFilter() saw
 
     static QCursor *m_hHandCursor;
     static int s_liveLinks;

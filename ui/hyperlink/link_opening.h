@@ -4,7 +4,8 @@
 // Opening a link's target, and the message for a failure.
 //
 // OpenLink first hands the target to the desktop (PlatformUi::openUrl: the
-// desktop's handler for a web address or a "mailto:" address). When that
+// desktop's handler for a web address or a "mailto:" address; on Linux
+// xdg-open, whose exit status says whether it found one). When that
 // fails it falls back on the program registered for opening ".htm" pages
 // (AssociationReader), started with the target as an argument of its own.
 //

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QFileInfo>
 #include <QProgressDialog>
 #include <QTimer>
@@ -20,15 +19,6 @@
 namespace {
 
 std::atomic<std::chrono::milliseconds::rep> g_pieceDelayMs {0};
-
-std::filesystem::path toPath(const QString &name)
-{
-#ifdef Q_OS_WIN
-    return std::filesystem::path(name.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(name).toStdString());
-#endif
-}
 
 // What the scanning thread and the window share. The thread keeps it alive
 // on its own, so that Cancel need not wait for a read that hangs.
@@ -52,11 +42,11 @@ void FileImportRunner::setPieceDelayForTesting(std::chrono::milliseconds delay)
 }
 
 FileImportRunner::Result FileImportRunner::readBodyTag(
-    QWidget *parent, const QString &fileName, std::string &tag)
+    QWidget *parent, const std::filesystem::path &path, const QString &shownName, std::string &tag)
 {
     auto scan = std::make_shared<Scan>();
     std::future<void> finished = scan->finished.get_future();
-    std::thread([scan, path = toPath(fileName)] {
+    std::thread([scan, path] {
         const auto delay = std::chrono::milliseconds(g_pieceDelayMs.load());
         scan->found = ReadBodyTagFromFile(
             path, scan->tag, [&scan = *scan, delay](std::uint64_t done, std::uint64_t total) {
@@ -93,7 +83,7 @@ FileImportRunner::Result FileImportRunner::readBodyTag(
     QProgressDialog dialog(parent);
     dialog.setWindowTitle(QStringLiteral("Importing tag"));
     dialog.setLabelText(
-        QStringLiteral("Reading %1...").arg(QFileInfo(fileName).fileName().toHtmlEscaped()));
+        QStringLiteral("Reading %1...").arg(QFileInfo(shownName).fileName().toHtmlEscaped()));
     dialog.setRange(0, kProgressSteps);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setAutoClose(false);

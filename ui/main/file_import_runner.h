@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 
 class QWidget;
@@ -22,8 +23,10 @@ public:
     static constexpr int kDialogDelayMs = 500;
 
     // The tag of the file's first <BODY ...> as ReadBodyTagFromFile gives
-    // it; Cancelled when the user pressed Cancel, tag then untouched.
-    static Result readBodyTag(QWidget *parent, const QString &fileName, std::string &tag);
+    // it; Cancelled when the user pressed Cancel, tag then untouched. The
+    // dialog names the file by shownName.
+    static Result readBodyTag(QWidget *parent, const std::filesystem::path &path,
+        const QString &shownName, std::string &tag);
 
     // For tests: a pause before each piece of the file, as a slow folder
     // gives it.

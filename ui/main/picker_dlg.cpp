@@ -29,6 +29,7 @@
 #include <QWheelEvent>
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -169,7 +170,9 @@ bool CPickerDlg::OnInitDialog()
 
     dlgItem<QRadioButton>(IDC_BACKGROUND)->setChecked(true);
 
-    if (!m_strImportFile.isEmpty())
+    if (!m_importFileBytes.isEmpty())
+        ImportFile(m_importFileBytes, false, false);
+    else if (!m_strImportFile.isEmpty())
         ImportTag(m_strImportFile, false, false, false);
 
     ApplyTagCase();
@@ -360,13 +363,18 @@ void CPickerDlg::onBarAction(QScrollBar *bar, int action)
     default: // Home and End, the top and the bottom, change nothing
         break;
     }
+    // A step moves by whole steps from wherever it starts, also from a colour
+    // that is not web-safe; only the thumb lands on multiples of 51.
+    const bool step = action != QAbstractSlider::SliderMove;
+    m_stepPosition = step && next != p ? next : -1;
     bar->setSliderPosition(next);
 }
 
 void CPickerDlg::onBarMoved(QScrollBar *bar, int position)
 {
     // "Scroll here" of the bar's menu sets a value without passing an action.
-    if (m_bWebSafe && SnapChannel(position) != position) {
+    const bool stepped = std::exchange(m_stepPosition, -1) == position;
+    if (m_bWebSafe && !stepped && SnapChannel(position) != position) {
         bar->setValue(SnapChannel(position));
         return;
     }

@@ -19,12 +19,13 @@
 // capitals only (UpperCaseValidator). An application event filter keeps
 // "Choose a colour..." in line with web-safe mode before every input event,
 // turns the wheel over a bar into line steps and gives the tag box its own
-// menu. A right-button release opens CAboutDlg, whose
-// CHyperLink controls open their targets (ui/hyperlink).
+// menu. A right-button release (by the place where it happens) or F1 opens
+// CAboutDlg, whose CHyperLink controls open their targets (ui/hyperlink).
 //
 // The class is split over eight files: picker_dlg.cpp (state, refresh,
 // channel editing, web-safe mode, painting), picker_dlg_import.cpp (imports,
-// drops, "Create Page...", "Options..."), picker_dlg_about.cpp (the
+// drops, "Create Page...", "Options..."; file names travel as the system's
+// bytes, native_file_name.h), picker_dlg_about.cpp (the
 // right-button rule and the About box), picker_dlg_extras.cpp (the
 // contrast tooltips of the preview and the swatch, from core/contrast.h, and
 // "Copy as CSS" in the tag box's menu, from core/body_css.h),
@@ -62,6 +63,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class PickerAccessibility;
 class SettingsStore;
@@ -97,6 +99,9 @@ public:
 
     // The file named on the command line; start-up sets it before exec().
     QString m_strImportFile;
+    // The same name as the bytes the system gave; when set, the file is
+    // opened by these bytes (see native_file_name.h).
+    QByteArray m_importFileBytes;
 
     // Read-only views for the other windows and for tests.
     const ColourSet &colours() const { return m_colours; }
@@ -129,6 +134,8 @@ public:
 
     // picker_dlg_import.cpp
     void ImportTag(const QString &source, bool wantWebSafe, bool sourceIsTag, bool showMessages);
+    // ImportTag for a file named by its native bytes.
+    void ImportFile(const QByteArray &fileName, bool wantWebSafe, bool showMessages);
     int AskConvertImported();
     void OnImport();
     void OnDropFiles(const QList<QUrl> &urls);
@@ -208,6 +215,7 @@ private:
     int m_wheelRest = 0; // wheel turns not yet worth a whole step
     // Screen readers' view of the window; told of every refresh.
     PickerAccessibility *m_access = nullptr;
+    int m_stepPosition = -1; // where a line or page step is taking a bar
 
     void connectControls();
     void selectElement(ColourElement element);
@@ -225,6 +233,9 @@ private:
     bool lowercaseTags() const;
     QFont previewFont(const FontRecord &record) const;
     QRect previewLine(ColourElement element) const;
+
+    // picker_dlg_import.cpp
+    void importTagText(const std::string &tag, bool sourceIsTag, bool showMessages);
 
     // picker_dlg_extras.cpp
     // True when it has taken an event of the tag box; eventFilter() asks it.

@@ -7,30 +7,12 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QShortcut>
 
 namespace {
-
-// Keeps a right-button release on the control it happened over. Buttons, edit
-// boxes and scroll bars would otherwise hand it on to the window, which would
-// open the About box; their own context menus are not touched.
-class RightReleaseKeeper : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease
-            && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
-            event->accept();
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 bool keepsRightRelease(const QWidget *w)
 {
@@ -38,28 +20,70 @@ bool keepsRightRelease(const QWidget *w)
         || qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractScrollArea *>(w);
 }
 
+// Whether a right-button release at pos (the window's coordinates) opens the
+// box: over the window's surface, a label or a group box it does; over an
+// edit box, a button or a scroll bar (or a part inside one, such as the
+// viewport of a text box) it does not, and neither does one outside.
+bool releaseOpensAbout(const QWidget &window, QPoint pos)
+{
+    if (!window.rect().contains(pos))
+        return false;
+    for (const QWidget *w = window.childAt(pos); w && w != &window; w = w->parentWidget()) {
+        if (keepsRightRelease(w))
+            return false;
+    }
+    return true;
+}
+
+// Qt hands a release to the widget that got the press, wherever the pointer
+// is then. This puts every right-button release inside the window where the
+// pointer is: it opens the box or does nothing by that place, and no control
+// or the window sees it otherwise. Context menus are windows of their own and
+// are not touched.
+class RightReleaseRule : public QObject
+{
+public:
+    explicit RightReleaseRule(CPickerDlg *window)
+        : QObject(window)
+        , m_window(window)
+    { }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::MouseButtonRelease)
+            return false;
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (mouse->button() != Qt::RightButton || !widget || widget == m_window
+            || widget->window() != m_window)
+            return false;
+        const QPoint pos = m_window->mapFromGlobal(mouse->globalPosition().toPoint());
+        mouse->accept();
+        if (releaseOpensAbout(*m_window, pos))
+            m_window->OnRButtonUp();
+        return true;
+    }
+
+private:
+    CPickerDlg *m_window;
+};
+
 } // namespace
 
 void CPickerDlg::installAboutTrigger()
 {
-    auto *keeper = new RightReleaseKeeper(this);
-    const QList<QWidget *> children = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    for (QWidget *child : children) {
-        if (!keepsRightRelease(child))
-            continue;
-        // Also the parts inside: the viewport and scroll bars of a text box.
-        child->installEventFilter(keeper);
-        const QList<QWidget *> parts = child->findChildren<QWidget *>();
-        for (QWidget *part : parts)
-            part->installEventFilter(keeper);
-    }
+    qApp->installEventFilter(new RightReleaseRule(this));
+    // F1 opens the box too, for those who do not use a mouse.
+    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, &CPickerDlg::OnRButtonUp);
 }
 
-// Every right-button release that reaches the window itself opens the box:
-// over its surface, its labels and its group boxes.
+// A release that reaches the window itself (the press was on its surface)
+// goes by the same rule.
 void CPickerDlg::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::RightButton)
+    if (event->button() == Qt::RightButton && releaseOpensAbout(*this, event->position().toPoint()))
         OnRButtonUp();
     TemplateDialog::mouseReleaseEvent(event);
 }

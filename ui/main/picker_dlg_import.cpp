@@ -11,6 +11,7 @@
 #include "ui/dialogs/import_dlg.h"
 #include "ui/dialogs/options_dlg.h"
 #include "ui/main/file_import_runner.h"
+#include "ui/main/native_file_name.h"
 #include "ui/main/page_file_writer.h"
 
 #include <QDragEnterEvent>
@@ -47,27 +48,37 @@ void showUnreadableFile(QWidget *parent, const QString &name)
 void CPickerDlg::ImportTag(
     const QString &source, bool wantWebSafe, bool sourceIsTag, bool showMessages)
 {
+    if (!sourceIsTag) {
+        ImportFile(nativeName(source), wantWebSafe, showMessages);
+        return;
+    }
     // The mode follows the request before anything is read, and stays so when
     // the import then fails.
     if (wantWebSafe != m_bWebSafe)
         ToggleWebSafe();
+    importTagText(source.toStdString(), true, showMessages);
+}
 
+void CPickerDlg::ImportFile(const QByteArray &fileName, bool wantWebSafe, bool showMessages)
+{
+    if (wantWebSafe != m_bWebSafe)
+        ToggleWebSafe();
     std::string tag;
-    if (sourceIsTag) {
-        tag = source.toStdString();
-    } else {
-        switch (FileImportRunner::readBodyTag(this, source, tag)) {
-        case FileImportRunner::Result::Found:
-            break;
-        case FileImportRunner::Result::Cancelled:
-            return; // the user knows: no message
-        case FileImportRunner::Result::NotFound:
-            if (showMessages)
-                showUnreadableFile(this, source);
-            return;
-        }
+    switch (FileImportRunner::readBodyTag(this, nativePath(fileName), displayName(fileName), tag)) {
+    case FileImportRunner::Result::Found:
+        break;
+    case FileImportRunner::Result::Cancelled:
+        return; // the user knows: no message
+    case FileImportRunner::Result::NotFound:
+        if (showMessages)
+            showUnreadableFile(this, displayName(fileName));
+        return;
     }
+    importTagText(tag, false, showMessages);
+}
 
+void CPickerDlg::importTagText(const std::string &tag, bool sourceIsTag, bool showMessages)
+{
     ColourSet imported;
     if (!ParseBodyTag(tag, imported)) {
         if (showMessages) {
@@ -145,10 +156,9 @@ void CPickerDlg::OnDropFiles(const QList<QUrl> &urls)
 
     // Only a local file has a name here; anything else is a name that cannot
     // be read. Names are taken whole, however long.
-    const QUrl &url = urls.first();
-    const QString name = url.isLocalFile() ? url.toLocalFile() : QString();
+    const QByteArray name = localFileName(urls.first());
     if (name.isEmpty()) {
-        showUnreadableFile(this, name);
+        showUnreadableFile(this, QString());
         return;
     }
 
@@ -157,7 +167,7 @@ void CPickerDlg::OnDropFiles(const QList<QUrl> &urls)
         return;
     if (answer == IDNO)
         ToggleWebSafe();
-    ImportTag(name, m_bWebSafe, false, true);
+    ImportFile(name, m_bWebSafe, true);
 }
 
 void CPickerDlg::dragEnterEvent(QDragEnterEvent *event)

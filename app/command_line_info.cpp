@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/command_line_info.h"
+
+#include "app/build_version.h"
+#include "res/dialog_templates.h"
+#include "res/resource.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace {
+
+// Qt's options whose value is the next argument.
+constexpr std::array<std::string_view, 14> kQtOptionsWithValue {"platform", "platformpluginpath",
+    "platformtheme", "plugin", "qwindowgeometry", "qwindowicon", "qwindowtitle", "display",
+    "geometry", "title", "name", "session", "style", "stylesheet"};
+
+bool takesAValue(std::string_view argument)
+{
+    if (argument.size() < 2 || argument[0] != '-' || argument.find('=') != std::string_view::npos)
+        return false;
+    argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
+    return std::find(kQtOptionsWithValue.begin(), kQtOptionsWithValue.end(), argument)
+        != kQtOptionsWithValue.end();
+}
+
+// The version the About box shows: "Swatchling version 1.3b" gives "1.3b".
+std::string aboutVersion()
+{
+    constexpr std::string_view prefix = "Swatchling version ";
+    for (const ControlTemplate &c : dialogTemplate(IDD_ABOUTBOX).controls) {
+        const std::string_view text = c.text ? c.text : "";
+        if (text.starts_with(prefix))
+            return std::string(text.substr(prefix.size()));
+    }
+    return {};
+}
+
+} // namespace
+
+std::string usageText()
+{
+    return "Usage: swatchling [Qt-option ...] [FILE]\n"
+           "\n"
+           "Edits the five colours of an HTML <BODY> tag (background, text, unvisited,\n"
+           "visited and active links) in one window, with a live preview, and produces\n"
+           "the tag to copy or to write into a new page.\n"
+           "\n"
+           "  FILE           an HTML or text file whose first <BODY> tag gives the\n"
+           "                 colours when the window opens\n"
+           "  -h, --help     show this help and end\n"
+           "  --version      show the version and end\n"
+           "\n"
+           "Qt's own options (-platform NAME, -style NAME, ...) are understood; any other\n"
+           "argument that begins with \"-\" is ignored.\n"
+           "\n"
+           "Settings: $XDG_CONFIG_HOME/Marrowby Software/Swatchling.conf\n"
+           "          (~/.config/Marrowby Software/Swatchling.conf when XDG_CONFIG_HOME\n"
+           "          is not set)\n"
+           "More: man swatchling\n";
+}
+
+std::string versionText()
+{
+    return "Swatchling " + aboutVersion() + "\nbuild " + kBuildVersion + "\n";
+}
+
+std::string informationRequestText(int argc, const char *const argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i] ? argv[i] : "";
+        if (argument == "--help" || argument == "-h")
+            return usageText();
+        if (argument == "--version")
+            return versionText();
+        if (takesAValue(argument))
+            ++i;
+    }
+    return {};
+}

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// --help (-h) and --version, answered before any window or display is
+// needed. Every other flag is still left alone (Qt takes its own, the rest
+// are ignored).
+
+#include <string>
+
+// The text to print on standard output for a --help, -h or --version among
+// the arguments (the first of them counts), or an empty string when there is
+// none. The value of a Qt option that takes one (-style NAME) is no option.
+std::string informationRequestText(int argc, const char *const argv[]);
+
+// The usage and the version texts themselves.
+std::string usageText();
+std::string versionText();
