@@ -113,7 +113,7 @@ QIcon applicationIcon()
     return QIcon(new ApplicationIconEngine);
 }
 
-QIcon windowIcon()
+QIcon applicationWindowIcon()
 {
     return QIcon(new ApplicationIconEngine(kLargestWindowIcon));
 }

@@ -14,4 +14,4 @@ QIcon applicationIcon();
 // or window switcher draws at 100 %, and desktops take their large icons
 // from the desktop entry's themed icon anyway.
 inline constexpr int kLargestWindowIcon = 128;
-QIcon windowIcon();
+QIcon applicationWindowIcon();

@@ -59,7 +59,7 @@ private slots:
     // 128 px, and a larger request still answered, from the 128 px picture.
     void windowIconStopsAt128()
     {
-        const QIcon icon = windowIcon();
+        const QIcon icon = applicationWindowIcon();
         QCOMPARE(icon.availableSizes(),
             (QList<QSize> {{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
         const QImage large = icon.pixmap(QSize(256, 256), 1.0).toImage();

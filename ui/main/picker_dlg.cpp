@@ -127,7 +127,7 @@ CPickerDlg::CPickerDlg(SettingsStore &store, QWidget *parent)
     m_lfText = FontRecord {100, 400, 0, 0, QString()};
     BuildPreviewFonts();
 
-    m_hIcon = windowIcon();
+    m_hIcon = applicationWindowIcon();
 }
 
 CPickerDlg::~CPickerDlg()
