@@ -65,6 +65,8 @@ package: build
 screenshot: build
 	@scripts/bootstrap extra
 	@scripts/screenshot $(BUILD)/swatchling docs/screenshot.png
+	@QT_SCALE_FACTOR=1.5 scripts/screenshot $(BUILD)/swatchling docs/screenshot-150.png
+	@scripts/screenshot $(BUILD)/tests/ui/swatchling_dark docs/screenshot-dark.png
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
