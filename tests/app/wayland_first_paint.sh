@@ -48,6 +48,16 @@ for _ in $(seq 100); do
 done
 [[ -S "$run/$socket" ]] || fail "weston opened no socket in 10 s"
 
+# Built with the sanitizers, the program would fail on what is left
+# allocated at exit by Qt's Wayland plugin in libwayland-client and in the
+# EGL set-up of its buffer integration, and by the UndefinedBehaviorSanitizer
+# runtime itself on the plugin's thread: stacks that never reach this
+# program's code. The full unwinding lets the runtime see the names on them.
+printf '%s\n' leak:libwayland-client.so leak:QWaylandEglClientBufferIntegration::initialize \
+    leak:libubsan.so >"$run/lsan.supp"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$run/lsan.supp"
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
+
 status=0
 env -u DISPLAY XDG_RUNTIME_DIR="$run" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
     WAYLAND_DEBUG=1 HOME="$run" XDG_CONFIG_HOME="$run/config" \
