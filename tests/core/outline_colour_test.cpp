@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/outline_colour.h"
 
+#include "core/contrast.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -31,6 +35,29 @@ TEST(OutlineColour, BlackWhereItStandsOutElseTheText)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(OutlineColour(c.window, kLightText), c.expected);
     }
+}
+
+// The outline keeps black exactly where the contrast figures of the
+// tooltips say black reaches 3:1, over a grid of the whole colour cube.
+TEST(OutlineColour, AgreesWithTheContrastRatio)
+{
+    int checked = 0;
+    for (int r = 0; r < 256; r += 3) {
+        for (int g = 0; g < 256; g += 3) {
+            for (int b = 0; b < 256; b += 3) {
+                const COLORREF window
+                    = makeColour(std::uint8_t(r), std::uint8_t(g), std::uint8_t(b));
+                const double ratio = ContrastRatio(kBlack, window);
+                if (std::abs(ratio - kOutlineMinimumContrast) < 1e-6)
+                    continue; // too close to the line for either to be wrong
+                const COLORREF expected = ratio >= kOutlineMinimumContrast ? kBlack : kLightText;
+                ASSERT_EQ(OutlineColour(window, kLightText), expected)
+                    << "window " << r << ", " << g << ", " << b;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 600000);
 }
 
 } // namespace
