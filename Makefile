@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A thin wrapper over CMake for newcomers. Every target first runs
-# scripts/bootstrap, which installs the Debian packages that are missing.
+# scripts/bootstrap, which installs the Debian packages that are missing:
+# `make run` only those that building and running need, the others also the
+# test, fuzzing and packaging tools.
 
 BUILD ?= build
 TYPE ?= RelWithDebInfo
@@ -8,39 +10,52 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 30
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test sanitize fuzz bench package screenshot format clean
+# Only what matters: no "Entering directory" from the makes that CMake runs,
+# no "Built target" line for every target that was already up to date.
+MAKEFLAGS += --no-print-directory
+CONFIGURE = cmake -S . -DCMAKE_TARGET_MESSAGES=OFF
+
+.PHONY: all deps deps-run build run test sanitize fuzz bench package screenshot format clean
 
 all: build
 
 deps:
 	@scripts/bootstrap
 
+deps-run:
+	@scripts/bootstrap run
+
 build: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(TYPE) $(CMAKE_FLAGS) >/dev/null
+	@$(CONFIGURE) -B $(BUILD) -DCMAKE_BUILD_TYPE=$(TYPE) -DBUILD_TESTING=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The program alone: the tests are left out of the build (a later `make test`
+# puts them back), so that GoogleTest and the rest need not be installed.
+run: deps-run
+	@$(CONFIGURE) -B $(BUILD) -DCMAKE_BUILD_TYPE=$(TYPE) -DBUILD_TESTING=OFF $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target swatchling
 	@scripts/run-program $(BUILD)/swatchling $(ARGS)
 
+# On a terminal the passing tests share one line; failures keep theirs.
 test: build
-	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@ctest --test-dir $(BUILD) --output-on-failure --progress -j $(JOBS)
 
 # The tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps
-	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DSWATCHLING_SANITIZE=ON >/dev/null
+	@$(CONFIGURE) -B build-asan -DCMAKE_BUILD_TYPE=Debug -DSWATCHLING_SANITIZE=ON >/dev/null
 	@cmake --build build-asan -j $(JOBS)
 	@ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-		ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+		ctest --test-dir build-asan --output-on-failure --progress -j $(JOBS)
 
 # Each fuzzer for FUZZ_SECONDS seconds, built with clang and libFuzzer.
 fuzz: deps
-	@cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	@$(CONFIGURE) -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DSWATCHLING_GUI=OFF -DBUILD_TESTING=OFF -DSWATCHLING_FUZZ=ON >/dev/null
 	@cmake --build build-fuzz -j $(JOBS)
 	@scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS)
 
 bench: deps
-	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DSWATCHLING_BENCH=ON >/dev/null
+	@$(CONFIGURE) -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DSWATCHLING_BENCH=ON >/dev/null
 	@cmake --build build-bench -j $(JOBS)
 	@scripts/run-benchmarks build-bench
 
@@ -50,6 +65,8 @@ package: build
 screenshot: build
 	@scripts/bootstrap extra
 	@scripts/screenshot $(BUILD)/swatchling docs/screenshot.png
+	@QT_SCALE_FACTOR=1.5 scripts/screenshot $(BUILD)/swatchling docs/screenshot-150.png
+	@scripts/screenshot $(BUILD)/tests/ui/swatchling_dark docs/screenshot-dark.png
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -7,7 +7,9 @@
 // "swatchling FILE" starts it with a page to import, as "Open with" does;
 // "QDialog + label" is the empty dialog with one line of text, which shows
 // what bringing up the fonts costs on its own. The ratios compare swatchling
-// without a file and the empty dialog.
+// without a file with both yardsticks: the dialog that shows one label, the
+// least any window with a text costs, where the goal is 1.10 for time and
+// memory alike, and the empty dialog.
 //
 // Both programs are built next to this one with first_paint_exit.cpp, which
 // makes them print the moment of their first finished frame and leave. Each
@@ -206,11 +208,16 @@ int main(int argc, char *argv[])
             *std::min_element(s.ms.begin(), s.ms.end()),
             *std::max_element(s.ms.begin(), s.ms.end()), median(s.mib));
     }
-    const Series &product = series[0], &yardstick = series.back();
-    const double timeRatio = median(product.ms) / median(yardstick.ms);
-    const double memRatio = median(product.mib) / median(yardstick.mib);
-    std::printf(
-        "ratio swatchling / empty: start-up %.2f, memory %.2f (goal: both at most 1.20: %s)\n",
-        timeRatio, memRatio, timeRatio <= 1.2 && memRatio <= 1.2 ? "met" : "not met");
+    const Series &product = series[0];
+    const auto ratios = [&product](const Series &yardstick, const char *name, double goal) {
+        const double timeRatio = median(product.ms) / median(yardstick.ms);
+        const double memRatio = median(product.mib) / median(yardstick.mib);
+        std::printf("ratio swatchling / %s: start-up %.2f, memory %.2f (goal: both at most %.2f: "
+                    "%s)\n",
+            name, timeRatio, memRatio, goal,
+            timeRatio <= goal && memRatio <= goal ? "met" : "not met");
+    };
+    ratios(series[2], "one-label dialog", 1.1);
+    ratios(series[3], "empty", 1.2);
     return 0;
 }

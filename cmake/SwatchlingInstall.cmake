@@ -70,9 +70,12 @@ set(CPACK_PACKAGE_DESCRIPTION
     "Swatchling edits the page background, text and link colours of an HTML BODY tag with scroll bars, hexadecimal boxes or the colour chooser, previews them live, limits them to the 216 web-safe colours on request, imports them from a pasted tag or an HTML file, and copies the finished tag or writes it into a new skeleton page.")
 # dpkg-shlibdeps adds the exact libraries the program links; the list below
 # adds what it cannot see: the Qt 6.4 the build needs, the platform plugins
-# that show the window, the metric-compatible preview fonts and xdg-open for
-# the About box's links.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# that show the window on X11 and natively on Wayland, the metric-compatible
+# preview fonts and xdg-open for the About box's links. The two lists are
+# merged into one entry per package by SwatchlingDebDepends.cmake when cpack
+# runs.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), qt6-qpa-plugins, fonts-liberation2, xdg-utils")
+    "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), qt6-qpa-plugins, qt6-wayland, fonts-liberation2, xdg-utils")
+set(CPACK_SWATCHLING_PROGRAM "${PROJECT_BINARY_DIR}/swatchling")
+set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/SwatchlingDebDepends.cmake")
 include(CPack)

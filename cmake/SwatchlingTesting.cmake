@@ -31,3 +31,14 @@ function(swatchling_add_qtest name)
         "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_RUNTIME_DIR=${home}/run;SWATCHLING_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data"
         TIMEOUT 120)
 endfunction()
+
+# swatchling_add_qtest_run(<test name> <qtest target> [VAR=VALUE ...])
+#   Another CTest run of a test added by swatchling_add_qtest, with more
+#   environment, for example at another scale.
+function(swatchling_add_qtest_run name target)
+    add_test(NAME ${name} COMMAND ${target})
+    set(home "${CMAKE_CURRENT_BINARY_DIR}/${name}.home")
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT
+        "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_RUNTIME_DIR=${home}/run;SWATCHLING_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data;${ARGN}"
+        TIMEOUT 120)
+endfunction()

@@ -2,6 +2,7 @@
 #include "res/app_icon.h"
 
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr std::array kSizes {16, 32, 48, 64, 128, 256};
+constexpr int kLargestKept = 64;
 
 // QIcon::addFile decodes every picture at once, which costs the start-up
 // several milliseconds for sizes that are mostly never shown. This engine
@@ -19,15 +21,23 @@ constexpr std::array kSizes {16, 32, 48, 64, 128, 256};
 class ApplicationIconEngine : public QIconEngine
 {
 public:
-    QIconEngine *clone() const override { return new ApplicationIconEngine; }
+    // Offers the pictures up to `largest` pixels; larger sizes are still
+    // made, scaled from the largest offered.
+    explicit ApplicationIconEngine(int largest = kSizes.back())
+        : m_largest(largest)
+    { }
+
+    QIconEngine *clone() const override { return new ApplicationIconEngine(m_largest); }
 
     QString key() const override { return QStringLiteral("swatchling-application-icon"); }
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         QList<QSize> sizes;
-        for (int size : kSizes)
-            sizes.append(QSize(size, size));
+        for (int size : kSizes) {
+            if (size <= m_largest)
+                sizes.append(QSize(size, size));
+        }
         return sizes;
     }
 
@@ -45,12 +55,13 @@ public:
             return {};
         // The smallest picture that is at least as large, else the largest;
         // drawn pictures are used as they are, others scaled from it.
-        int file = kSizes.back();
+        int file = kSizes.front();
         for (int candidate : kSizes) {
-            if (candidate >= side) {
-                file = candidate;
+            if (candidate > m_largest)
                 break;
-            }
+            file = candidate;
+            if (candidate >= side)
+                break;
         }
         QPixmap picture = load(file);
         if (file != side)
@@ -72,13 +83,24 @@ public:
     }
 
 private:
+    int m_largest;
+
     static QPixmap load(int size)
     {
         const QString path = QStringLiteral(":/icons/swatchling-%1.png").arg(size);
         QPixmap picture;
         if (!QPixmapCache::find(path, &picture)) {
-            picture.load(path);
-            QPixmapCache::insert(path, picture);
+            // Named as PNG and never guessed: Qt's own PNG reader does it,
+            // where a guess would first load every image format plugin
+            // (and libjpeg, libQt6Svg) to ask each whether it knows the file.
+            QImageReader reader(path, "png");
+            reader.setAutoDetectImageFormat(false);
+            picture = QPixmap::fromImage(reader.read());
+            // The small pictures are drawn again and again (title bar, task
+            // bar, About box); the large ones are asked for once, when the
+            // window hands the window manager every size, and kept by it.
+            if (size <= kLargestKept)
+                QPixmapCache::insert(path, picture);
         }
         return picture;
     }
@@ -89,4 +111,9 @@ private:
 QIcon applicationIcon()
 {
     return QIcon(new ApplicationIconEngine);
+}
+
+QIcon applicationWindowIcon()
+{
+    return QIcon(new ApplicationIconEngine(kLargestWindowIcon));
 }

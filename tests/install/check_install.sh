@@ -105,8 +105,15 @@ package)
     dpkg-deb --contents "${debs[0]}" | awk '$1 !~ /^d/ { print $NF }' \
         | sed "s|^\./usr/||" | compare "$(basename "${debs[0]}")"
     depends=$(dpkg-deb --field "${debs[0]}" Depends)
-    for dep in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-liberation2 xdg-utils; do
+    for dep in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-wayland fonts-liberation2 xdg-utils libc6 libstdc++6; do
         grep -q "\b$dep\b" <<<"$depends" || fail "the package does not depend on $dep: $depends"
+    done
+    # One entry for each package, however many places asked for it.
+    twice=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//' | sort | uniq -d)
+    [[ -z "$twice" ]] || fail "the package lists $twice more than once: $depends"
+    # The Qt libraries keep the bound of the Qt the build needs.
+    for lib in libqt6widgets6 libqt6gui6 libqt6core6; do
+        grep -Eq "\b$lib \(>= 6\.4(\.[0-9]+)?\)" <<<"$depends" || fail "$lib without (>= 6.4): $depends"
     done
     echo "Depends: $depends"
     ;;

@@ -6,6 +6,7 @@
 #include "res/app_icon.h"
 
 #include <QImage>
+#include <QPixmap>
 #include <QTest>
 
 class TestAppIcon : public QObject
@@ -52,6 +53,23 @@ private slots:
         // opaque tile.
         QVERIFY(qAlpha(image.pixel(0, 0)) < 16);
         QCOMPARE(qAlpha(image.pixel(image.width() / 2, image.height() / 2)), 255);
+    }
+
+    // What the main window hands the window manager: the drawn sizes up to
+    // 128 px, and a larger request still answered, from the 128 px picture.
+    void windowIconStopsAt128()
+    {
+        const QIcon icon = applicationWindowIcon();
+        QCOMPARE(icon.availableSizes(),
+            (QList<QSize> {{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
+        const QImage large = icon.pixmap(QSize(256, 256), 1.0).toImage();
+        QCOMPARE(large.size(), QSize(256, 256));
+        const QImage drawn(QStringLiteral(":/icons/swatchling-128.png"));
+        QCOMPARE(large.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+            QPixmap::fromImage(drawn)
+                .scaled(256, 256, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                .toImage()
+                .convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
 };
 

@@ -9,6 +9,8 @@
 #include "res/resource.h"
 #include "res/string_table.h"
 #include "ui/common/colour_conversion.h"
+#include "ui/common/palette_outline.h"
+#include "ui/common/pixel_snap.h"
 #include "ui/common/platform_ui.h"
 #include "ui/common/radio_group_focus.h"
 #include "ui/main/picker_accessible.h"
@@ -95,8 +97,9 @@ QString colourEntry(ColourElement element)
     return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
-// The window's rectangles leave their right and bottom edges outside; the
-// painter's outline and fill count a rectangle's last column and row in.
+// The window's rectangles leave their right and bottom edges outside; a
+// fill without a pen, as the swatch and the preview have, ends one pixel
+// before them.
 QRect inclusive(const QRect &r)
 {
     return r.adjusted(0, 0, -1, -1);
@@ -128,7 +131,7 @@ CPickerDlg::CPickerDlg(SettingsStore &store, QWidget *parent)
     BuildPreviewFonts();
     readVision();
 
-    m_hIcon = applicationIcon();
+    m_hIcon = applicationWindowIcon();
 }
 
 CPickerDlg::~CPickerDlg()
@@ -563,13 +566,16 @@ void CPickerDlg::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
 
-    painter.setPen(QPen(Qt::black, 0));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(inclusive(m_rcSwatchFrame));
-    painter.drawRect(inclusive(m_rcPreviewFrame));
+    // One logical pixel of outline and the fill inside it, snapped to the
+    // device pixels so that both stay whole at fractional scales; black
+    // unless the window is too dark for it.
+    const PixelSnap snap(painter);
+    const QColor outline = paletteOutlineColour(palette());
+    snap.outline(painter, m_rcSwatchFrame, outline);
+    snap.outline(painter, m_rcPreviewFrame, outline);
 
-    painter.fillRect(inclusive(m_rcSwatchFill), toQColor(*m_pCurrent));
-    painter.fillRect(inclusive(m_rcPreviewFill), toQColor(previewColour(ColourElement::BGCOLOR)));
+    snap.fill(painter, inclusive(m_rcSwatchFill), toQColor(*m_pCurrent));
+    snap.fill(painter, inclusive(m_rcPreviewFill), toQColor(previewColour(ColourElement::BGCOLOR)));
 
     // Left-aligned at the top of each line, clipped to it, on a transparent
     // background.

@@ -13,7 +13,9 @@
 // CImportDlg, drops and the command line, COptionsDlg - changes the values
 // first and then calls RefreshDisplay(), which writes the channel texts and
 // the tag into the controls and invalidates the swatch and the parts of the
-// preview that changed; paintEvent() draws them. The controls come from
+// preview that changed; paintEvent() draws them, with outlines and fills
+// snapped to the device pixels (PixelSnap) and an outline colour that stands
+// out from the window (paletteOutlineColour). The controls come from
 // template 102 (res/dialog_templates.cpp) through TemplateDialog; modal
 // dialogs and sounds go through PlatformUi (ui/common). The hex boxes take
 // capitals only (UpperCaseValidator). An application event filter keeps
