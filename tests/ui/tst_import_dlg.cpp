@@ -5,6 +5,7 @@
 #include "tests/support/scripted_ui.h"
 #include "ui/dialogs/import_dlg.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -32,6 +33,7 @@ private slots:
     void enterInTheTagBoxPressesImport();
     void ctrlEnterInTheTagBoxBreaksTheLine();
     void methodTextsAreNotCut();
+    void boxesHaveNames();
 
 private:
     static QPlainTextEdit *tagBox(CImportDlg &d)
@@ -251,6 +253,22 @@ void TestImportDlg::methodTextsAreNotCut()
     for (int id : {IDC_IMPORT_TAG, IDC_IMPORT_FILE}) {
         QWidget *w = dlg.GetDlgItem(id);
         QVERIFY2(w->width() >= w->sizeHint().width(), qPrintable(w->objectName()));
+    }
+}
+
+// A screen reader names each box, though no label stands before it.
+void TestImportDlg::boxesHaveNames()
+{
+    CImportDlg dlg;
+    dlg.show();
+    const std::pair<QWidget *, QString> boxes[] = {
+        {tagBox(dlg), QStringLiteral("<BODY> tag to import")},
+        {fileBox(dlg), QStringLiteral("HTML file to import")},
+    };
+    for (const auto &[box, name] : boxes) {
+        QAccessibleInterface *access = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(access);
+        QCOMPARE(access->text(QAccessible::Name), name);
     }
 }
 

@@ -24,6 +24,10 @@ bool CImportDlg::OnInitDialog()
     tagBox->setPlainText(m_strTag);
     fileBox->setText(m_strFile);
     tagBox->installEventFilter(this);
+    // The radio buttons above the boxes say what goes in them; a screen
+    // reader hears these names when a box takes the focus.
+    tagBox->setAccessibleName(QStringLiteral("<BODY> tag to import"));
+    fileBox->setAccessibleName(QStringLiteral("HTML file to import"));
 
     connect(dlgItem<QPushButton>(IDC_PASTE), &QPushButton::clicked, this, &CImportDlg::OnPaste);
     connect(dlgItem<QPushButton>(IDC_BROWSE), &QPushButton::clicked, this, &CImportDlg::OnBrowse);
