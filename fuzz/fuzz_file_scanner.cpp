@@ -99,12 +99,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         expectedResult = referenceBodyTag(bytes, expected);
     }
 
+    // A plain input that itself opens with a byte-order mark is read as
+    // UTF-16, in units the line-by-line reference does not know: there only
+    // the form of a tag found is checked.
+    const bool ownMark = bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+    const bool markAdded = !(control & 0x80) && (control & 0x40);
+    const bool comparable = markAdded || !ownMark;
+
     writeFile(bytes);
     std::string tag = "untouched";
     const bool result = ReadBodyTagFromFile(g_path, tag);
-    FUZZ_CHECK(result == expectedResult);
+    if (comparable)
+        FUZZ_CHECK(result == expectedResult);
     if (result) {
-        FUZZ_CHECK(tag == expected);
+        if (comparable)
+            FUZZ_CHECK(tag == expected);
         checkTag(tag);
     }
 
