@@ -2,6 +2,7 @@
 #include "bench/bench_files.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -154,6 +155,21 @@ ChildResult runChild(const std::vector<std::string> &argv)
     result.seconds
         = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return result;
+}
+
+long ownPeakRssKiB()
+{
+    std::FILE *status = std::fopen("/proc/self/status", "r");
+    if (!status)
+        return -1;
+    char line[256];
+    long kib = -1;
+    while (std::fgets(line, sizeof line, status)) {
+        if (std::sscanf(line, "VmHWM: %ld kB", &kib) == 1)
+            break;
+    }
+    std::fclose(status);
+    return kib;
 }
 
 } // namespace bench

@@ -2,7 +2,8 @@
 #pragma once
 
 // Generated HTML-like files for the scanner benchmarks, in a temporary folder
-// removed at the end, and a helper that runs a program on one of them.
+// removed at the end, a helper that runs a program on one of them, and the
+// peak memory of the process that scans it.
 
 #include <cstddef>
 #include <filesystem>
@@ -51,5 +52,10 @@ struct ChildResult
 
 // Runs argv with stdout read back through a pipe and stderr dropped.
 ChildResult runChild(const std::vector<std::string> &argv);
+
+// The peak resident size of this process image in KiB, from /proc/self/status;
+// -1 when it cannot be read. Unlike the rusage of a child, it does not start
+// from the size of the process that spawned it.
+long ownPeakRssKiB();
 
 } // namespace bench

@@ -18,24 +18,6 @@ using bench::Layout;
 
 namespace {
 
-// The peak resident size of this process image, from /proc/self/status. Unlike
-// the rusage of a child, it does not start from the size of the process that
-// spawned it.
-long ownPeakRssKiB()
-{
-    std::FILE *status = std::fopen("/proc/self/status", "r");
-    if (!status)
-        return -1;
-    char line[256];
-    long kib = -1;
-    while (std::fgets(line, sizeof line, status)) {
-        if (std::sscanf(line, "VmHWM: %ld kB", &kib) == 1)
-            break;
-    }
-    std::fclose(status);
-    return kib;
-}
-
 constexpr std::size_t kSize = std::size_t(2) << 30;
 
 // Reads the file once so that every measurement finds it in the page cache.
@@ -68,7 +50,7 @@ int main(int argc, char **argv)
         std::string tag;
         const bool found = ReadBodyTagFromFile(argv[2], tag);
         std::printf("%s, tag %zu B, own peak RSS %.1f MiB\n", found ? "true" : "false",
-            found ? tag.size() : 0, double(ownPeakRssKiB()) / 1024);
+            found ? tag.size() : 0, double(bench::ownPeakRssKiB()) / 1024);
         return 0;
     }
     if (argc != 1) {
@@ -93,7 +75,7 @@ int main(int argc, char **argv)
     };
     std::printf("files of %zu bytes, page cache warm; the rusage peak of a child never shows less\n"
                 "than this spawning process, %.1f MiB\n",
-        kSize, double(ownPeakRssKiB()) / 1024);
+        kSize, double(bench::ownPeakRssKiB()) / 1024);
     for (const Case &c : cases) {
         const fs::path file = folder.path() / "big.html";
         const bool written = c.sparse

@@ -23,21 +23,6 @@ namespace {
 
 constexpr std::size_t kSize = std::size_t(1) << 30;
 
-long ownPeakRssKiB()
-{
-    std::FILE *status = std::fopen("/proc/self/status", "r");
-    if (!status)
-        return -1;
-    char line[256];
-    long kib = -1;
-    while (std::fgets(line, sizeof line, status)) {
-        if (std::sscanf(line, "VmHWM: %ld kB", &kib) == 1)
-            break;
-    }
-    std::fclose(status);
-    return kib;
-}
-
 bool writeUnclosed(const fs::path &file, bool sparse)
 {
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -69,8 +54,8 @@ int main(int argc, char **argv)
     if (argc == 3 && std::strcmp(argv[1], "--scan") == 0) {
         std::string tag;
         const bool found = ReadBodyTagFromFile(argv[2], tag);
-        std::printf(
-            "%s, own peak RSS %.1f MiB", found ? "true" : "false", double(ownPeakRssKiB()) / 1024);
+        std::printf("%s, own peak RSS %.1f MiB", found ? "true" : "false",
+            double(bench::ownPeakRssKiB()) / 1024);
         return 0;
     }
     if (argc != 1) {
@@ -82,7 +67,7 @@ int main(int argc, char **argv)
     if (folder.path().empty())
         return 1;
     std::printf("a <BODY never closed in a file of %zu bytes; this process %.1f MiB\n", kSize,
-        double(ownPeakRssKiB()) / 1024);
+        double(bench::ownPeakRssKiB()) / 1024);
     for (const bool sparse : {true, false}) {
         const fs::path file = folder.path() / "unclosed.html";
         if (!writeUnclosed(file, sparse)) {

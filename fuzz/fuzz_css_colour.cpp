@@ -13,18 +13,6 @@
 
 namespace {
 
-std::string withCase(std::string_view text, bool upper)
-{
-    std::string out(text);
-    for (char &c : out) {
-        if (upper && c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
-        else if (!upper && c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    }
-    return out;
-}
-
 void checkAnyText(std::string_view text)
 {
     const std::optional<COLORREF> colour = ParseCssColour(text);
@@ -40,8 +28,8 @@ void checkWrittenColour(const std::uint8_t *data, std::size_t size)
 {
     std::uint8_t bytes[4] = {};
     std::memcpy(bytes, data, size < sizeof bytes ? size : sizeof bytes);
-    const COLORREF written = COLORREF(bytes[0]) | COLORREF(bytes[1]) << 8
-        | COLORREF(bytes[2]) << 16 | COLORREF(bytes[3]) << 24;
+    const COLORREF written = COLORREF(bytes[0]) | COLORREF(bytes[1]) << 8 | COLORREF(bytes[2]) << 16
+        | COLORREF(bytes[3]) << 24;
     const COLORREF expected = written & 0x00FFFFFF;
 
     FUZZ_CHECK(ParseCssColour(FormatCssHex(written)) == expected);

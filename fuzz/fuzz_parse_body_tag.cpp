@@ -11,18 +11,6 @@
 
 namespace {
 
-std::string withCase(std::string_view text, bool upper)
-{
-    std::string out(text);
-    for (char &c : out) {
-        if (upper && c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
-        else if (!upper && c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    }
-    return out;
-}
-
 bool isBlank(char c)
 {
     return c == ' ' || (c >= '\t' && c <= '\r');
