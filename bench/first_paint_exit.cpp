@@ -14,6 +14,14 @@
 #include <cstdio>
 #include <ctime>
 
+// Called once, at the moment that is printed: where a profiler stops to count
+// the start-up alone (callgrind's --dump-before=swatchling_first_frame_done,
+// as bench/startup_instructions does).
+extern "C" [[gnu::noinline]] void swatchling_first_frame_done()
+{
+    asm volatile("");
+}
+
 namespace {
 
 class FirstPaintExit : public QObject
@@ -39,6 +47,7 @@ protected:
 private:
     static void finish(QWidget *window)
     {
+        swatchling_first_frame_done();
         timespec now {};
         clock_gettime(CLOCK_MONOTONIC, &now);
         std::printf(

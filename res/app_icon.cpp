@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "res/app_icon.h"
 
+#include "res/app_icon_pixels.h"
+
 #include <QIconEngine>
+#include <QImage>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
@@ -9,6 +12,7 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
 
 namespace {
 
@@ -85,17 +89,31 @@ public:
 private:
     int m_largest;
 
+    // The picture as the PNG reader gives it: from the pixels decoded at
+    // build time where there are some, else from the file.
+    static QImage decoded(int size, const QString &path)
+    {
+        for (std::size_t i = 0; i < kIconPixelsCount; ++i) {
+            const IconPixels &built = kIconPixels[i];
+            if (built.size == size) {
+                return QImage(built.bits, size, size, built.bytesPerLine,
+                    static_cast<QImage::Format>(built.format));
+            }
+        }
+        // Named as PNG and never guessed: Qt's own PNG reader does it,
+        // where a guess would first load every image format plugin (and
+        // libjpeg, libQt6Svg) to ask each whether it knows the file.
+        QImageReader reader(path, "png");
+        reader.setAutoDetectImageFormat(false);
+        return reader.read();
+    }
+
     static QPixmap load(int size)
     {
         const QString path = QStringLiteral(":/icons/swatchling-%1.png").arg(size);
         QPixmap picture;
         if (!QPixmapCache::find(path, &picture)) {
-            // Named as PNG and never guessed: Qt's own PNG reader does it,
-            // where a guess would first load every image format plugin
-            // (and libjpeg, libQt6Svg) to ask each whether it knows the file.
-            QImageReader reader(path, "png");
-            reader.setAutoDetectImageFormat(false);
-            picture = QPixmap::fromImage(reader.read());
+            picture = QPixmap::fromImage(decoded(size, path));
             // The small pictures are drawn again and again (title bar, task
             // bar, About box); the large ones are asked for once, when the
             // window hands the window manager every size, and kept by it.

@@ -4,10 +4,13 @@
 // size really arrives in the program, as it was drawn, and that a size in
 // between is made from them.
 #include "res/app_icon.h"
+#include "res/app_icon_pixels.h"
 
 #include <QImage>
 #include <QPixmap>
 #include <QTest>
+
+#include <algorithm>
 
 class TestAppIcon : public QObject
 {
@@ -70,6 +73,19 @@ private slots:
                 .scaled(256, 256, Qt::KeepAspectRatio, Qt::SmoothTransformation)
                 .toImage()
                 .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+
+    // The window icon is put together from the pixels decoded at build time
+    // (checked against the files above), so showing the window decodes no
+    // picture: every size it offers is among them.
+    void windowIconSizesAreBuiltIn()
+    {
+        const IconPixels *end = kIconPixels + kIconPixelsCount;
+        for (const QSize &size : applicationWindowIcon().availableSizes()) {
+            QVERIFY2(std::any_of(kIconPixels, end,
+                         [&size](const IconPixels &built) { return built.size == size.width(); }),
+                qPrintable(QStringLiteral("%1 px").arg(size.width())));
+        }
     }
 };
 
