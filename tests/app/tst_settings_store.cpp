@@ -119,8 +119,10 @@ bool runWriter(const QStringList &arguments)
 #ifdef Q_OS_UNIX
 // The exit code of another copy writing one value, or nothing when it was
 // still waiting after ten seconds (then it is killed). As a user other than
-// root when asked, for whom permissions count.
-std::optional<int> writerExitCode(const QString &path, bool asNobody = false)
+// root when asked, for whom permissions count; that user may not reach the
+// build tree, so it runs a copy of the writer put where it can.
+std::optional<int> writerExitCode(const QString &path, bool asNobody = false,
+    const QString &program = QStringLiteral(SETTINGS_WRITER))
 {
     QProcess writer;
     if (asNobody) {
@@ -129,7 +131,7 @@ std::optional<int> writerExitCode(const QString &path, bool asNobody = false)
                 ::_exit(3);
         });
     }
-    writer.start(QStringLiteral(SETTINGS_WRITER), {path, kSettings, kFont, QStringLiteral("2")});
+    writer.start(program, {path, kSettings, kFont, QStringLiteral("2")});
     if (!writer.waitForFinished(10000)) {
         writer.kill();
         writer.waitForFinished();
@@ -610,6 +612,7 @@ void TestSettingsStore::lockThatCannotBeTaken()
     const QString lock = path + QStringLiteral(".lock");
     writeFile(path, "[Settings]\nFont=1\n");
     bool asNobody = false;
+    QString writer = QStringLiteral(SETTINGS_WRITER);
     if (kind == QLatin1String("folder")) {
         QVERIFY(QDir().mkdir(lock));
         writeFile(lock + QStringLiteral("/inside"), "x");
@@ -632,9 +635,14 @@ void TestSettingsStore::lockThatCannotBeTaken()
         QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
         QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0666), 0);
         asNobody = true;
+        writer = dir.filePath(QStringLiteral("settings_writer"));
+        QVERIFY(QFile::copy(QStringLiteral(SETTINGS_WRITER), writer));
+        QVERIFY(QFile::setPermissions(writer,
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                | QFile::ExeOther));
     }
 
-    QCOMPARE(writerExitCode(path, asNobody), std::optional<int>(exitCode));
+    QCOMPARE(writerExitCode(path, asNobody, writer), std::optional<int>(exitCode));
     QCOMPARE(readFile(path),
         exitCode == 0 ? QByteArray("[Settings]\nFont=2\n") : QByteArray("[Settings]\nFont=1\n"));
     ::chmod(QFile::encodeName(folder).constData(), 0755);
