@@ -36,7 +36,8 @@ public:
 
     // "Current colour #RRGGBB"
     static QString swatchName(COLORREF colour);
-    // The text of a preview line, as CPickerDlg::paintEvent() draws it.
+    // The text of a preview line: what CPickerDlg::paintEvent() draws and a
+    // screen reader hears.
     static QString lineText(ColourElement element);
 
 private:

@@ -582,15 +582,15 @@ void CPickerDlg::paintEvent(QPaintEvent *event)
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
     painter.setFont(previewFont(m_lfText));
     painter.setPen(toQColor(previewColour(ColourElement::TEXT)));
-    painter.drawText(m_rcTextLine, flags, QStringLiteral("This is some plain text"));
+    painter.drawText(m_rcTextLine, flags, PickerAccessibility::lineText(ColourElement::TEXT));
 
     painter.setFont(previewFont(m_lfLink));
     painter.setPen(toQColor(previewColour(ColourElement::LINK)));
-    painter.drawText(m_rcLinkLine, flags, QStringLiteral("This is an unvisited link"));
+    painter.drawText(m_rcLinkLine, flags, PickerAccessibility::lineText(ColourElement::LINK));
     painter.setPen(toQColor(previewColour(ColourElement::VLINK)));
-    painter.drawText(m_rcVLinkLine, flags, QStringLiteral("This is a visited link"));
+    painter.drawText(m_rcVLinkLine, flags, PickerAccessibility::lineText(ColourElement::VLINK));
     painter.setPen(toQColor(previewColour(ColourElement::ALINK)));
-    painter.drawText(m_rcALinkLine, flags, QStringLiteral("This is an active link"));
+    painter.drawText(m_rcALinkLine, flags, PickerAccessibility::lineText(ColourElement::ALINK));
 
     painter.end();
     TemplateDialog::paintEvent(event);
