@@ -58,10 +58,8 @@ bool rightClickOpensAbout(
     return opened;
 }
 
-// Presses the right button at press and releases it at release (window
-// coordinates), through the window as the window system delivers them, so
-// that the release goes to whatever got the press. True when a box opened.
-bool rightDragOpensAbout(CPickerDlg &window, QPoint press, QPoint release)
+// True when doing opened an About box; the box is closed again at once.
+template<typename Action> bool opensAbout(Action doing)
 {
     bool opened = false;
     QTimer closer;
@@ -73,11 +71,21 @@ bool rightDragOpensAbout(CPickerDlg &window, QPoint press, QPoint release)
         }
     });
     closer.start();
-    QWindow *handle = window.windowHandle();
-    QTest::mousePress(handle, Qt::RightButton, {}, press);
-    QTest::mouseRelease(handle, Qt::RightButton, {}, release);
+    doing();
     QCoreApplication::processEvents();
     return opened;
+}
+
+// Presses the right button at press and releases it at release (window
+// coordinates), through the window as the window system delivers them, so
+// that the release goes to whatever got the press. True when a box opened.
+bool rightDragOpensAbout(CPickerDlg &window, QPoint press, QPoint release)
+{
+    return opensAbout([&] {
+        QWindow *handle = window.windowHandle();
+        QTest::mousePress(handle, Qt::RightButton, {}, press);
+        QTest::mouseRelease(handle, Qt::RightButton, {}, release);
+    });
 }
 
 CHyperLink *link(const TemplateDialog &box, int id)
@@ -321,20 +329,7 @@ void TestAboutDlg::f1OpensTheBox()
     CPickerDlg window(store.store());
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    bool opened = false;
-    QTimer closer;
-    closer.setInterval(10);
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto *about = qobject_cast<CAboutDlg *>(QApplication::activeModalWidget())) {
-            opened = true;
-            about->reject();
-        }
-    });
-    closer.start();
-
-    QTest::keyClick(&window, Qt::Key_F1);
-    QCoreApplication::processEvents();
-    QVERIFY(opened);
+    QVERIFY(opensAbout([&] { QTest::keyClick(&window, Qt::Key_F1); }));
 }
 
 void TestAboutDlg::eachOpeningStartsUnvisited()
