@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line_info.h"
+#include "app/font_config_warm_up.h"
 #include "app/picker_app.h"
 
 #include <QApplication>
@@ -47,7 +48,10 @@ int main(int argc, char *argv[])
             stderr);
         return 1;
     }
+    FontConfigWarmUp fonts;
     QApplication app(argc, argv);
+    // Before the window measures its first text.
+    fonts.wait();
     // Lets a Wayland compositor match the window with its desktop entry (and
     // so with its name and icon); on X11 StartupWMClass does that.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.swatchling"));
