@@ -204,7 +204,7 @@ int main(int argc, char *argv[])
     std::printf(
         "%-16s %10s %10s %10s %14s\n", "program", "median ms", "min ms", "max ms", "peak RSS MiB");
     for (const auto &s : series) {
-        std::printf("%-16s %10.1f %10.1f %10.1f %14.1f\n", s.name, median(s.ms),
+        std::printf("%-16s %10.1f %10.1f %10.1f %14.2f\n", s.name, median(s.ms),
             *std::min_element(s.ms.begin(), s.ms.end()),
             *std::max_element(s.ms.begin(), s.ms.end()), median(s.mib));
     }
@@ -212,7 +212,7 @@ int main(int argc, char *argv[])
     const auto ratios = [&product](const Series &yardstick, const char *name, double goal) {
         const double timeRatio = median(product.ms) / median(yardstick.ms);
         const double memRatio = median(product.mib) / median(yardstick.mib);
-        std::printf("ratio swatchling / %s: start-up %.2f, memory %.2f (goal: both at most %.2f: "
+        std::printf("ratio swatchling / %s: start-up %.3f, memory %.3f (goal: both at most %.2f: "
                     "%s)\n",
             name, timeRatio, memRatio, goal,
             timeRatio <= goal && memRatio <= goal ? "met" : "not met");
