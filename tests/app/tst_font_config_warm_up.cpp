@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef SWATCHLING_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
 #include <cstdlib>
 #include <optional>
 #include <ostream>
@@ -109,6 +113,11 @@ TEST(FontConfigWarmUp, WaitsWhileTheEnvironmentChanges)
         // Not waited for: the destructor waits.
         FontConfigWarmUp warmUp;
     }
+#ifdef SWATCHLING_HAVE_FONTCONFIG
+    // What the thread loaded stays loaded for Qt; Qt frees it when it ends,
+    // and so does this test.
+    FcFini();
+#endif
 }
 
 } // namespace
