@@ -34,9 +34,8 @@ FontConfigWarmUp::~FontConfigWarmUp()
 
 void FontConfigWarmUp::wait()
 {
-    if (m_thread.joinable()) {
+    if (m_thread.joinable())
         m_thread.join();
-    }
 }
 
 void FontConfigWarmUp::moveToEnd(const char *name)
