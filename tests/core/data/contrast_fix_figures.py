@@ -9,16 +9,7 @@
 # Run by hand: /usr/bin/python3 tests/core/data/contrast_fix_figures.py
 import math
 
-
-def decode(v):
-    c = v / 255
-    return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
-
-
-def encode(linear):
-    linear = min(1.0, max(0.0, linear))
-    c = 12.92 * linear if linear <= 0.0031308 else 1.055 * linear ** (1 / 2.4) - 0.055
-    return int(math.floor(c * 255 + 0.5))
+from srgb_curve import decode, encode
 
 
 def luminance_of_linear(r, g, b):
