@@ -25,12 +25,6 @@ namespace {
 
 constexpr COLORREF kPaper = makeColour(0xFF, 0xFF, 0xCC);
 
-COLORREF toColourRef(const QColor &c)
-{
-    return makeColour(static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
-        static_cast<std::uint8_t>(c.blue()));
-}
-
 // The light text of the dark palette on a window of another colour.
 QPalette withWindow(const QColor &window)
 {

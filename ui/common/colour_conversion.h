@@ -10,3 +10,11 @@ inline QColor toQColor(COLORREF colour)
 {
     return QColor(redChannel(colour), greenChannel(colour), blueChannel(colour));
 }
+
+// Qt's colour, in any spec, as a COLORREF; the alpha channel is dropped.
+inline COLORREF toColourRef(const QColor &colour)
+{
+    const QColor rgb = colour.toRgb();
+    return makeColour(static_cast<std::uint8_t>(rgb.red()), static_cast<std::uint8_t>(rgb.green()),
+        static_cast<std::uint8_t>(rgb.blue()));
+}

@@ -190,9 +190,7 @@ QColor CHyperLink::linkColour() const
     else if (m_bVisited)
         colour = m_crVisitedColour;
     // The box shows through the link, so its colour is the background.
-    const QColor box = palette().color(QPalette::Window).toRgb();
-    return toQColor(LinkToneOn(colour,
-        makeColour(std::uint8_t(box.red()), std::uint8_t(box.green()), std::uint8_t(box.blue()))));
+    return toQColor(LinkToneOn(colour, toColourRef(palette().color(QPalette::Window))));
 }
 
 void CHyperLink::repaintLink()

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QUndoCommand>
 
+#include <optional>
+
 // What the commands ask of the window.
 class ColourCommandTarget
 {
@@ -18,34 +20,11 @@ public:
     virtual ~ColourCommandTarget() = default;
     // Selects element, gives it colour and refreshes.
     virtual void restoreElementColour(ColourElement element, COLORREF colour) = 0;
-    // Puts back all five colours and web-safe mode and refreshes.
-    virtual void restoreColours(const ColourSet &colours, bool webSafe) = 0;
+    // Puts back all five colours, and web-safe mode unless it is nullopt
+    // (then the mode stays as it is), and refreshes.
+    virtual void restoreColours(const ColourSet &colours, std::optional<bool> webSafe) = 0;
     // Steps on one control merge while the window counts the same run.
     virtual int editRun() const = 0;
-    virtual bool webSafe() const = 0;
-};
-
-// A step of one bar or a change of one hex box. Steps on the same control
-// merge until another control is used, so a thumb drag or a run of arrow
-// clicks is one step.
-class ChannelEditCommand : public QUndoCommand
-{
-public:
-    ChannelEditCommand(ColourCommandTarget &target, int control, ColourElement element,
-        COLORREF before, COLORREF after);
-    int id() const override { return 1; }
-    bool mergeWith(const QUndoCommand *other) override;
-    void undo() override;
-    void redo() override;
-
-private:
-    ColourCommandTarget &m_target;
-    int m_control;
-    int m_run;
-    ColourElement m_element;
-    COLORREF m_before;
-    COLORREF m_after;
-    bool m_done = true;
 };
 
 // The current element's colour set whole: the chooser's OK, a paste, a pick.
@@ -57,42 +36,69 @@ public:
     void undo() override;
     void redo() override;
 
-private:
+protected:
     ColourCommandTarget &m_target;
     ColourElement m_element;
     COLORREF m_before;
     COLORREF m_after;
+
+private:
+    bool m_done = true;
+};
+
+// A step of one bar or a change of one hex box. Steps on the same control
+// merge until another control is used, so a thumb drag or a run of arrow
+// clicks is one step.
+class ChannelEditCommand : public ElementColourCommand
+{
+public:
+    ChannelEditCommand(ColourCommandTarget &target, int control, ColourElement element,
+        COLORREF before, COLORREF after);
+    int id() const override { return 1; }
+    bool mergeWith(const QUndoCommand *other) override;
+
+private:
+    int m_control;
+    int m_run;
+};
+
+// All five colours replaced, and web-safe mode with them where it is given.
+class ColourSetCommand : public QUndoCommand
+{
+public:
+    ColourSetCommand(ColourCommandTarget &target, const QString &text, const ColourSet &before,
+        std::optional<bool> webSafeBefore, const ColourSet &after,
+        std::optional<bool> webSafeAfter);
+    void undo() override;
+    void redo() override;
+
+private:
+    ColourCommandTarget &m_target;
+    ColourSet m_before;
+    ColourSet m_after;
+    std::optional<bool> m_webSafeBefore;
+    std::optional<bool> m_webSafeAfter;
     bool m_done = true;
 };
 
 // All five colours replaced by an import, whatever its source. Web-safe mode
 // stays as it is: an import only ever switches it off, and colours that were
 // right for the mode then are right for it now.
-class ImportCommand : public QUndoCommand
+class ImportCommand : public ColourSetCommand
 {
 public:
-    ImportCommand(ColourCommandTarget &target, const ColourSet &before, const ColourSet &after);
-    void undo() override;
-    void redo() override;
-
-private:
-    ColourCommandTarget &m_target;
-    ColourSet m_before;
-    ColourSet m_after;
-    bool m_done = true;
+    ImportCommand(ColourCommandTarget &target, const ColourSet &before, const ColourSet &after)
+        : ColourSetCommand(
+            target, QStringLiteral("Import"), before, std::nullopt, after, std::nullopt)
+    { }
 };
 
 // Web-safe mode switched on: the five colours snapped and the mode together.
-class WebSafeCommand : public QUndoCommand
+class WebSafeCommand : public ColourSetCommand
 {
 public:
-    WebSafeCommand(ColourCommandTarget &target, const ColourSet &before, const ColourSet &after);
-    void undo() override;
-    void redo() override;
-
-private:
-    ColourCommandTarget &m_target;
-    ColourSet m_before;
-    ColourSet m_after;
-    bool m_done = true;
+    WebSafeCommand(ColourCommandTarget &target, const ColourSet &before, const ColourSet &after)
+        : ColourSetCommand(
+            target, QStringLiteral("Use only web-safe colours"), before, false, after, true)
+    { }
 };

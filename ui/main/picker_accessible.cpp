@@ -3,6 +3,7 @@
 
 #include "res/resource.h"
 #include "ui/main/painted_part.h"
+#include "ui/main/picker_controls.h"
 #include "ui/main/picker_dlg.h"
 
 #include <QAccessible>
@@ -14,25 +15,10 @@
 
 namespace {
 
-struct ChannelNames
-{
-    int bar;
-    int hexBox;
-    const char *name;
-    int shift;
-};
-constexpr std::array<ChannelNames, 3> kChannels {{
-    {IDC_RED_BAR, IDC_RED_HEX, "Red", 0},
-    {IDC_GREEN_BAR, IDC_GREEN_HEX, "Green", 8},
-    {IDC_BLUE_BAR, IDC_BLUE_HEX, "Blue", 16},
-}};
-
-constexpr int kTop = 255; // the bars are inverted: the top means 255
-
-const ChannelNames *channelOfBar(const QObject *bar)
+const Channel *channelOfBar(const QObject *bar)
 {
     const int id = bar->property("controlId").toInt();
-    for (const ChannelNames &c : kChannels) {
+    for (const Channel &c : kChannels) {
         if (c.bar == id)
             return &c;
     }
@@ -43,7 +29,7 @@ const ChannelNames *channelOfBar(const QObject *bar)
 class ChannelBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface
 {
 public:
-    ChannelBarAccessible(QScrollBar *bar, CPickerDlg *window, const ChannelNames &channel)
+    ChannelBarAccessible(QScrollBar *bar, CPickerDlg *window, const Channel &channel)
         : QAccessibleWidget(bar, QAccessible::ScrollBar)
         , m_window(window)
         , m_channel(channel)
@@ -94,7 +80,7 @@ private:
     int channel() const { return kTop - scrollBar()->value(); }
 
     CPickerDlg *m_window;
-    const ChannelNames &m_channel;
+    const Channel &m_channel;
 };
 
 class SwatchAccessible : public QAccessibleWidget
@@ -179,7 +165,7 @@ QAccessibleInterface *pickerFactory(const QString &className, QObject *object)
     if (className == QLatin1String("QScrollBar")) {
         auto *bar = qobject_cast<QScrollBar *>(object);
         auto *window = bar ? qobject_cast<CPickerDlg *>(bar->parentWidget()) : nullptr;
-        const ChannelNames *channel = window ? channelOfBar(bar) : nullptr;
+        const Channel *channel = window ? channelOfBar(bar) : nullptr;
         if (channel)
             return new ChannelBarAccessible(bar, window, *channel);
         return nullptr;
@@ -217,7 +203,7 @@ PickerAccessibility::PickerAccessibility(CPickerDlg *window)
 {
     installFactoryOnce();
 
-    for (const ChannelNames &c : kChannels) {
+    for (const Channel &c : kChannels) {
         // With a screen reader already listening, an event while the window
         // was built may have made the bar a plain interface before the
         // factory was there; it is dropped, so the next query makes the

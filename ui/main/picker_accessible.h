@@ -31,9 +31,6 @@ public:
     // line descriptions. The bars report their own moves.
     void colourShown();
 
-    PaintedPart *swatch() const { return m_swatch; }
-    PaintedPart *preview() const { return m_preview; }
-
     // "Current colour #RRGGBB"
     static QString swatchName(COLORREF colour);
     // The text of a preview line: what CPickerDlg::paintEvent() draws and a

@@ -14,6 +14,7 @@
 #include "ui/common/platform_ui.h"
 #include "ui/common/radio_group_focus.h"
 #include "ui/main/picker_accessible.h"
+#include "ui/main/picker_controls.h"
 #include "ui/main/upper_case_validator.h"
 
 #include <QApplication>
@@ -37,24 +38,6 @@ namespace {
 
 using namespace SettingsNames;
 
-// The controls of one channel and the place of its byte in a COLORREF.
-struct Channel
-{
-    int label;
-    int hexBox;
-    int bar;
-    int shift;
-};
-constexpr std::array<Channel, 3> kChannels {{
-    {IDC_RED_VALUE, IDC_RED_HEX, IDC_RED_BAR, 0},
-    {IDC_GREEN_VALUE, IDC_GREEN_HEX, IDC_GREEN_BAR, 8},
-    {IDC_BLUE_VALUE, IDC_BLUE_HEX, IDC_BLUE_BAR, 16},
-}};
-
-// The element buttons in ColourElement order.
-constexpr std::array<int, kColourElementCount> kElementButtons {
-    IDC_BACKGROUND, IDC_TEXT, IDC_LINK, IDC_VLINK, IDC_ALINK};
-
 // Control, string
 constexpr std::array<std::pair<int, int>, 11> kToolTips {{
     {IDC_BACKGROUND, IDS_TIP_BACKGROUND},
@@ -72,8 +55,6 @@ constexpr std::array<std::pair<int, int>, 11> kToolTips {{
 
 // The preview faces, indexed by "Font".
 constexpr std::array<const char *, 3> kFaceNames {"Arial", "Times New Roman", "Courier New"};
-
-constexpr int kTop = 255; // the highest position of a bar, and of a channel
 
 // The bars are inverted: the top means 255.
 int barPosition(std::uint8_t channel)
@@ -421,12 +402,8 @@ void CPickerDlg::OnChooseColour()
         = PlatformUi::instance().chooseColour(this, toQColor(*m_pCurrent));
     if (!chosen || !chosen->isValid())
         return;
-    const QColor rgb = chosen->toRgb();
     // The chooser cannot be reached in web-safe mode, so nothing is snapped.
-    setCurrentColour(
-        makeColour(static_cast<std::uint8_t>(rgb.red()), static_cast<std::uint8_t>(rgb.green()),
-            static_cast<std::uint8_t>(rgb.blue())),
-        QStringLiteral("Choose a colour"));
+    setCurrentColour(toColourRef(*chosen), QStringLiteral("Choose a colour"));
 }
 
 void CPickerDlg::mouseDoubleClickEvent(QMouseEvent *event)
@@ -495,6 +472,8 @@ bool CPickerDlg::eventFilter(QObject *watched, QEvent *event)
             }
         }
     }
+    if (rightReleaseEvent(watched, event))
+        return true;
     return TemplateDialog::eventFilter(watched, event);
 }
 

@@ -45,7 +45,8 @@
 // element buttons one tab stop with arrow keys; PickerAccessibility
 // (picker_accessible.cpp) puts PaintedPart stand-ins (painted_part.cpp) over
 // the swatch and the preview's lines, so that they take the focus and show
-// their tooltips, gives the channel bars their names and channel values, and
+// their tooltips, gives the channel bars their names and channel values (from
+// the channel table of picker_controls.h, which the window walks too), and
 // after every RefreshDisplay() tells screen readers what changed.
 //
 // A file import reads the tag through FileImportRunner (file_import_runner.h:
@@ -195,6 +196,10 @@ protected:
     // picker_dlg_about.cpp
     void mouseReleaseEvent(QMouseEvent *event) override;
     void installAboutTrigger(); // called once by OnInitDialog()
+    // True when it has taken a right-button release inside the window, which
+    // opens the About box or nothing by where the pointer is; eventFilter()
+    // asks it.
+    bool rightReleaseEvent(QObject *watched, QEvent *event);
 
     // picker_dlg_extras.cpp
     bool event(QEvent *event) override;
@@ -268,9 +273,8 @@ private:
     void recordChannelEdit(int control, COLORREF before);
     void endEditRun();
     void restoreElementColour(ColourElement element, COLORREF colour) override;
-    void restoreColours(const ColourSet &colours, bool webSafe) override;
+    void restoreColours(const ColourSet &colours, std::optional<bool> webSafe) override;
     int editRun() const override { return m_editRun; }
-    bool webSafe() const override { return m_bWebSafe; }
     void startPicker(ScreenPicker *picker);
     void showColourValueMenu(const QPoint &globalPos);
     bool colourBoxEvent(QObject *watched, QEvent *event);

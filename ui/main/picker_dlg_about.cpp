@@ -7,7 +7,6 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
-#include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QShortcut>
@@ -35,45 +34,30 @@ bool releaseOpensAbout(const QWidget &window, QPoint pos)
     return true;
 }
 
+} // namespace
+
 // Qt hands a release to the widget that got the press, wherever the pointer
 // is then. This puts every right-button release inside the window where the
 // pointer is: it opens the box or does nothing by that place, and no control
 // or the window sees it otherwise. Context menus are windows of their own and
 // are not touched.
-class RightReleaseRule : public QObject
+bool CPickerDlg::rightReleaseEvent(QObject *watched, QEvent *event)
 {
-public:
-    explicit RightReleaseRule(CPickerDlg *window)
-        : QObject(window)
-        , m_window(window)
-    { }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::MouseButtonRelease)
-            return false;
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        auto *widget = qobject_cast<QWidget *>(watched);
-        if (mouse->button() != Qt::RightButton || !widget || widget == m_window
-            || widget->window() != m_window)
-            return false;
-        const QPoint pos = m_window->mapFromGlobal(mouse->globalPosition().toPoint());
-        mouse->accept();
-        if (releaseOpensAbout(*m_window, pos))
-            m_window->OnRButtonUp();
-        return true;
-    }
-
-private:
-    CPickerDlg *m_window;
-};
-
-} // namespace
+    if (event->type() != QEvent::MouseButtonRelease)
+        return false;
+    auto *mouse = static_cast<QMouseEvent *>(event);
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (mouse->button() != Qt::RightButton || !widget || widget == this || widget->window() != this)
+        return false;
+    const QPoint pos = mapFromGlobal(mouse->globalPosition().toPoint());
+    mouse->accept();
+    if (releaseOpensAbout(*this, pos))
+        OnRButtonUp();
+    return true;
+}
 
 void CPickerDlg::installAboutTrigger()
 {
-    qApp->installEventFilter(new RightReleaseRule(this));
     // F1 opens the box too, for those who do not use a mouse.
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, &CPickerDlg::OnRButtonUp);

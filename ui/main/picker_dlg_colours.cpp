@@ -8,8 +8,10 @@
 
 #include "core/css_colour.h"
 #include "res/resource.h"
+#include "ui/common/colour_conversion.h"
 #include "ui/common/platform_ui.h"
 #include "ui/main/colour_value_menu.h"
+#include "ui/main/picker_controls.h"
 #include "ui/main/screen_picker/portal_screen_picker.h"
 #include "ui/main/screen_picker/x11_screen_picker.h"
 
@@ -25,9 +27,6 @@
 #include <array>
 
 namespace {
-
-constexpr std::array<int, kColourElementCount> kElementButtons {
-    IDC_BACKGROUND, IDC_TEXT, IDC_LINK, IDC_VLINK, IDC_ALINK};
 
 const QString kPickCaption = QStringLiteral("Pick from the screen");
 
@@ -103,11 +102,11 @@ void CPickerDlg::restoreElementColour(ColourElement element, COLORREF colour)
     m_bRestoring = false;
 }
 
-void CPickerDlg::restoreColours(const ColourSet &colours, bool webSafe)
+void CPickerDlg::restoreColours(const ColourSet &colours, std::optional<bool> webSafe)
 {
     m_bRestoring = true;
     m_colours.values = colours.values;
-    if (webSafe != m_bWebSafe)
+    if (webSafe && *webSafe != m_bWebSafe)
         ToggleWebSafe();
     RefreshDisplay(true, true, true);
     m_bRestoring = false;
@@ -160,10 +159,7 @@ void CPickerDlg::startPicker(ScreenPicker *picker)
     };
     connect(picker, &ScreenPicker::picked, this, [this, finished](const QColor &colour) {
         finished();
-        const QColor rgb = colour.toRgb();
-        setCurrentColour(makeColour(std::uint8_t(rgb.red()), std::uint8_t(rgb.green()),
-                             std::uint8_t(rgb.blue())),
-            kPickCaption);
+        setCurrentColour(toColourRef(colour), kPickCaption);
     });
     connect(picker, &ScreenPicker::cancelled, this, finished);
     connect(picker, &ScreenPicker::failed, this, [this, finished] {

@@ -2,6 +2,7 @@
 #include "ui/main/screen_picker/x11_screen_picker.h"
 
 #include "core/css_colour.h"
+#include "ui/common/colour_conversion.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -136,10 +137,8 @@ void X11PickerWindow::paintEvent(QPaintEvent *)
 
     const QColor colour = colourAt(m_pointer);
     QString hex;
-    if (colour.isValid()) {
-        hex = QString::fromStdString(FormatCssHex(makeColour(std::uint8_t(colour.red()),
-            std::uint8_t(colour.green()), std::uint8_t(colour.blue()))));
-    }
+    if (colour.isValid())
+        hex = QString::fromStdString(FormatCssHex(toColourRef(colour)));
     painter.drawText(QRect(loupe.left(), zoomed.bottom() + 1, loupe.width(), kLabelHeight),
         Qt::AlignCenter, hex);
 }
