@@ -121,8 +121,7 @@ bool mayHoldLock(const QString &lockPath, bool &missing)
 SettingsStore::SettingsStore() = default;
 
 SettingsStore::SettingsStore(const QString &fileName)
-    : m_fileName(fileName)
-    , m_path(fileName)
+    : m_path(fileName)
     , m_settings(open())
 { }
 
@@ -130,7 +129,6 @@ SettingsStore::~SettingsStore() = default;
 
 void SettingsStore::SetRegistryKey(const QString &company)
 {
-    m_fileName.clear();
     m_company = company;
 #ifdef Q_OS_WIN
     m_path.clear();
@@ -192,15 +190,19 @@ bool SettingsStore::lockIsFree() const
     return true;
 }
 
-int SettingsStore::GetProfileInt(const QString &section, const QString &entry, int fallback) const
+int SettingsStore::profileInt(const QSettings *settings, const QString &key, int fallback) const
 {
-    const QString key = keyOf(section, entry);
     if (const auto unsaved = m_unsaved.constFind(key); unsaved != m_unsaved.cend())
         return *unsaved;
-    const auto settings = open();
     if (!settings)
         return fallback;
     return toProfileInt(settings->value(key)).value_or(fallback);
+}
+
+int SettingsStore::GetProfileInt(const QString &section, const QString &entry, int fallback) const
+{
+    const auto settings = open();
+    return profileInt(settings.get(), keyOf(section, entry), fallback);
 }
 
 bool SettingsStore::WriteProfileInt(const QString &section, const QString &entry, int value)
@@ -237,11 +239,16 @@ void SettingsStore::EnsureDefaultSettings()
     // The missing values go to the file together, in one locked write, rather
     // than one file replacement (and one fsync) each.
     QList<ProfileInt> missingValues;
-    for (const DefaultValue &value : kDefaultValues) {
-        const int stored = GetProfileInt(value.section, value.entry, -1);
-        const bool missing = value.entry == kFont ? stored < 0 || stored > 2 : stored == -1;
-        if (missing)
-            missingValues.append({value.section, value.entry, value.value});
+    {
+        // One view of the store serves all the reads; it is let go before the
+        // write.
+        const auto settings = open();
+        for (const DefaultValue &value : kDefaultValues) {
+            const int stored = profileInt(settings.get(), keyOf(value.section, value.entry), -1);
+            const bool missing = value.entry == kFont ? stored < 0 || stored > 2 : stored == -1;
+            if (missing)
+                missingValues.append({value.section, value.entry, value.value});
+        }
     }
     if (!missingValues.isEmpty())
         WriteProfileInts(missingValues);

@@ -91,11 +91,13 @@ private:
     // A fresh view of the store, or nullptr before SetRegistryKey() and for
     // a store found unusable.
     std::unique_ptr<QSettings> open() const;
+    // The value of this run that never reached the store, else the one read
+    // through settings (nullptr: none), else fallback.
+    int profileInt(const QSettings *settings, const QString &key, int fallback) const;
     // Whether the lock that QSettings takes for a write is free now, or was
     // stale and has been removed, within kLockTimeoutMs.
     bool lockIsFree() const;
 
-    QString m_fileName; // set for a store in a file of its own
     QString m_company; // set by SetRegistryKey()
     QString m_path; // the file of the store, empty for the registry
     mutable bool m_unusable = false; // not a regular file: left alone

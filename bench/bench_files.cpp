@@ -34,6 +34,8 @@ constexpr std::string_view kLines[] = {
 
 constexpr std::string_view kTag = "<body bgcolor=\"#ffffff\" text=\"#000000\" link=\"#0000ff\">";
 
+} // namespace
+
 bool writeAll(int fd, const char *data, std::size_t size)
 {
     while (size > 0) {
@@ -45,8 +47,6 @@ bool writeAll(int fd, const char *data, std::size_t size)
     }
     return true;
 }
-
-} // namespace
 
 std::string_view layoutName(Layout layout)
 {

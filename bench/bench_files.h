@@ -35,6 +35,10 @@ private:
     std::filesystem::path m_path;
 };
 
+// Writes all size bytes to fd, however many each write() takes; false on an
+// error.
+bool writeAll(int fd, const char *data, std::size_t size);
+
 // Writes a file of exactly size bytes in the layout; false on a write error.
 bool writeTextFile(const std::filesystem::path &file, Layout layout, std::size_t size);
 

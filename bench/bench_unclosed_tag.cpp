@@ -30,7 +30,7 @@ bool writeUnclosed(const fs::path &file, bool sparse)
         return false;
     bool ok = true;
     std::string head = "<html>\n<head></head>\n<body bgcolor=\"#ffffff\"\n";
-    ok = ::write(fd, head.data(), head.size()) == ssize_t(head.size());
+    ok = bench::writeAll(fd, head.data(), head.size());
     if (sparse) {
         ok = ok && ::ftruncate(fd, off_t(kSize)) == 0;
     } else {
@@ -40,7 +40,7 @@ bool writeUnclosed(const fs::path &file, bool sparse)
         std::size_t done = head.size();
         while (ok && done < kSize) {
             const std::size_t n = std::min(block.size(), kSize - done);
-            ok = ::write(fd, block.data(), n) == ssize_t(n);
+            ok = bench::writeAll(fd, block.data(), n);
             done += n;
         }
     }

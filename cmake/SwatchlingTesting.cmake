@@ -15,6 +15,18 @@ function(swatchling_add_gtest name)
         PROPERTIES ENVIRONMENT "SWATCHLING_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data")
 endfunction()
 
+# The environment and time limit of every Qt test run: the offscreen
+# platform, a home of its own under the build tree, the test data, and any
+# VAR=VALUE entries given after the test's name.
+function(_swatchling_set_qtest_properties name)
+    set(home "${CMAKE_CURRENT_BINARY_DIR}/${name}.home")
+    set(environment
+        "QT_QPA_PLATFORM=offscreen" "HOME=${home}" "XDG_CONFIG_HOME=${home}/.config"
+        "XDG_DATA_HOME=${home}/.local/share" "XDG_RUNTIME_DIR=${home}/run"
+        "SWATCHLING_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data" ${ARGN})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 120)
+endfunction()
+
 # swatchling_add_qtest(<name> SOURCES ... [LIBS ...] [RUN_WITH command ...])
 #   A QtTest executable run on the offscreen platform, one CTest test.
 #   RUN_WITH names a script that starts what the test needs (a display, a
@@ -26,10 +38,7 @@ function(swatchling_add_qtest name)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
     add_test(NAME ${name} COMMAND ${ARG_RUN_WITH} $<TARGET_FILE:${name}>)
-    set(home "${CMAKE_CURRENT_BINARY_DIR}/${name}.home")
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT
-        "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_RUNTIME_DIR=${home}/run;SWATCHLING_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data"
-        TIMEOUT 120)
+    _swatchling_set_qtest_properties(${name})
 endfunction()
 
 # swatchling_add_qtest_run(<test name> <qtest target> [VAR=VALUE ...])
@@ -37,8 +46,5 @@ endfunction()
 #   environment, for example at another scale.
 function(swatchling_add_qtest_run name target)
     add_test(NAME ${name} COMMAND ${target})
-    set(home "${CMAKE_CURRENT_BINARY_DIR}/${name}.home")
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT
-        "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_RUNTIME_DIR=${home}/run;SWATCHLING_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data;${ARGN}"
-        TIMEOUT 120)
+    _swatchling_set_qtest_properties(${name} ${ARGN})
 endfunction()

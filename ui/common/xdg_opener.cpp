@@ -16,26 +16,12 @@
 
 namespace {
 
-// What the watch process reports through its pipe.
-struct Verdict
+// The watch's one-byte report: whether xdg-open took the target (exit
+// status 0, or still running at the limit).
+void reportOpened(int fd, bool opened)
 {
-    enum Kind : int { Exited, Signalled, StillRunning, NotStarted } kind;
-    int code;
-};
-
-void writeVerdict(int fd, Verdict verdict)
-{
-    const char *bytes = reinterpret_cast<const char *>(&verdict);
-    std::size_t left = sizeof verdict;
-    while (left > 0) {
-        const ssize_t n = ::write(fd, bytes, left);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return;
-        bytes += n;
-        left -= std::size_t(n);
-    }
+    const char byte = opened ? 1 : 0;
+    while (::write(fd, &byte, 1) < 0 && errno == EINTR) { }
 }
 
 long long monotonicMs()
@@ -51,18 +37,12 @@ long long monotonicMs()
 // made here: the parent has threads.
 [[noreturn]] void watch(const char *program, char *const argv[], long long limitMs, int reportFd)
 {
-    int execPipe[2];
-    if (::pipe2(execPipe, O_CLOEXEC) != 0) {
-        writeVerdict(reportFd, {Verdict::NotStarted, errno});
-        ::_exit(0);
-    }
     const pid_t opener = ::fork();
     if (opener < 0) {
-        writeVerdict(reportFd, {Verdict::NotStarted, errno});
+        reportOpened(reportFd, false);
         ::_exit(0);
     }
     if (opener == 0) {
-        ::close(execPipe[0]);
         ::close(reportFd);
         // Its own session: a Ctrl+C meant for this program does not reach it.
         ::setsid();
@@ -73,21 +53,8 @@ long long monotonicMs()
                 ::close(null);
         }
         ::execv(program, argv);
-        const int error = errno;
-        (void)::write(execPipe[1], &error, sizeof error);
+        // Not started: a status other than 0, as for any failure.
         ::_exit(127);
-    }
-    ::close(execPipe[1]);
-    int execError = 0;
-    ssize_t n;
-    do {
-        n = ::read(execPipe[0], &execError, sizeof execError);
-    } while (n < 0 && errno == EINTR);
-    ::close(execPipe[0]);
-    if (n == ssize_t(sizeof execError)) {
-        ::waitpid(opener, nullptr, 0);
-        writeVerdict(reportFd, {Verdict::NotStarted, execError});
-        ::_exit(0);
     }
 
     const long long deadline = monotonicMs() + limitMs;
@@ -95,14 +62,11 @@ long long monotonicMs()
         int status = 0;
         const pid_t done = ::waitpid(opener, &status, WNOHANG);
         if (done == opener) {
-            if (WIFEXITED(status))
-                writeVerdict(reportFd, {Verdict::Exited, WEXITSTATUS(status)});
-            else
-                writeVerdict(reportFd, {Verdict::Signalled, WTERMSIG(status)});
+            reportOpened(reportFd, WIFEXITED(status) && WEXITSTATUS(status) == 0);
             ::_exit(0);
         }
         if (done < 0 && errno != EINTR) {
-            writeVerdict(reportFd, {Verdict::NotStarted, errno});
+            reportOpened(reportFd, false);
             ::_exit(0);
         }
         if (monotonicMs() >= deadline)
@@ -110,7 +74,7 @@ long long monotonicMs()
         const timespec pause {0, 5 * 1000 * 1000};
         ::nanosleep(&pause, nullptr);
     }
-    writeVerdict(reportFd, {Verdict::StillRunning, 0});
+    reportOpened(reportFd, true);
     ::_exit(0);
 }
 
@@ -158,19 +122,16 @@ bool XdgOpener::open(const QString &target) const
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     readable.setEnabled(false);
 
-    Verdict verdict {Verdict::NotStarted, 0};
+    char opened = 0;
     ssize_t n;
     do {
-        n = ::read(report[0], &verdict, sizeof verdict);
+        n = ::read(report[0], &opened, 1);
     } while (n < 0 && errno == EINTR);
     ::close(report[0]);
-    if (n != ssize_t(sizeof verdict))
+    if (n != 1)
         ::kill(watcher, SIGKILL);
     // The watch ends right after its report; it is reaped here.
     while (::waitpid(watcher, nullptr, 0) < 0 && errno == EINTR) { }
 
-    if (n != ssize_t(sizeof verdict))
-        return false;
-    return (verdict.kind == Verdict::Exited && verdict.code == 0)
-        || verdict.kind == Verdict::StillRunning;
+    return n == 1 && opened == 1;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dialogs/options_dlg.h"
 
+#include "core/vision.h"
 #include "res/resource.h"
 #include "res/string_table.h"
 #include "ui/common/radio_group_focus.h"
@@ -36,6 +37,7 @@ constexpr const char *kVisionChoices[] = {
     "Tritanopia (no blue cones)",
     "Achromatopsia (no colour)",
 };
+static_assert(std::size(kVisionChoices) == kVisionCount, "one entry per vision of core/vision.h");
 
 constexpr std::pair<int, int> kToolTips[] = {
     {IDC_FONT_ARIAL, IDS_TIP_FONT},
@@ -88,8 +90,7 @@ bool COptionsDlg::OnInitDialog()
     dlgItem<QRadioButton>(kFontButtons[known ? m_nFont : 0])->setChecked(true);
 
     // A vision outside the list shows as normal colour vision.
-    const bool listed = m_nVision >= 0 && m_nVision < int(std::size(kVisionChoices));
-    dlgItem<QComboBox>(IDC_VISION)->setCurrentIndex(listed ? m_nVision : 0);
+    dlgItem<QComboBox>(IDC_VISION)->setCurrentIndex(static_cast<int>(VisionFromSetting(m_nVision)));
 
     for (const auto &[id, string] : kToolTips)
         GetDlgItem(id)->setToolTip(loadString(string));
