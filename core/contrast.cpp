@@ -27,8 +27,12 @@ std::string verdictLine(double ratio)
 
 double RelativeLuminance(COLORREF colour)
 {
-    return 0.2126 * SrgbToLinear(redChannel(colour)) + 0.7152 * SrgbToLinear(greenChannel(colour))
-        + 0.0722 * SrgbToLinear(blueChannel(colour));
+    return RelativeLuminance(ToLinearRgb(colour));
+}
+
+double RelativeLuminance(const LinearRgb &c)
+{
+    return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b;
 }
 
 double ContrastRatio(COLORREF a, COLORREF b)
