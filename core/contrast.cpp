@@ -37,9 +37,12 @@ double RelativeLuminance(const LinearRgb &c)
 
 double ContrastRatio(COLORREF a, COLORREF b)
 {
-    const double la = RelativeLuminance(a);
-    const double lb = RelativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return ContrastRatioOfLuminances(RelativeLuminance(a), RelativeLuminance(b));
+}
+
+double ContrastRatioOfLuminances(double x, double y)
+{
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
 }
 
 ContrastLevel ContrastLevelOf(double ratio)

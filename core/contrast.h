@@ -15,6 +15,9 @@ double RelativeLuminance(const LinearRgb &rgb);
 
 // (L1 + 0.05) / (L2 + 0.05) with L1 the lighter: 1 to 21, whatever the order.
 double ContrastRatio(COLORREF a, COLORREF b);
+// The same of two relative luminances. Not an overload of ContrastRatio(),
+// where two int literals would fit either.
+double ContrastRatioOfLuminances(double x, double y);
 
 enum class ContrastLevel { Fails, AALargeText, AA, AAA };
 
