@@ -47,9 +47,9 @@ double ContrastRatioOfLuminances(double x, double y)
 
 ContrastLevel ContrastLevelOf(double ratio)
 {
-    if (ratio >= 7.0)
+    if (ratio >= kContrastAAA)
         return ContrastLevel::AAA;
-    if (ratio >= 4.5)
+    if (ratio >= kContrastAA)
         return ContrastLevel::AA;
     if (ratio >= 3.0)
         return ContrastLevel::AALargeText;

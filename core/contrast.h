@@ -19,6 +19,10 @@ double ContrastRatio(COLORREF a, COLORREF b);
 // where two int literals would fit either.
 double ContrastRatioOfLuminances(double x, double y);
 
+// The least ratios normal text needs at levels AA and AAA.
+inline constexpr double kContrastAA = 4.5;
+inline constexpr double kContrastAAA = 7.0;
+
 enum class ContrastLevel { Fails, AALargeText, AA, AAA };
 
 // The level normal text reaches; "at least" is >= on the unrounded ratio.
