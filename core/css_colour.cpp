@@ -223,7 +223,8 @@ std::optional<COLORREF> parseHex(std::string_view digits)
     if (n <= 4) {
         if (n == 4 && d[3] != 15)
             return std::nullopt;
-        return makeColour(std::uint8_t(d[0] * 17), std::uint8_t(d[1] * 17), std::uint8_t(d[2] * 17));
+        return makeColour(
+            std::uint8_t(d[0] * 17), std::uint8_t(d[1] * 17), std::uint8_t(d[2] * 17));
     }
     if (n == 8 && (d[6] != 15 || d[7] != 15))
         return std::nullopt;
@@ -254,8 +255,7 @@ class Arguments
 public:
     explicit Arguments(std::string_view text)
         : m_text(text)
-    {
-    }
+    { }
 
     void skipBlanks()
     {
@@ -424,8 +424,8 @@ COLORREF fromHsl(double hue, double saturation, double lightness)
         const double k = std::fmod(n + hue / 30.0, 12.0);
         return l - a * std::max(-1.0, std::min({k - 3.0, 9.0 - k, 1.0}));
     };
-    return makeColour(roundChannel(f(0) * 255.0), roundChannel(f(8) * 255.0),
-        roundChannel(f(4) * 255.0));
+    return makeColour(
+        roundChannel(f(0) * 255.0), roundChannel(f(8) * 255.0), roundChannel(f(4) * 255.0));
 }
 
 std::optional<COLORREF> parseFunction(std::string_view name, std::string_view inside)
