@@ -442,11 +442,6 @@ std::optional<COLORREF> parseFunction(std::string_view name, std::string_view in
         roundChannel(rgbChannel(args->c[2])));
 }
 
-std::string hexText(COLORREF colour)
-{
-    return "#" + FormatColourValue(colour);
-}
-
 } // namespace
 
 std::optional<COLORREF> ParseCssColour(std::string_view text)
@@ -478,7 +473,7 @@ std::optional<COLORREF> ParseCssColour(std::string_view text)
 
 std::string FormatCssHex(COLORREF colour)
 {
-    return hexText(colour);
+    return "#" + FormatColourValue(colour);
 }
 
 std::string FormatCssRgb(COLORREF colour)
