@@ -179,15 +179,6 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-int hexValue(char c)
-{
-    if (isDigit(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 // CSS counts only these as white space; the ';' of a declaration may follow.
 bool isCssBlank(char c)
 {
@@ -214,10 +205,9 @@ std::optional<COLORREF> parseHex(std::string_view digits)
     const std::size_t n = digits.size();
     if (n != 3 && n != 4 && n != 6 && n != 8)
         return std::nullopt;
-    std::array<int, 8> d {};
+    std::array<std::uint8_t, 8> d {};
     for (std::size_t i = 0; i < n; ++i) {
-        d[i] = hexValue(digits[i]);
-        if (d[i] < 0)
+        if (!ParseHexChannel(digits.substr(i, 1), d[i]))
             return std::nullopt;
     }
     if (n <= 4) {
