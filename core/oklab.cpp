@@ -69,8 +69,8 @@ bool InSrgbGamut(const OkLab &lab)
 OkLab ReduceChromaToGamut(const OkLch &lch)
 {
     OkLch point {std::clamp(lch.L, 0.0, 1.0), std::max(lch.C, 0.0), lch.h};
-    if (InSrgbGamut(ToOkLab(point)))
-        return ToOkLab(point);
+    if (const OkLab lab = ToOkLab(point); InSrgbGamut(lab))
+        return lab;
     // The colours of one lightness and hue that sRGB shows run from the grey
     // out to the edge of the gamut: halve the interval to find the edge.
     double inside = 0;
