@@ -27,22 +27,29 @@ std::string verdictLine(double ratio)
 
 double RelativeLuminance(COLORREF colour)
 {
-    return 0.2126 * SrgbToLinear(redChannel(colour)) + 0.7152 * SrgbToLinear(greenChannel(colour))
-        + 0.0722 * SrgbToLinear(blueChannel(colour));
+    return RelativeLuminance(ToLinearRgb(colour));
+}
+
+double RelativeLuminance(const LinearRgb &c)
+{
+    return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b;
 }
 
 double ContrastRatio(COLORREF a, COLORREF b)
 {
-    const double la = RelativeLuminance(a);
-    const double lb = RelativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return ContrastRatioOfLuminances(RelativeLuminance(a), RelativeLuminance(b));
+}
+
+double ContrastRatioOfLuminances(double x, double y)
+{
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
 }
 
 ContrastLevel ContrastLevelOf(double ratio)
 {
-    if (ratio >= 7.0)
+    if (ratio >= kContrastAAA)
         return ContrastLevel::AAA;
-    if (ratio >= 4.5)
+    if (ratio >= kContrastAA)
         return ContrastLevel::AA;
     if (ratio >= 3.0)
         return ContrastLevel::AALargeText;

@@ -4,14 +4,24 @@
 // Contrast figures of the WCAG 2 definition, for the preview's tooltips.
 
 #include "core/colour.h"
+#include "core/srgb.h"
 
 #include <string>
 
 // Relative luminance, 0 (black) to 1 (white).
 double RelativeLuminance(COLORREF colour);
+// The same of an unrounded colour in linear light, inside the gamut.
+double RelativeLuminance(const LinearRgb &rgb);
 
 // (L1 + 0.05) / (L2 + 0.05) with L1 the lighter: 1 to 21, whatever the order.
 double ContrastRatio(COLORREF a, COLORREF b);
+// The same of two relative luminances. Not an overload of ContrastRatio(),
+// where two int literals would fit either.
+double ContrastRatioOfLuminances(double x, double y);
+
+// The least ratios normal text needs at levels AA and AAA.
+inline constexpr double kContrastAA = 4.5;
+inline constexpr double kContrastAAA = 7.0;
 
 enum class ContrastLevel { Fails, AALargeText, AA, AAA };
 

@@ -19,11 +19,6 @@ constexpr double kScanStep = 1.0 / 512;
 // The step taken past the exact point while its 8-bit colour falls short.
 constexpr double kNudgeStep = 1.0 / 4096;
 
-double ratioOfLuminances(double x, double y)
-{
-    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
-}
-
 // The nearest colour on the hue line of origin, towards white or towards
 // black, whose 8-bit form reaches the target; none when the end of the line
 // does not reach it either.
@@ -39,7 +34,8 @@ std::optional<COLORREF> alongHueLine(
         return ReduceChromaToGamut(OkLch {L, origin.C, origin.h});
     };
     const auto passes = [&](double L) {
-        return ratioOfLuminances(RelativeLuminance(ToLinearRgb(at(L))), otherLuminance) >= target;
+        return ContrastRatioOfLuminances(RelativeLuminance(ToLinearRgb(at(L))), otherLuminance)
+            >= target;
     };
     const auto stepTowardsEnd = [&](double L, double step) {
         return lighter ? std::min(end, L + step) : std::max(end, L - step);

@@ -5,9 +5,7 @@
 // against another colour: "Raise contrast to 4.5:1 (AA)" and "to 7:1 (AAA)".
 
 #include "core/colour.h"
-
-inline constexpr double kContrastAA = 4.5;
-inline constexpr double kContrastAAA = 7.0;
+#include "core/contrast.h"
 
 enum class ContrastFixResult {
     Raised, // a new colour was found

@@ -179,15 +179,6 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-int hexValue(char c)
-{
-    if (isDigit(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 // CSS counts only these as white space; the ';' of a declaration may follow.
 bool isCssBlank(char c)
 {
@@ -214,16 +205,16 @@ std::optional<COLORREF> parseHex(std::string_view digits)
     const std::size_t n = digits.size();
     if (n != 3 && n != 4 && n != 6 && n != 8)
         return std::nullopt;
-    std::array<int, 8> d {};
+    std::array<std::uint8_t, 8> d {};
     for (std::size_t i = 0; i < n; ++i) {
-        d[i] = hexValue(digits[i]);
-        if (d[i] < 0)
+        if (!ParseHexChannel(digits.substr(i, 1), d[i]))
             return std::nullopt;
     }
     if (n <= 4) {
         if (n == 4 && d[3] != 15)
             return std::nullopt;
-        return makeColour(std::uint8_t(d[0] * 17), std::uint8_t(d[1] * 17), std::uint8_t(d[2] * 17));
+        return makeColour(
+            std::uint8_t(d[0] * 17), std::uint8_t(d[1] * 17), std::uint8_t(d[2] * 17));
     }
     if (n == 8 && (d[6] != 15 || d[7] != 15))
         return std::nullopt;
@@ -254,8 +245,7 @@ class Arguments
 public:
     explicit Arguments(std::string_view text)
         : m_text(text)
-    {
-    }
+    { }
 
     void skipBlanks()
     {
@@ -424,8 +414,8 @@ COLORREF fromHsl(double hue, double saturation, double lightness)
         const double k = std::fmod(n + hue / 30.0, 12.0);
         return l - a * std::max(-1.0, std::min({k - 3.0, 9.0 - k, 1.0}));
     };
-    return makeColour(roundChannel(f(0) * 255.0), roundChannel(f(8) * 255.0),
-        roundChannel(f(4) * 255.0));
+    return makeColour(
+        roundChannel(f(0) * 255.0), roundChannel(f(8) * 255.0), roundChannel(f(4) * 255.0));
 }
 
 std::optional<COLORREF> parseFunction(std::string_view name, std::string_view inside)
@@ -440,11 +430,6 @@ std::optional<COLORREF> parseFunction(std::string_view name, std::string_view in
         return fromHsl(args->c[0].value, args->c[1].value, args->c[2].value);
     return makeColour(roundChannel(rgbChannel(args->c[0])), roundChannel(rgbChannel(args->c[1])),
         roundChannel(rgbChannel(args->c[2])));
-}
-
-std::string hexText(COLORREF colour)
-{
-    return "#" + FormatColourValue(colour);
 }
 
 } // namespace
@@ -478,7 +463,7 @@ std::optional<COLORREF> ParseCssColour(std::string_view text)
 
 std::string FormatCssHex(COLORREF colour)
 {
-    return hexText(colour);
+    return "#" + FormatColourValue(colour);
 }
 
 std::string FormatCssRgb(COLORREF colour)

@@ -5,9 +5,10 @@
 // stays readable on a dark one.
 
 #include "core/colour.h"
+#include "core/contrast.h"
 
 // The least contrast normal text needs (WCAG 2, level AA).
-inline constexpr double kReadableContrast = 4.5;
+inline constexpr double kReadableContrast = kContrastAA;
 
 // True when the background is dark: white text stands out from it more than
 // black text does.

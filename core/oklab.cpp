@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/oklab.h"
 
-#include "core/srgb.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -27,8 +25,7 @@ OkLab ToOkLab(const LinearRgb &c)
 
 OkLab ToOkLab(COLORREF colour)
 {
-    return ToOkLab(LinearRgb {SrgbToLinear(redChannel(colour)), SrgbToLinear(greenChannel(colour)),
-        SrgbToLinear(blueChannel(colour))});
+    return ToOkLab(ToLinearRgb(colour));
 }
 
 OkLab ToOkLab(const OkLch &lch)
@@ -53,8 +50,7 @@ LinearRgb ToLinearRgb(const OkLab &lab)
 
 COLORREF ToColour(const OkLab &lab)
 {
-    const LinearRgb c = ToLinearRgb(lab);
-    return makeColour(LinearToSrgb(c.r), LinearToSrgb(c.g), LinearToSrgb(c.b));
+    return ToColour(ToLinearRgb(lab));
 }
 
 double OkLabDistance(const OkLab &x, const OkLab &y)
@@ -73,8 +69,8 @@ bool InSrgbGamut(const OkLab &lab)
 OkLab ReduceChromaToGamut(const OkLch &lch)
 {
     OkLch point {std::clamp(lch.L, 0.0, 1.0), std::max(lch.C, 0.0), lch.h};
-    if (InSrgbGamut(ToOkLab(point)))
-        return ToOkLab(point);
+    if (const OkLab lab = ToOkLab(point); InSrgbGamut(lab))
+        return lab;
     // The colours of one lightness and hue that sRGB shows run from the grey
     // out to the edge of the gamut: halve the interval to find the edge.
     double inside = 0;
@@ -88,9 +84,4 @@ OkLab ReduceChromaToGamut(const OkLch &lch)
     }
     point.C = inside;
     return ToOkLab(point);
-}
-
-double RelativeLuminance(const LinearRgb &c)
-{
-    return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b;
 }

@@ -6,13 +6,7 @@
 // Euclidean distance in OKLab is the measure of "nearest colour".
 
 #include "core/colour.h"
-
-struct LinearRgb
-{
-    double r = 0;
-    double g = 0;
-    double b = 0;
-};
+#include "core/srgb.h"
 
 struct OkLab
 {
@@ -46,6 +40,3 @@ bool InSrgbGamut(const OkLab &lab);
 // sRGB has no such colour, with the largest chroma that sRGB has there. L is
 // taken within 0..1; at 0 and 1 only black and white remain.
 OkLab ReduceChromaToGamut(const OkLch &lch);
-
-// WCAG relative luminance of an unrounded colour inside the gamut.
-double RelativeLuminance(const LinearRgb &rgb);

@@ -96,3 +96,14 @@ std::uint8_t LinearToSrgb(double linear)
     const double c = l <= 0.0031308 ? 12.92 * l : 1.055 * std::pow(l, 1.0 / 2.4) - 0.055;
     return static_cast<std::uint8_t>(std::lround(std::clamp(c, 0.0, 1.0) * 255.0));
 }
+
+LinearRgb ToLinearRgb(COLORREF colour)
+{
+    return {SrgbToLinear(redChannel(colour)), SrgbToLinear(greenChannel(colour)),
+        SrgbToLinear(blueChannel(colour))};
+}
+
+COLORREF ToColour(const LinearRgb &rgb)
+{
+    return makeColour(LinearToSrgb(rgb.r), LinearToSrgb(rgb.g), LinearToSrgb(rgb.b));
+}

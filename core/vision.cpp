@@ -29,12 +29,10 @@ constexpr Matrix kTritanopia {{
 
 COLORREF applyMatrix(COLORREF colour, const Matrix &m)
 {
-    const std::array<double, 3> in {SrgbToLinear(redChannel(colour)),
-        SrgbToLinear(greenChannel(colour)), SrgbToLinear(blueChannel(colour))};
-    std::array<std::uint8_t, 3> out {};
-    for (std::size_t row = 0; row < 3; ++row)
-        out[row] = LinearToSrgb(m[row][0] * in[0] + m[row][1] * in[1] + m[row][2] * in[2]);
-    return makeColour(out[0], out[1], out[2]);
+    const LinearRgb in = ToLinearRgb(colour);
+    const auto row
+        = [&](std::size_t i) { return m[i][0] * in.r + m[i][1] * in.g + m[i][2] * in.b; };
+    return ToColour(LinearRgb {row(0), row(1), row(2)});
 }
 
 } // namespace

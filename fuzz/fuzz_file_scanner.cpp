@@ -73,7 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::string bytes;
     std::string expected = "untouched";
     bool expectedResult = false;
-    if (!(control & 0x80) && (control & 0x40)) {
+    const bool markAdded = !(control & 0x80) && (control & 0x40);
+    if (markAdded) {
         const bool bigEndian = control & 0x20;
         bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
         std::string utf8;
@@ -103,7 +104,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // UTF-16, in units the line-by-line reference does not know: there only
     // the form of a tag found is checked.
     const bool ownMark = bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
-    const bool markAdded = !(control & 0x80) && (control & 0x40);
     const bool comparable = markAdded || !ownMark;
 
     writeFile(bytes);
