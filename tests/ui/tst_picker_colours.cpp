@@ -42,6 +42,12 @@ constexpr COLORREF rgb(int r, int g, int b)
     return makeColour(std::uint8_t(r), std::uint8_t(g), std::uint8_t(b));
 }
 
+COLORREF webSafe(COLORREF colour)
+{
+    SnapColour(colour);
+    return colour;
+}
+
 void storeDefaults(PickerFixture &f)
 {
     for (int i = 0; i < kColourElementCount; ++i)
@@ -138,7 +144,11 @@ private slots:
     void barRunEndsWithAnotherControl();
     void undoSelectsTheElement();
     void hexBoxUndoIsTheWindows();
-    void optionsAreNoStep();
+    void webSafeOffIsAStep();
+    void redoKeepsTheModeOfEachStep_data();
+    void redoKeepsTheModeOfEachStep();
+    void undoMovesTheFocusToTheElement();
+    void importOfTheShownTagIsNoStep();
     void exitSavesWhatIsCurrent();
 
 private:
@@ -694,15 +704,125 @@ void TestPickerColours::hexBoxUndoIsTheWindows()
     QCOMPARE(m_ui->beeps, 0);
 }
 
-// Switching web-safe mode off changes no colour and leaves no step.
-void TestPickerColours::optionsAreNoStep()
+// Switching web-safe mode off changes no colour, and undo switches it on
+// again over the same colours.
+void TestPickerColours::webSafeOffIsAStep()
 {
     PickerFixture f;
     storeDefaults(f);
     f.setSetting(kNetscapePalette, 1);
     QVERIFY(f.open());
+    const ColourSet before = f.dialog().colours();
     QTest::mouseClick(f.item<QCheckBox>(IDC_WEBSAFE), Qt::LeftButton);
     QVERIFY(!f.dialog().isWebSafe());
+    QVERIFY(f.dialog().colours() == before);
+    QCOMPARE(f.dialog().undoStack()->count(), 1);
+
+    pressIn(QApplication::focusWidget(), Qt::Key_Z);
+    QVERIFY(f.dialog().isWebSafe());
+    QVERIFY(f.item<QCheckBox>(IDC_WEBSAFE)->isChecked());
+    QVERIFY(f.item<QLineEdit>(IDC_RED_HEX)->isReadOnly());
+    QVERIFY(f.dialog().colours() == before);
+}
+
+void TestPickerColours::redoKeepsTheModeOfEachStep_data()
+{
+    // Each script starts on a background of #123456 with web-safe mode off
+    // and "Save Colours" on; a step is one of: "safe" (the check box, answered
+    // Yes when asked), "paste TEXT" (Ctrl+V, the web-safe question answered
+    // No), "undo", "redo".
+    QTest::addColumn<QStringList>("script");
+    QTest::addColumn<COLORREF>("background");
+    QTest::addColumn<COLORREF>("text");
+    QTest::addColumn<bool>("webSafe");
+    QTest::newRow("mode on, off, a paste; undone twice and redone twice")
+        << QStringList {"safe", "safe", "paste #123456", "undo", "undo", "redo", "redo"}
+        << rgb(0x12, 0x34, 0x56) << ColourSet::kDefaults[1] << false;
+    QTest::newRow("mode on, a tag pasted unconverted; undone twice and redone twice")
+        << QStringList {"safe", "paste <body bgcolor=\"#fe0080\" text=\"#010203\">", "undo", "undo",
+               "redo", "redo"}
+        << rgb(0xFE, 0x00, 0x80) << rgb(0x01, 0x02, 0x03) << false;
+    QTest::newRow("mode on, a tag pasted unconverted; undone twice")
+        << QStringList {"safe", "paste <body bgcolor=\"#fe0080\" text=\"#010203\">", "undo", "undo"}
+        << rgb(0x12, 0x34, 0x56) << ColourSet::kDefaults[1] << false;
+    QTest::newRow("mode on, a tag pasted unconverted; undone once")
+        << QStringList {"safe", "paste <body bgcolor=\"#fe0080\" text=\"#010203\">", "undo"}
+        << rgb(0x00, 0x33, 0x66) << webSafe(ColourSet::kDefaults[1]) << true;
+}
+
+// After any run of undo and redo the mode and the colours are those of one
+// moment of the session, and Exit stores that moment.
+void TestPickerColours::redoKeepsTheModeOfEachStep()
+{
+    QFETCH(QStringList, script);
+    QFETCH(COLORREF, background);
+    QFETCH(COLORREF, text);
+    QFETCH(bool, webSafe);
+    PickerFixture f;
+    storeDefaults(f);
+    f.setColour(ColourElement::BGCOLOR, rgb(0x12, 0x34, 0x56));
+    f.setSetting(kSaveColours, 1);
+    QVERIFY(f.open());
+    for (const QString &step : script) {
+        if (step == QLatin1String("safe")) {
+            QTest::mouseClick(f.item<QCheckBox>(IDC_WEBSAFE), Qt::LeftButton);
+        } else if (step.startsWith(QLatin1String("paste "))) {
+            m_ui->messageAnswers = {QMessageBox::No};
+            QGuiApplication::clipboard()->setText(step.mid(6));
+            pressIn(QApplication::focusWidget(), Qt::Key_V);
+        } else if (step == QLatin1String("undo")) {
+            pressIn(QApplication::focusWidget(), Qt::Key_Z);
+        } else {
+            pressIn(
+                QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        }
+    }
+
+    QCOMPARE(f.dialog().colours()[ColourElement::BGCOLOR], background);
+    QCOMPARE(f.dialog().colours()[ColourElement::TEXT], text);
+    QCOMPARE(f.dialog().isWebSafe(), webSafe);
+    QCOMPARE(f.item<QCheckBox>(IDC_WEBSAFE)->isChecked(), webSafe);
+    QCOMPARE(f.item<QLineEdit>(IDC_RED_HEX)->isReadOnly(), webSafe);
+    QTest::mouseMove(&f.dialog(), QPoint(5, 5));
+    QCOMPARE(f.item<QPushButton>(IDC_CHOOSE_COLOUR)->isEnabled(), !webSafe);
+
+    QTest::mouseClick(f.item<QPushButton>(IDOK), Qt::LeftButton);
+    QCOMPARE(f.rawSetting(kNetscapePalette).toInt(), webSafe ? 1 : 0);
+    QCOMPARE(f.rawColour(ColourElement::BGCOLOR).toInt(), int(background));
+}
+
+// An undo that selects another element takes the focus there from the
+// element button that had it, so that the arrow keys go on from the element
+// shown.
+void TestPickerColours::undoMovesTheFocusToTheElement()
+{
+    PickerFixture f;
+    storeDefaults(f);
+    QVERIFY(f.open());
+    QTest::mouseClick(f.item<QRadioButton>(IDC_TEXT), Qt::LeftButton);
+    QGuiApplication::clipboard()->setText(QStringLiteral("#112233"));
+    pressIn(QApplication::focusWidget(), Qt::Key_V);
+    QTest::mouseClick(f.item<QRadioButton>(IDC_LINK), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), f.item<QWidget>(IDC_LINK));
+
+    pressIn(QApplication::focusWidget(), Qt::Key_Z);
+    QVERIFY(f.item<QRadioButton>(IDC_TEXT)->isChecked());
+    QCOMPARE(QApplication::focusWidget(), f.item<QWidget>(IDC_TEXT));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(f.dialog().currentElement(), ColourElement::LINK);
+    QVERIFY(f.item<QRadioButton>(IDC_LINK)->isChecked());
+}
+
+// An import that changes nothing leaves nothing to undo, from every way in.
+void TestPickerColours::importOfTheShownTagIsNoStep()
+{
+    PickerFixture f;
+    storeDefaults(f);
+    QVERIFY(f.open());
+    f.dialog().ImportTag(f.dialog().bodyTag(), false, true, true);
+    QGuiApplication::clipboard()->setText(f.dialog().bodyTag());
+    pressIn(QApplication::focusWidget(), Qt::Key_V);
+    QVERIFY(f.dialog().colours() == ColourSet {});
     QVERIFY(!f.dialog().undoStack() || f.dialog().undoStack()->count() == 0);
 }
 

@@ -69,6 +69,7 @@ private slots:
 
     void chooserOkTakesTheColour();
     void chooserCancelChangesNothing();
+    void sameColourRewritesAHalfTypedBox();
     void doubleClickOnTheSwatchOpensTheChooser_data();
     void doubleClickOnTheSwatchOpensTheChooser();
 
@@ -401,6 +402,28 @@ void TestPickerEditing::chooserCancelChangesNothing()
     QCOMPARE(m_ui->colourRequests.size(), 1);
     QCOMPARE(f.dialog().colours()[ColourElement::BGCOLOR], makeColour(0x12, 0x34, 0x56));
     QCOMPARE(f.dialog().bodyTag(), tag);
+}
+
+// A colour that changes nothing still refreshes every view: a box that holds
+// a digit being typed shows the channel as two digits again.
+void TestPickerEditing::sameColourRewritesAHalfTypedBox()
+{
+    PickerFixture f;
+    f.setColour(ColourElement::BGCOLOR, makeColour(0x0C, 0x34, 0x56));
+    f.setSetting(kLowercaseTags, 0);
+    QVERIFY(f.open());
+    auto *box = f.item<QLineEdit>(IDC_RED_HEX);
+    box->setFocus(Qt::TabFocusReason);
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("C"));
+    QCOMPARE(box->text(), QStringLiteral("C"));
+    QCOMPARE(f.dialog().colours()[ColourElement::BGCOLOR], makeColour(0x0C, 0x34, 0x56));
+
+    m_ui->colourAnswers = {QColor(0x0C, 0x34, 0x56)};
+    QTest::mouseClick(f.item<QPushButton>(IDC_CHOOSE_COLOUR), Qt::LeftButton);
+    QCOMPARE(m_ui->colourRequests.size(), 1);
+    QCOMPARE(box->text(), QStringLiteral("0C"));
+    QCOMPARE(f.item<QLineEdit>(IDC_COLOUR_VALUE)->text(), QStringLiteral("0C3456"));
 }
 
 void TestPickerEditing::doubleClickOnTheSwatchOpensTheChooser_data()
