@@ -7,7 +7,8 @@
 #include "res/resource.h"
 #include "tests/support/scripted_ui.h"
 #include "ui/dialogs/options_dlg.h"
-#include "ui/main/painted_part.h"
+#include "ui/main/colour_swatch.h"
+#include "ui/main/preview_panel.h"
 
 #include <QApplication>
 #include <QImage>
@@ -273,11 +274,10 @@ void TestKeyboard::focusIsShown()
     PickerFixture f;
     QVERIFY(f.open());
     QWidget *w = f.item<QWidget>(control);
-    for (PaintedPart *part : f.dialog().findChildren<PaintedPart *>()) {
-        if ((control == kSwatch && part->kind() == PaintedPart::Kind::Swatch)
-            || (control == kPreview && part->kind() == PaintedPart::Kind::Preview))
-            w = part;
-    }
+    if (control == kSwatch)
+        w = f.dialog().swatch();
+    else if (control == kPreview)
+        w = f.dialog().preview();
     QVERIFY(w);
     const QColor highlight = w->palette().color(QPalette::Active, QPalette::Highlight);
     const auto grab = [w] {

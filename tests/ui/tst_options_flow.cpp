@@ -8,6 +8,7 @@
 #include "tests/ui/picker_fixture.h"
 #include "ui/dialogs/options_dlg.h"
 #include "ui/main/picker_dlg.h"
+#include "ui/main/preview_panel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -254,7 +255,7 @@ void TestOptionsFlow::visionIsWrittenWithTheSixOnOk()
         click(dlg, IDOK);
     });
     QCOMPARE(p.stored(kVision), 1);
-    QCOMPARE(p.dialog().vision(), Vision::Protanopia);
+    QCOMPARE(p.dialog().preview()->vision(), Vision::Protanopia);
     QCOMPARE(previewTitle(p.dialog()), QStringLiteral("Preview (protanopia)"));
     QVERIFY(p.paintedSinceStart().contains(p.dialog().m_rcPreviewFrame));
 

@@ -7,8 +7,8 @@
 
 #include "res/resource.h"
 #include "tests/support/scripted_ui.h"
-#include "ui/main/painted_part.h"
-#include "ui/main/picker_accessible.h"
+#include "ui/main/colour_swatch.h"
+#include "ui/main/preview_panel.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -190,14 +190,14 @@ void TestPickerAccessible::swatchIsNamedAfterTheColour()
     QAccessibleInterface *swatch = childWithRole(&f.dialog(), QAccessible::Graphic);
     QVERIFY(swatch);
     QCOMPARE(swatch->text(QAccessible::Name), QStringLiteral("Current colour #C86432"));
-    QCOMPARE(swatch->text(QAccessible::Description), f.dialog().swatchTip());
+    QCOMPARE(swatch->text(QAccessible::Description), f.dialog().swatch()->tip());
     QVERIFY(swatch->text(QAccessible::Description).startsWith(QLatin1String("#C86432\n")));
     QVERIFY(swatch->state().focusable);
     QCOMPARE(swatch->rect(),
         QRect(f.dialog().mapToGlobal(f.dialog().m_rcSwatchFrame.topLeft()),
             f.dialog().m_rcSwatchFrame.size())
-            .adjusted(-PaintedPart::kFocusMargin, -PaintedPart::kFocusMargin,
-                PaintedPart::kFocusMargin, PaintedPart::kFocusMargin));
+            .adjusted(-ColourSwatch::kFocusMargin, -ColourSwatch::kFocusMargin,
+                ColourSwatch::kFocusMargin, ColourSwatch::kFocusMargin));
 
     f.item<QAbstractButton>(IDC_VLINK)->click();
     QCOMPARE(swatch->text(QAccessible::Name), QStringLiteral("Current colour #990099"));
@@ -224,7 +224,7 @@ void TestPickerAccessible::previewLinesAreDescribedByTheirTooltips()
         const auto &[element, rect] = lines[std::size_t(i)];
         QAccessibleInterface *line = preview->child(i);
         QCOMPARE(line->role(), QAccessible::StaticText);
-        QCOMPARE(line->text(QAccessible::Name), PickerAccessibility::lineText(element));
+        QCOMPARE(line->text(QAccessible::Name), PreviewPanel::lineText(element));
 
         // What the mouse gets, resting low in the line.
         const QPoint pos = rect.bottomLeft() + QPoint(10, -2);
@@ -247,40 +247,41 @@ void TestPickerAccessible::focusedPartsShowTheirTooltips()
     prepare(f);
     QVERIFY(f.open());
     CPickerDlg &dlg = f.dialog();
-    auto *swatch = qobject_cast<PaintedPart *>(childWithRole(&dlg, QAccessible::Graphic)->object());
-    auto *preview = qobject_cast<PaintedPart *>(
+    auto *swatch
+        = qobject_cast<ColourSwatch *>(childWithRole(&dlg, QAccessible::Graphic)->object());
+    auto *preview = qobject_cast<PreviewPanel *>(
         childWithRole(&dlg, QAccessible::Grouping, kPreview)->object());
 
     f.item<QWidget>(IDC_BLUE_HEX)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), swatch);
     QTRY_VERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), dlg.swatchTip());
+    QCOMPARE(QToolTip::text(), dlg.swatch()->tip());
     QTest::keyClick(swatch, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), f.item<QWidget>(IDC_IMPORT));
 
     f.item<QWidget>(IDC_CREATE_PAGE)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), preview);
-    QTRY_COMPARE(QToolTip::text(), dlg.lineTip(ColourElement::TEXT));
+    QTRY_COMPARE(QToolTip::text(), dlg.preview()->lineTip(ColourElement::TEXT));
     QAccessibleInterface *previewIface = accessible(preview);
     QCOMPARE(previewIface->focusChild(), previewIface->child(0));
     QTest::keyClick(preview, Qt::Key_Down);
     QTest::keyClick(preview, Qt::Key_Down);
-    QTRY_COMPARE(QToolTip::text(), dlg.lineTip(ColourElement::VLINK));
+    QTRY_COMPARE(QToolTip::text(), dlg.preview()->lineTip(ColourElement::VLINK));
     QCOMPARE(previewIface->focusChild(), previewIface->child(2));
     QVERIFY(previewIface->child(2)->state().focused);
     QVERIFY(!previewIface->child(0)->state().focused);
     QTest::keyClick(preview, Qt::Key_Up);
     QTest::keyClick(preview, Qt::Key_Up);
     QTest::keyClick(preview, Qt::Key_Up);
-    QTRY_COMPARE(QToolTip::text(), dlg.lineTip(ColourElement::ALINK));
+    QTRY_COMPARE(QToolTip::text(), dlg.preview()->lineTip(ColourElement::ALINK));
 
     // Ctrl+F1 shows a tip that has gone again.
     QToolTip::hideText();
     QTest::keyClick(preview, Qt::Key_F1, Qt::ControlModifier);
     QTRY_VERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), dlg.lineTip(ColourElement::ALINK));
+    QCOMPARE(QToolTip::text(), dlg.preview()->lineTip(ColourElement::ALINK));
     QTest::keyClick(preview, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), f.item<QWidget>(IDC_OPTIONS));
 }

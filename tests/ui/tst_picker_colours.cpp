@@ -474,7 +474,7 @@ void TestPickerColours::valueMenuRaisesContrast()
     choose(menu, QStringLiteral("Raise contrast to 4.5:1 (AA)"));
     QCOMPARE(f.dialog().colours()[ColourElement::TEXT], rgb(0x76, 0x76, 0x76));
 
-    f.dialog().undo();
+    f.dialog().state().undo();
     QCOMPARE(f.dialog().colours()[ColourElement::TEXT], rgb(0x77, 0x77, 0x77));
 }
 

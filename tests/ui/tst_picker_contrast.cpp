@@ -6,6 +6,7 @@
 #include "core/contrast_fix.h"
 #include "res/resource.h"
 #include "tests/support/scripted_ui.h"
+#include "ui/main/contrast_raise.h"
 
 #include <QAction>
 #include <QApplication>
@@ -121,9 +122,9 @@ void TestPickerContrast::raiseGivesTheNearestPassingColour()
         QCOMPARE(int(dlg.currentElement()), element);
         QCOMPARE(dlg.isWebSafe(), webSafe);
 
-        QCOMPARE(dlg.canRaiseContrast(target), expected != kNone);
+        QCOMPARE(dlg.contrast()->canRaise(target), expected != kNone);
         const ColourSet before = dlg.colours();
-        dlg.raiseContrast(target);
+        dlg.contrast()->raise(target);
         ColourSet after = before;
         if (expected != kNone)
             after[ColourElement(element)] = written(expected);
@@ -135,7 +136,7 @@ void TestPickerContrast::raiseGivesTheNearestPassingColour()
         QVERIFY(dlg.bodyTag().contains(
             QString::fromStdString(FormatColourValue(after[ColourElement(element)]))));
         // Once raised, the entry has nothing more to do.
-        QVERIFY(!dlg.canRaiseContrast(target));
+        QVERIFY(!dlg.contrast()->canRaise(target));
     }
 }
 
@@ -145,7 +146,7 @@ void TestPickerContrast::menuGetsTheTwoEntries()
     CPickerDlg &dlg = p.dialog();
     QMenu menu;
     menu.addAction(QStringLiteral("Copy"));
-    dlg.addContrastActions(&menu);
+    dlg.contrast()->addActions(&menu);
 
     const QList<QAction *> actions = menu.actions();
     QCOMPARE(actions.size(), 4);

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/colour_commands.h"
 
-#include <utility>
+#include "ui/main/colour_state.h"
 
-ElementColourCommand::ElementColourCommand(ColourCommandTarget &target, ColourElement element,
-    COLORREF before, COLORREF after, const QString &text)
+ElementColourCommand::ElementColourCommand(
+    ColourState &state, ColourElement element, COLORREF before, COLORREF after, const QString &text)
     : QUndoCommand(text)
-    , m_target(target)
+    , m_state(state)
     , m_element(element)
     , m_before(before)
     , m_after(after)
@@ -14,27 +14,28 @@ ElementColourCommand::ElementColourCommand(ColourCommandTarget &target, ColourEl
 
 void ElementColourCommand::undo()
 {
-    m_target.restoreElementColour(m_element, m_before);
+    m_state.applyElementColour(m_element, m_before);
 }
 
 void ElementColourCommand::redo()
 {
-    if (std::exchange(m_done, false))
-        return;
-    m_target.restoreElementColour(m_element, m_after);
+    m_state.applyElementColour(m_element, m_after);
 }
 
-ChannelEditCommand::ChannelEditCommand(ColourCommandTarget &target, int control,
+ChannelEditCommand::ChannelEditCommand(ColourState &state, const QObject *control, int run,
     ColourElement element, COLORREF before, COLORREF after)
-    : ElementColourCommand(target, element, before, after, QStringLiteral("Change a channel"))
+    : ElementColourCommand(state, element, before, after, QStringLiteral("Change a channel"))
     , m_control(control)
-    , m_run(target.editRun())
+    , m_run(run)
 { }
 
 bool ChannelEditCommand::mergeWith(const QUndoCommand *other)
 {
     const auto *next = static_cast<const ChannelEditCommand *>(other);
-    if (next->m_control != m_control || next->m_run != m_run || next->m_element != m_element)
+    // A change from no control (a screen reader setting a value) is a step
+    // of its own.
+    if (!m_control || next->m_control != m_control || next->m_run != m_run
+        || next->m_element != m_element)
         return false;
     m_after = next->m_after;
     // A run that came back to where it began leaves nothing to undo.
@@ -42,11 +43,10 @@ bool ChannelEditCommand::mergeWith(const QUndoCommand *other)
     return true;
 }
 
-ColourSetCommand::ColourSetCommand(ColourCommandTarget &target, const QString &text,
-    const ColourSet &before, std::optional<bool> webSafeBefore, const ColourSet &after,
-    std::optional<bool> webSafeAfter)
+ColourSetCommand::ColourSetCommand(ColourState &state, const QString &text, const ColourSet &before,
+    bool webSafeBefore, const ColourSet &after, bool webSafeAfter)
     : QUndoCommand(text)
-    , m_target(target)
+    , m_state(state)
     , m_before(before)
     , m_after(after)
     , m_webSafeBefore(webSafeBefore)
@@ -55,12 +55,10 @@ ColourSetCommand::ColourSetCommand(ColourCommandTarget &target, const QString &t
 
 void ColourSetCommand::undo()
 {
-    m_target.restoreColours(m_before, m_webSafeBefore);
+    m_state.applyColours(m_before, m_webSafeBefore);
 }
 
 void ColourSetCommand::redo()
 {
-    if (std::exchange(m_done, false))
-        return;
-    m_target.restoreColours(m_after, m_webSafeAfter);
+    m_state.applyColours(m_after, m_webSafeAfter);
 }

@@ -2,24 +2,37 @@
 #pragma once
 
 // The context menu of the "Current Colour Value" box: the box's own entries,
-// the colour in three CSS forms for the clipboard, and the two ways of
-// giving the current element a colour from outside.
+// the colour in three CSS forms for the clipboard, the two ways of giving
+// the current element a colour from outside, and "Raise contrast".
 
-#include "core/colour.h"
+#include "ui/main/box_menu_trigger.h"
 
-#include <functional>
-
+class ColourPaste;
+class ColourState;
+class ContrastRaise;
 class QLineEdit;
-class QMenu;
+class ScreenPick;
 
-struct ColourValueMenuActions
+class ColourValueMenu : public BoxMenuTrigger
 {
-    std::function<void()> paste;
-    std::function<void()> pick;
-};
+    Q_OBJECT
 
-// A new menu that deletes itself when closed; the caller may add entries at
-// its end before it pops it up. The copied forms are in lower case when
-// lowercase is set, in capitals otherwise, as the box shows its text.
-QMenu *createColourValueMenu(
-    QLineEdit *box, COLORREF colour, bool lowercase, const ColourValueMenuActions &actions);
+public:
+    ColourValueMenu(QLineEdit *box, const ColourState &state, ColourPaste &paste, ScreenPick &pick,
+        ContrastRaise &contrast);
+
+    // The copied forms are in lower case when set, in capitals otherwise, as
+    // the box shows its text.
+    void setLowerCase(bool lowercase) { m_lowercase = lowercase; }
+
+protected:
+    void showMenu(const QPoint &globalPos) override;
+
+private:
+    QLineEdit *m_box;
+    const ColourState &m_state;
+    ColourPaste &m_paste;
+    ScreenPick &m_pick;
+    ContrastRaise &m_contrast;
+    bool m_lowercase = false;
+};

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's state and refresh, channel editing, web-safe mode and
-// the painting of the swatch and the preview.
+// The main window: its parts, the one refresh table, channel editing,
+// web-safe mode, the copy buttons and Exit.
 #include "ui/main/picker_dlg.h"
 
 #include "app/settings_store.h"
@@ -9,28 +9,36 @@
 #include "res/resource.h"
 #include "res/string_table.h"
 #include "ui/common/colour_conversion.h"
-#include "ui/common/palette_outline.h"
-#include "ui/common/pixel_snap.h"
 #include "ui/common/platform_ui.h"
 #include "ui/common/radio_group_focus.h"
-#include "ui/main/picker_accessible.h"
+#include "ui/main/channel_bar.h"
+#include "ui/main/colour_paste.h"
+#include "ui/main/colour_swatch.h"
+#include "ui/main/colour_value_menu.h"
+#include "ui/main/contrast_raise.h"
+#include "ui/main/edit_run_watch.h"
 #include "ui/main/picker_controls.h"
+#include "ui/main/preview_panel.h"
+#include "ui/main/right_button_rule.h"
+#include "ui/main/screen_pick.h"
+#include "ui/main/tag_box_menu.h"
+#include "ui/main/tag_import.h"
 #include "ui/main/upper_case_validator.h"
+#include "ui/main/window_keys.h"
 
-#include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPaintEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
-#include <QSignalBlocker>
-#include <QWheelEvent>
+#include <QShortcut>
+#include <QToolTip>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -56,20 +64,11 @@ constexpr std::array<std::pair<int, int>, 11> kToolTips {{
 // The preview faces, indexed by "Font".
 constexpr std::array<const char *, 3> kFaceNames {"Arial", "Times New Roman", "Courier New"};
 
-// The bars are inverted: the top means 255.
-int barPosition(std::uint8_t channel)
-{
-    return kTop - channel;
-}
+constexpr QLatin1String kPreviewTitle("Preview");
 
 std::uint8_t channelOf(COLORREF colour, int shift)
 {
     return static_cast<std::uint8_t>((colour >> shift) & 0xFF);
-}
-
-void setChannelOf(COLORREF &colour, int shift, std::uint8_t value)
-{
-    colour = (colour & ~(COLORREF(0xFF) << shift)) | (COLORREF(value) << shift);
 }
 
 QString colourEntry(ColourElement element)
@@ -78,34 +77,39 @@ QString colourEntry(ColourElement element)
     return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
-// The window's rectangles leave their right and bottom edges outside; a
-// fill without a pen, as the swatch and the preview have, ends one pixel
-// before them.
-QRect inclusive(const QRect &r)
+ColourSet storedColours(SettingsStore &store)
 {
-    return r.adjusted(0, 0, -1, -1);
+    ColourSet colours;
+    for (int i = 0; i < kColourElementCount; ++i) {
+        const auto element = static_cast<ColourElement>(i);
+        colours[element]
+            = static_cast<COLORREF>(store.GetProfileInt(kColourValues, colourEntry(element), 0));
+    }
+    return colours;
 }
 
 } // namespace
 
 CPickerDlg::CPickerDlg(SettingsStore &store, QWidget *parent)
     : TemplateDialog(IDD_PICKER_DIALOG, parent)
+    , m_rcSwatchFrame(ColourSwatch::kFrame)
+    , m_rcSwatchFill(ColourSwatch::kFill)
+    , m_rcPreviewFrame(PreviewPanel::kFrame)
+    , m_rcPreviewFill(PreviewPanel::kFill)
+    , m_rcTextLine(PreviewPanel::lineRect(ColourElement::TEXT))
+    , m_rcLinkLine(PreviewPanel::lineRect(ColourElement::LINK))
+    , m_rcVLinkLine(PreviewPanel::lineRect(ColourElement::VLINK))
+    , m_rcALinkLine(PreviewPanel::lineRect(ColourElement::ALINK))
     , m_store(store)
+    , m_state(storedColours(store), store.GetProfileInt(kSettings, kNetscapePalette, 0) == 1)
 {
     // A window of its own in the task bar, with a minimise box but no
     // maximise box; TemplateDialog has already fixed its size.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
-    for (int i = 0; i < kColourElementCount; ++i) {
-        const auto element = static_cast<ColourElement>(i);
-        m_colours[element]
-            = static_cast<COLORREF>(m_store.GetProfileInt(kColourValues, colourEntry(element), 0));
-    }
-    m_bWebSafe = m_store.GetProfileInt(kSettings, kNetscapePalette, 0) == 1;
-
-    m_pCurrent = &m_colours.values[static_cast<std::size_t>(ColourElement::BGCOLOR)];
-    m_strBodyTag = QString::fromStdString(FormatBodyTag(m_colours));
+    m_strBodyTag = QString::fromStdString(FormatBodyTag(m_state.colours()));
+    createParts();
 
     // Ten points, regular; the face and the link record are the options'.
     m_lfText = FontRecord {100, 400, 0, 0, QString()};
@@ -115,23 +119,62 @@ CPickerDlg::CPickerDlg(SettingsStore &store, QWidget *parent)
     m_hIcon = applicationWindowIcon();
 }
 
-CPickerDlg::~CPickerDlg()
+CPickerDlg::~CPickerDlg() = default;
+
+ScreenPicker *CPickerDlg::screenPicker() const
 {
-    if (qApp)
-        qApp->removeEventFilter(this);
+    return m_pick->picker();
 }
 
-ColourElement CPickerDlg::currentElement() const
+// The parts that paint themselves, the bars in their template places, and
+// the collaborators that act on the colours.
+void CPickerDlg::createParts()
 {
-    return static_cast<ColourElement>(m_pCurrent - m_colours.values.data());
+    for (const Channel &c : kChannels) {
+        replaceDlgItem(c.bar, new ChannelBar(m_state, c));
+        GetDlgItem(c.hexBox)->setAccessibleName(
+            QStringLiteral("%1, hexadecimal").arg(QLatin1String(c.name)));
+    }
+
+    // The swatch after the channel controls; the preview after the buttons
+    // of "HTML Text", in the order of the window's groups.
+    m_swatch = new ColourSwatch(m_state, this);
+    QWidget::setTabOrder(GetDlgItem(IDC_BLUE_HEX), m_swatch);
+    m_preview = new PreviewPanel(m_state, this);
+    QWidget::setTabOrder(GetDlgItem(IDC_CREATE_PAGE), m_preview);
+    // The group has no number; it is known by its title until it is given
+    // another one.
+    for (QGroupBox *group : findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly)) {
+        if (group->title() == kPreviewTitle)
+            m_previewGroup = group;
+    }
+
+    m_paste = new ColourPaste(m_state, this);
+    connect(m_paste, &ColourPaste::tagPasted, this, &CPickerDlg::importPastedTag);
+    m_pick = new ScreenPick(m_state, this);
+    m_contrast = new ContrastRaise(m_state, this);
+    m_import = new TagImport(m_state, this);
+    m_valueMenu = new ColourValueMenu(
+        dlgItem<QLineEdit>(IDC_COLOUR_VALUE), m_state, *m_paste, *m_pick, *m_contrast);
+    new TagBoxMenu(
+        dlgItem<QPlainTextEdit>(IDC_BODY_TAG), m_state, [this] { return lowercaseTags(); });
+
+    // Every control exists now: those that watch them all come last.
+    QList<QWidget *> hexBoxes;
+    for (const Channel &c : kChannels)
+        hexBoxes.append(GetDlgItem(c.hexBox));
+    new WindowKeys(this, m_state, *m_paste, *m_pick, hexBoxes);
+    m_rightButton = new RightButtonRule(this);
+    connect(m_rightButton, &RightButtonRule::aboutRequested, this, &CPickerDlg::OnRButtonUp);
+    new EditRunWatch(this, m_state);
+
+    connect(&m_state, &ColourState::changed, this, &CPickerDlg::showChange);
 }
 
 bool CPickerDlg::OnInitDialog()
 {
     TemplateDialog::OnInitDialog();
     connectControls();
-    installAboutTrigger();
-    m_access = new PickerAccessibility(this);
 
     setAcceptDrops(true);
     // A file dropped on a hex box is meant for the window as much as one
@@ -140,35 +183,23 @@ bool CPickerDlg::OnInitDialog()
         GetDlgItem(c.hexBox)->setAcceptDrops(false);
     setWindowIcon(m_hIcon);
 
-    for (const Channel &c : kChannels) {
-        auto *bar = dlgItem<QScrollBar>(c.bar);
-        bar->setRange(0, kTop);
-        // The steps are applied in onBarAction(); these only size the thumb.
-        bar->setSingleStep(1);
-        bar->setPageStep(10);
-    }
-
-    dlgItem<QCheckBox>(IDC_WEBSAFE)->setChecked(m_bWebSafe);
-    for (const Channel &c : kChannels)
-        dlgItem<QLineEdit>(c.hexBox)->setReadOnly(m_bWebSafe);
-
     dlgItem<QRadioButton>(IDC_BACKGROUND)->setChecked(true);
 
     if (!m_importFileBytes.isEmpty())
         ImportFile(m_importFileBytes, false, false);
     else if (!m_strImportFile.isEmpty())
         ImportTag(m_strImportFile, false, false, false);
+    // What the window opened with is where undo ends.
+    m_state.clearHistory();
 
+    showWebSafe();
     ApplyTagCase();
     RefreshDisplay(true, true, true);
 
     for (const auto &[id, string] : kToolTips)
         GetDlgItem(id)->setToolTip(loadString(string));
-    // Every input event of the application passes eventFilter() first.
-    qApp->installEventFilter(this);
 
     m_bReady = true;
-    updateCommandUi();
     return true;
 }
 
@@ -179,7 +210,8 @@ void CPickerDlg::connectControls()
     for (int i = 0; i < kColourElementCount; ++i) {
         const auto element = static_cast<ColourElement>(i);
         auto *button = dlgItem<QRadioButton>(kElementButtons[static_cast<std::size_t>(i)]);
-        connect(button, &QRadioButton::clicked, this, [this, element] { selectElement(element); });
+        connect(button, &QRadioButton::clicked, this,
+            [this, element, button] { m_state.selectElement(element, button); });
         elementGroup.append(button);
     }
     // One tab stop; the arrow keys click the next element.
@@ -197,24 +229,82 @@ void CPickerDlg::connectControls()
     connect(dlgItem<QCheckBox>(IDC_WEBSAFE), &QCheckBox::clicked, this, &CPickerDlg::OnWebSafe);
 
     for (const Channel &c : kChannels) {
-        auto *bar = dlgItem<QScrollBar>(c.bar);
-        connect(bar, &QScrollBar::actionTriggered, this,
-            [this, bar](int action) { onBarAction(bar, action); });
-        connect(bar, &QScrollBar::valueChanged, this,
-            [this, bar](int position) { onBarMoved(bar, position); });
-
         auto *box = dlgItem<QLineEdit>(c.hexBox);
         box->setValidator(new UpperCaseValidator(box));
         connect(box, &QLineEdit::textChanged, this, [this, c] {
             if (m_bReady)
-                OnHexChanged(c.hexBox, channelOf(*m_pCurrent, c.shift));
+                OnHexChanged(c.hexBox, channelOf(m_state.currentColour(), c.shift));
         });
     }
+
+    // F1 opens the About box too, for those who do not use a mouse.
+    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, &CPickerDlg::OnRButtonUp);
+}
+
+// What each change shows: the refresh table of the window, in one place.
+void CPickerDlg::showChange(ColourState::Changes changes, QObject *source)
+{
+    if (!m_bReady)
+        return;
+    if (changes & ColourState::WebSafeChanged)
+        showWebSafe();
+    if (changes & ColourState::ElementChanged)
+        showElement();
+
+    if (changes & ColourState::AllColoursChanged) {
+        RefreshDisplay(true, true, true);
+        return;
+    }
+    if (!(changes & (ColourState::ElementChanged | ColourState::ColourChanged))) {
+        RefreshDisplay(false, false, false); // the mode alone
+        return;
+    }
+    // A bar or a hex box refreshes the window for its own change only while
+    // it has the focus; a hex box leaves the three boxes as they are typed.
+    for (const Channel &c : kChannels) {
+        if (source == GetDlgItem(c.hexBox)) {
+            if (focusWidget() == source)
+                RefreshDisplay(true, false, false);
+            return;
+        }
+        if (source == GetDlgItem(c.bar)) {
+            if (focusWidget() == source)
+                RefreshDisplay(true, true, false);
+            return;
+        }
+    }
+    RefreshDisplay(true, true, false);
+}
+
+void CPickerDlg::showWebSafe()
+{
+    const bool webSafe = m_state.isWebSafe();
+    dlgItem<QCheckBox>(IDC_WEBSAFE)->setChecked(webSafe);
+    for (const Channel &c : kChannels)
+        dlgItem<QLineEdit>(c.hexBox)->setReadOnly(webSafe);
+    // Derived, never stored: the chooser cannot give a web-safe colour.
+    GetDlgItem(IDC_CHOOSE_COLOUR)->setEnabled(!webSafe);
+}
+
+// The element's button is checked; when another button of the group has the
+// focus (an undo chose the element), the focus goes with the check, so that
+// the arrow keys go on from the element shown.
+void CPickerDlg::showElement()
+{
+    const auto index = static_cast<std::size_t>(m_state.currentElement());
+    auto *button = dlgItem<QRadioButton>(kElementButtons[index]);
+    button->setChecked(true);
+    QWidget *focus = focusWidget();
+    const bool inGroup = std::any_of(kElementButtons.begin(), kElementButtons.end(),
+        [this, focus](int id) { return focus && GetDlgItem(id) == focus; });
+    if (inGroup && focus != button)
+        button->setFocus(Qt::OtherFocusReason);
 }
 
 void CPickerDlg::RefreshDisplay(bool bUpdateTag, bool bUpdateHex, bool bWholePreview)
 {
-    const COLORREF colour = *m_pCurrent;
+    const COLORREF colour = m_state.currentColour();
 
     for (const Channel &c : kChannels) {
         dlgItem<QLabel>(c.label)->setText(
@@ -226,55 +316,18 @@ void CPickerDlg::RefreshDisplay(bool bUpdateTag, bool bUpdateHex, bool bWholePre
                 QString::fromStdString(FormatHexChannel(channelOf(colour, c.shift))));
         }
     }
-    for (const Channel &c : kChannels) {
-        auto *bar = dlgItem<QScrollBar>(c.bar);
-        const int position = barPosition(channelOf(colour, c.shift));
-        if (bar->value() != position) {
-            // Moving a bar from here is no user's scroll.
-            const QSignalBlocker quiet(bar);
-            bar->setValue(position);
-        }
-    }
+    for (const Channel &c : kChannels)
+        dlgItem<ChannelBar>(c.bar)->showChannel(channelOf(colour, c.shift));
 
     m_strColourValue = QString::fromStdString(FormatColourValue(colour));
     dlgItem<QLineEdit>(IDC_COLOUR_VALUE)->setText(inBoxCase(m_strColourValue));
     if (bUpdateTag) {
-        m_strBodyTag = QString::fromStdString(FormatBodyTag(m_colours));
+        m_strBodyTag = QString::fromStdString(FormatBodyTag(m_state.colours()));
         dlgItem<QPlainTextEdit>(IDC_BODY_TAG)->setPlainText(inBoxCase(m_strBodyTag));
     }
 
-    update(m_rcSwatchFrame);
-    const ColourElement element = currentElement();
-    if (bWholePreview || element == ColourElement::BGCOLOR)
-        update(m_rcPreviewFrame);
-    else
-        update(previewLine(element));
-
-    if (m_access)
-        m_access->colourShown();
-}
-
-QRect CPickerDlg::previewLine(ColourElement element) const
-{
-    switch (element) {
-    case ColourElement::TEXT:
-        return m_rcTextLine;
-    case ColourElement::LINK:
-        return m_rcLinkLine;
-    case ColourElement::VLINK:
-        return m_rcVLinkLine;
-    case ColourElement::ALINK:
-        return m_rcALinkLine;
-    case ColourElement::BGCOLOR:
-        break;
-    }
-    return m_rcPreviewFrame;
-}
-
-void CPickerDlg::selectElement(ColourElement element)
-{
-    m_pCurrent = &m_colours[element];
-    RefreshDisplay(true, true, false);
+    m_swatch->showColour();
+    m_preview->showColours(m_state.currentElement(), bWholePreview);
 }
 
 void CPickerDlg::OnCopyValue()
@@ -296,100 +349,29 @@ void CPickerDlg::OnExit()
 {
     // One locked write: a copy that exits at the same moment never leaves a
     // mix of its colours and these, and a large file is rewritten once.
-    QList<SettingsStore::ProfileInt> values {{kSettings, kNetscapePalette, m_bWebSafe ? 1 : 0}};
+    QList<SettingsStore::ProfileInt> values {
+        {kSettings, kNetscapePalette, m_state.isWebSafe() ? 1 : 0}};
     if (m_store.GetProfileInt(kSettings, kSaveColours, -1) == 1) {
         for (int i = 0; i < kColourElementCount; ++i) {
             const auto element = static_cast<ColourElement>(i);
-            values.append(
-                {kColourValues, colourEntry(element), static_cast<int>(m_colours[element])});
+            values.append({kColourValues, colourEntry(element),
+                static_cast<int>(m_state.colours()[element])});
         }
     }
     m_store.WriteProfileInts(values);
     accept();
 }
 
-// Qt has already moved the thumb by its own rule when this runs, but not the
-// value: put the thumb where this window's rule wants it, and Qt then sets
-// that as the value.
-void CPickerDlg::onBarAction(QScrollBar *bar, int action)
-{
-    const int lineStep = m_bWebSafe ? 51 : 1;
-    const int pageStep = m_bWebSafe ? 51 : 10;
-    const int p = bar->value();
-    int next = p;
-
-    // A step that would leave 0..255 is ignored, not shortened.
-    auto stepUp = [&](int step) {
-        if (p >= step)
-            next = p - step;
-    };
-    auto stepDown = [&](int step) {
-        if (p <= kTop - step)
-            next = p + step;
-    };
-
-    switch (action) {
-    case QAbstractSlider::SliderSingleStepSub:
-        stepUp(lineStep);
-        break;
-    case QAbstractSlider::SliderSingleStepAdd:
-        stepDown(lineStep);
-        break;
-    case QAbstractSlider::SliderPageStepSub:
-        stepUp(pageStep);
-        break;
-    case QAbstractSlider::SliderPageStepAdd:
-        stepDown(pageStep);
-        break;
-    case QAbstractSlider::SliderMove: // the thumb, dragged or dropped
-        next = m_bWebSafe ? SnapChannel(bar->sliderPosition()) : bar->sliderPosition();
-        break;
-    default: // Home and End, the top and the bottom, change nothing
-        break;
-    }
-    // A step moves by whole steps from wherever it starts, also from a colour
-    // that is not web-safe; only the thumb lands on multiples of 51.
-    const bool step = action != QAbstractSlider::SliderMove;
-    m_stepPosition = step && next != p ? next : -1;
-    bar->setSliderPosition(next);
-}
-
-void CPickerDlg::onBarMoved(QScrollBar *bar, int position)
-{
-    // "Scroll here" of the bar's menu sets a value without passing an action.
-    const bool stepped = std::exchange(m_stepPosition, -1) == position;
-    if (m_bWebSafe && !stepped && SnapChannel(position) != position) {
-        bar->setValue(SnapChannel(position));
-        return;
-    }
-    const COLORREF before = *m_pCurrent;
-    for (const Channel &c : kChannels) {
-        if (GetDlgItem(c.bar) == bar) {
-            setChannelOf(*m_pCurrent, c.shift, static_cast<std::uint8_t>(kTop - position));
-            recordChannelEdit(c.bar, before);
-        }
-    }
-    if (focusWidget() == bar)
-        RefreshDisplay(true, true, false);
-}
-
 void CPickerDlg::OnHexChanged(int id, std::uint8_t nOld)
 {
     const QString restore = QString::fromStdString(FormatHexChannel(nOld));
     auto *box = dlgItem<QLineEdit>(id);
-    const QString text = box->text();
-
     std::uint8_t value = 0;
-    if (ParseHexChannel(text.toStdString(), value)) {
-        const COLORREF before = *m_pCurrent;
+    if (ParseHexChannel(box->text().toStdString(), value)) {
         for (const Channel &c : kChannels) {
             if (c.hexBox == id)
-                setChannelOf(*m_pCurrent, c.shift, value);
+                m_state.setChannel(c.shift, value, box);
         }
-        recordChannelEdit(id, before);
-        // The hex boxes are left alone, so the box keeps the text as typed.
-        if (focusWidget() == box)
-            RefreshDisplay(true, false, false);
     } else {
         box->setText(restore);
         PlatformUi::instance().beep();
@@ -399,17 +381,17 @@ void CPickerDlg::OnHexChanged(int id, std::uint8_t nOld)
 void CPickerDlg::OnChooseColour()
 {
     const std::optional<QColor> chosen
-        = PlatformUi::instance().chooseColour(this, toQColor(*m_pCurrent));
+        = PlatformUi::instance().chooseColour(this, toQColor(m_state.currentColour()));
     if (!chosen || !chosen->isValid())
         return;
     // The chooser cannot be reached in web-safe mode, so nothing is snapped.
-    setCurrentColour(toColourRef(*chosen), QStringLiteral("Choose a colour"));
+    m_state.setCurrentColour(toColourRef(*chosen), QStringLiteral("Choose a colour"));
 }
 
 void CPickerDlg::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && m_rcSwatchFrame.contains(event->position().toPoint())
-        && !m_bWebSafe) {
+        && !m_state.isWebSafe()) {
         OnChooseColour();
     }
     TemplateDialog::mouseDoubleClickEvent(event);
@@ -417,78 +399,51 @@ void CPickerDlg::mouseDoubleClickEvent(QMouseEvent *event)
 
 void CPickerDlg::OnWebSafe()
 {
-    if (!m_bWebSafe) {
+    if (!m_state.isWebSafe()) {
         const QMessageBox::StandardButton answer = PlatformUi::instance().messageBox(this,
             QStringLiteral("Are you sure you want to convert all\n"
                            "current colours to web-safe values?"),
             QStringLiteral("Confirm colour changes"), QMessageBox::Question,
             QMessageBox::Yes | QMessageBox::No);
         if (answer != QMessageBox::Yes) {
-            dlgItem<QCheckBox>(IDC_WEBSAFE)->setChecked(m_bWebSafe);
+            dlgItem<QCheckBox>(IDC_WEBSAFE)->setChecked(false);
             return;
         }
     }
-
     ToggleWebSafe();
-    if (m_bWebSafe) {
-        const ColourSet before = m_colours;
-        for (COLORREF &colour : m_colours.values)
-            SnapColour(colour);
-        RefreshDisplay(true, true, true);
-        pushUndo(new WebSafeCommand(*this, before, m_colours));
-    } else {
-        RefreshDisplay(false, false, false);
-    }
 }
 
+// Switching on snaps all five colours, switching off changes none; either is
+// one step, and the controls follow the mode.
 void CPickerDlg::ToggleWebSafe()
 {
-    m_bWebSafe = !m_bWebSafe;
-    dlgItem<QCheckBox>(IDC_WEBSAFE)->setChecked(m_bWebSafe);
-    for (const Channel &c : kChannels)
-        dlgItem<QLineEdit>(c.hexBox)->setReadOnly(m_bWebSafe);
+    m_state.setWebSafe(!m_state.isWebSafe());
 }
 
-// Derived, never stored: runs before every input event.
-void CPickerDlg::updateCommandUi()
+bool CPickerDlg::event(QEvent *event)
 {
-    GetDlgItem(IDC_CHOOSE_COLOUR)->setEnabled(!m_bWebSafe);
-}
-
-bool CPickerDlg::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->isInputEvent())
-        updateCommandUi();
-    trackEditRun(watched, event);
-    if (windowKeyEvent(watched, event))
-        return true;
-    if (tagBoxEvent(watched, event) || colourBoxEvent(watched, event))
-        return true;
-    if (event->type() == QEvent::Wheel) {
-        for (const Channel &c : kChannels) {
-            if (watched == GetDlgItem(c.bar)) {
-                onBarWheel(dlgItem<QScrollBar>(c.bar), static_cast<QWheelEvent *>(event));
-                return true;
-            }
+    // A tooltip event reaches the window when no control under the pointer
+    // has a tooltip of its own: over the swatch and the preview, which let
+    // the mouse through, the group boxes, the labels and the background.
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        if (!m_preview->showToolTip(help) && !m_swatch->showToolTip(help)) {
+            QToolTip::hideText();
+            event->ignore();
         }
-    }
-    if (rightReleaseEvent(watched, event))
         return true;
-    return TemplateDialog::eventFilter(watched, event);
+    }
+    return TemplateDialog::event(event);
 }
 
-// A notch of the wheel is a line step, taken by the same rule as the arrow
-// buttons; the bar takes the focus first, as it does when clicked.
-void CPickerDlg::onBarWheel(QScrollBar *bar, const QWheelEvent *event)
+// A release that reaches the window itself (the press was on its surface)
+// goes by the same rule as one on a control.
+void CPickerDlg::mouseReleaseEvent(QMouseEvent *event)
 {
-    bar->setFocus(Qt::MouseFocusReason);
-    m_wheelRest += event->angleDelta().y();
-    for (; m_wheelRest >= QWheelEvent::DefaultDeltasPerStep;
-         m_wheelRest -= QWheelEvent::DefaultDeltasPerStep)
-        bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
-    for (; m_wheelRest <= -QWheelEvent::DefaultDeltasPerStep;
-         m_wheelRest += QWheelEvent::DefaultDeltasPerStep)
-        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    if (event->button() == Qt::RightButton
+        && m_rightButton->opensAbout(event->position().toPoint()))
+        OnRButtonUp();
+    TemplateDialog::mouseReleaseEvent(event);
 }
 
 void CPickerDlg::BuildPreviewFonts()
@@ -501,11 +456,13 @@ void CPickerDlg::BuildPreviewFonts()
     m_lfLink.underline = static_cast<quint8>(m_store.GetProfileInt(kSettings, kUnderline, 1));
     m_lfLink.italic = static_cast<quint8>(m_store.GetProfileInt(kSettings, kItalic, 1));
     m_lfLink.weight = bold != 0 ? 700 : 400;
+    m_preview->setFonts(m_lfText, m_lfLink);
 }
 
 void CPickerDlg::ApplyTagCase()
 {
     m_bLowerCaseBoxes = lowercaseTags();
+    m_valueMenu->setLowerCase(m_bLowerCaseBoxes);
 }
 
 // "Lowercase Tags" as stored now; a missing value means lower case, as any
@@ -521,56 +478,17 @@ QString CPickerDlg::inBoxCase(const QString &text) const
     return m_bLowerCaseBoxes ? text.toLower() : text.toUpper();
 }
 
-// Ten points at the screen's resolution, rounded toward zero: 13 px at 96 dpi.
-// Every attribute is set, so that nothing of the dialog font (its stretch,
-// its style hint) passes on to the preview when the painter resolves it.
-QFont CPickerDlg::previewFont(const FontRecord &record) const
+// The preview follows at the next paint; the swatch, the boxes, the tag and
+// the clipboard keep the true colours.
+void CPickerDlg::readVision()
 {
-    QFont font(record.faceName);
-    font.setStyleHint(QFont::AnyStyle);
-    font.setStretch(QFont::Unstretched);
-    font.setLetterSpacing(QFont::PercentageSpacing, 100);
-    font.setWordSpacing(0);
-    font.setStrikeOut(false);
-    font.setOverline(false);
-    font.setCapitalization(QFont::MixedCase);
-    font.setPixelSize(std::max(1, logicalDpiY() * record.height / 720));
-    font.setWeight(static_cast<QFont::Weight>(record.weight));
-    font.setItalic(record.italic != 0);
-    font.setUnderline(record.underline != 0);
-    return font;
-}
-
-void CPickerDlg::paintEvent(QPaintEvent *event)
-{
-    QPainter painter(this);
-
-    // One logical pixel of outline and the fill inside it, snapped to the
-    // device pixels so that both stay whole at fractional scales; black
-    // unless the window is too dark for it.
-    const PixelSnap snap(painter);
-    const QColor outline = paletteOutlineColour(palette());
-    snap.outline(painter, m_rcSwatchFrame, outline);
-    snap.outline(painter, m_rcPreviewFrame, outline);
-
-    snap.fill(painter, inclusive(m_rcSwatchFill), toQColor(*m_pCurrent));
-    snap.fill(painter, inclusive(m_rcPreviewFill), toQColor(previewColour(ColourElement::BGCOLOR)));
-
-    // Left-aligned at the top of each line, clipped to it, on a transparent
-    // background.
-    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
-    painter.setFont(previewFont(m_lfText));
-    painter.setPen(toQColor(previewColour(ColourElement::TEXT)));
-    painter.drawText(m_rcTextLine, flags, PickerAccessibility::lineText(ColourElement::TEXT));
-
-    painter.setFont(previewFont(m_lfLink));
-    painter.setPen(toQColor(previewColour(ColourElement::LINK)));
-    painter.drawText(m_rcLinkLine, flags, PickerAccessibility::lineText(ColourElement::LINK));
-    painter.setPen(toQColor(previewColour(ColourElement::VLINK)));
-    painter.drawText(m_rcVLinkLine, flags, PickerAccessibility::lineText(ColourElement::VLINK));
-    painter.setPen(toQColor(previewColour(ColourElement::ALINK)));
-    painter.drawText(m_rcALinkLine, flags, PickerAccessibility::lineText(ColourElement::ALINK));
-
-    painter.end();
-    TemplateDialog::paintEvent(event);
+    const Vision vision = VisionFromSetting(m_store.GetProfileInt(kSettings, kVision, 0));
+    m_preview->setVision(vision);
+    if (!m_previewGroup)
+        return;
+    const std::string_view name = VisionName(vision);
+    QString title = kPreviewTitle;
+    if (!name.empty())
+        title += QStringLiteral(" (%1)").arg(QLatin1String(name.data(), qsizetype(name.size())));
+    m_previewGroup->setTitle(title);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Colours in and out of the main window: imports from the import dialog, a
-// dropped file and the command line, "Create Page..." and "Options...".
+// dropped file, a paste and the command line, "Create Page...", "Options..."
+// and the About box.
 #include "ui/main/picker_dlg.h"
 
 #include "app/settings_store.h"
@@ -8,11 +9,12 @@
 #include "core/page_text.h"
 #include "res/resource.h"
 #include "ui/common/platform_ui.h"
+#include "ui/dialogs/about_dlg.h"
 #include "ui/dialogs/import_dlg.h"
 #include "ui/dialogs/options_dlg.h"
-#include "ui/main/file_import_runner.h"
 #include "ui/main/native_file_name.h"
 #include "ui/main/page_file_writer.h"
+#include "ui/main/tag_import.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -27,20 +29,10 @@
 
 namespace {
 
-const QString kErrorImporting = QStringLiteral("Error importing tag");
-
 void showMessage(
     QWidget *parent, const QString &text, const QString &caption, QMessageBox::Icon icon)
 {
     PlatformUi::instance().messageBox(parent, text, caption, icon, QMessageBox::Ok);
-}
-
-void showUnreadableFile(QWidget *parent, const QString &name)
-{
-    showMessage(parent,
-        QStringLiteral("The file %1\ncould not be opened or does not contain a valid <BODY> tag.")
-            .arg(name),
-        kErrorImporting, QMessageBox::Warning);
 }
 
 } // namespace
@@ -48,74 +40,28 @@ void showUnreadableFile(QWidget *parent, const QString &name)
 void CPickerDlg::ImportTag(
     const QString &source, bool wantWebSafe, bool sourceIsTag, bool showMessages)
 {
-    if (!sourceIsTag) {
+    if (sourceIsTag)
+        m_import->importText(source, wantWebSafe, showMessages);
+    else
         ImportFile(nativeName(source), wantWebSafe, showMessages);
-        return;
-    }
-    // The mode follows the request before anything is read, and stays so when
-    // the import then fails.
-    if (wantWebSafe != m_bWebSafe)
-        ToggleWebSafe();
-    importTagText(source.toStdString(), true, showMessages);
 }
 
 void CPickerDlg::ImportFile(const QByteArray &fileName, bool wantWebSafe, bool showMessages)
 {
-    if (wantWebSafe != m_bWebSafe)
-        ToggleWebSafe();
-    std::string tag;
-    switch (FileImportRunner::readBodyTag(this, nativePath(fileName), displayName(fileName), tag)) {
-    case FileImportRunner::Result::Found:
-        break;
-    case FileImportRunner::Result::Cancelled:
-        return; // the user knows: no message
-    case FileImportRunner::Result::NotFound:
-        if (showMessages)
-            showUnreadableFile(this, displayName(fileName));
-        return;
-    }
-    importTagText(tag, false, showMessages);
+    m_import->importFile(fileName, wantWebSafe, showMessages);
 }
 
-void CPickerDlg::importTagText(const std::string &tag, bool sourceIsTag, bool showMessages)
+// A tag goes the way of one typed into the import dialog.
+void CPickerDlg::importPastedTag(const QString &text)
 {
-    ColourSet imported;
-    if (!ParseBodyTag(tag, imported)) {
-        if (showMessages) {
-            showMessage(this,
-                sourceIsTag
-                    ? QStringLiteral("The <BODY> tag you supplied was not valid\n"
-                                     "or did not contain any colour attributes.\n"
-                                     "No values have been imported.")
-                    : QStringLiteral("The <BODY> tag in the file you specified was not valid\n"
-                                     "or did not contain any colour attributes.\n"
-                                     "No values have been imported."),
-                kErrorImporting, QMessageBox::Warning);
-        }
-        return;
-    }
-
-    if (m_bWebSafe) {
-        for (COLORREF &colour : imported.values)
-            SnapColour(colour);
-    }
-    // Assigned in place: m_pCurrent still points at the selected element.
-    const ColourSet before = m_colours;
-    m_colours.values = imported.values;
-    RefreshDisplay(true, true, true);
-    pushUndo(new ImportCommand(*this, before, m_colours));
-
-    if (showMessages) {
-        showMessage(this,
-            QStringLiteral("The <BODY> tag has been successfully imported.\n"
-                           "Any missing attributes have been set to default values."),
-            QStringLiteral("Tag imported"), QMessageBox::Information);
-    }
+    const int answer = AskConvertImported();
+    if (answer != IDCANCEL)
+        ImportTag(text, answer == IDYES, true, true);
 }
 
 int CPickerDlg::AskConvertImported()
 {
-    if (!m_bWebSafe)
+    if (!m_state.isWebSafe())
         return 0;
     const auto answer = PlatformUi::instance().messageBox(this,
         QStringLiteral("Convert all imported colours to web-safe values?"),
@@ -158,16 +104,13 @@ void CPickerDlg::OnDropFiles(const QList<QUrl> &urls)
     // be read. Names are taken whole, however long.
     const QByteArray name = localFileName(urls.first());
     if (name.isEmpty()) {
-        showUnreadableFile(this, QString());
+        TagImport::showUnreadableFile(this, QString());
         return;
     }
 
     const int answer = AskConvertImported();
-    if (answer == IDCANCEL)
-        return;
-    if (answer == IDNO)
-        ToggleWebSafe();
-    ImportFile(name, m_bWebSafe, true);
+    if (answer != IDCANCEL)
+        ImportFile(name, answer == IDYES, true);
 }
 
 void CPickerDlg::dragEnterEvent(QDragEnterEvent *event)
@@ -250,4 +193,10 @@ void CPickerDlg::OnOptions()
     readVision();
     ApplyTagCase();
     RefreshDisplay(true, true, true);
+}
+
+void CPickerDlg::OnRButtonUp()
+{
+    CAboutDlg about(this);
+    about.exec();
 }

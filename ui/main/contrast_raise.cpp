@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// "Raise contrast to 4.5:1 (AA)" and "Raise contrast to 7:1 (AAA)": the
-// current colour becomes the nearest one that reaches the ratio against the
-// background or, when the background is current, against the text.
-#include "ui/main/picker_dlg.h"
+#include "ui/main/contrast_raise.h"
 
 #include "core/contrast_fix.h"
+#include "ui/main/colour_state.h"
 
 #include <QAction>
 #include <QMenu>
@@ -23,10 +21,11 @@ constexpr ContrastEntry kContrastEntries[] = {
 };
 
 // The colour that the current one is read against.
-COLORREF counterpart(const ColourSet &colours, ColourElement current)
+COLORREF counterpart(const ColourState &state)
 {
-    return current == ColourElement::BGCOLOR ? colours[ColourElement::TEXT]
-                                             : colours[ColourElement::BGCOLOR];
+    const ColourSet &colours = state.colours();
+    return state.currentElement() == ColourElement::BGCOLOR ? colours[ColourElement::TEXT]
+                                                            : colours[ColourElement::BGCOLOR];
 }
 
 QString entryText(double target)
@@ -40,29 +39,34 @@ QString entryText(double target)
 
 } // namespace
 
-bool CPickerDlg::canRaiseContrast(double target) const
+ContrastRaise::ContrastRaise(ColourState &state, QObject *parent)
+    : QObject(parent)
+    , m_state(state)
+{ }
+
+bool ContrastRaise::canRaise(double target) const
 {
     // Black and white are among the web-safe colours, so what the search
     // would answer is the same in web-safe mode.
-    return ContrastFixNeeded(*m_pCurrent, counterpart(m_colours, currentElement()), target)
+    return ContrastFixNeeded(m_state.currentColour(), counterpart(m_state), target)
         == ContrastFixResult::Raised;
 }
 
-void CPickerDlg::raiseContrast(double target)
+void ContrastRaise::raise(double target)
 {
     const ContrastFix fix
-        = RaiseContrast(*m_pCurrent, counterpart(m_colours, currentElement()), target, m_bWebSafe);
+        = RaiseContrast(m_state.currentColour(), counterpart(m_state), target, m_state.isWebSafe());
     if (fix.result == ContrastFixResult::Raised)
-        setCurrentColour(fix.colour, entryText(target));
+        m_state.setCurrentColour(fix.colour, entryText(target));
 }
 
-void CPickerDlg::addContrastActions(QMenu *menu)
+void ContrastRaise::addActions(QMenu *menu)
 {
     menu->addSeparator();
     for (const ContrastEntry &entry : kContrastEntries) {
         QAction *action = menu->addAction(QString::fromLatin1(entry.text));
-        action->setEnabled(canRaiseContrast(entry.target));
-        connect(action, &QAction::triggered, this,
-            [this, target = entry.target] { raiseContrast(target); });
+        action->setEnabled(canRaise(entry.target));
+        connect(
+            action, &QAction::triggered, this, [this, target = entry.target] { raise(target); });
     }
 }

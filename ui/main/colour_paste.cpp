@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/main/colour_paste.h"
+
+#include "core/css_colour.h"
+#include "ui/common/platform_ui.h"
+#include "ui/main/colour_state.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+ColourPaste::ColourPaste(ColourState &state, QObject *parent)
+    : QObject(parent)
+    , m_state(state)
+{ }
+
+void ColourPaste::paste()
+{
+    const QString text = QGuiApplication::clipboard()->text();
+    if (text.contains(QLatin1String("<body"), Qt::CaseInsensitive)) {
+        emit tagPasted(text);
+        return;
+    }
+    const std::optional<COLORREF> colour = ParseCssColour(text.toStdString());
+    if (!colour) {
+        PlatformUi::instance().beep();
+        return;
+    }
+    m_state.setCurrentColour(*colour, QStringLiteral("Paste a colour"));
+}

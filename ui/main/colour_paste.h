@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class ColourState;
+
+// Ctrl+V and "Paste a colour": the clipboard's text as a CSS colour (every
+// form of css_colour.h) becomes the current colour, as one step, snapped in
+// web-safe mode; text with a <BODY> tag goes the way of a tag typed into the
+// import dialog. Anything else is refused with the warning beep.
+class ColourPaste : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ColourPaste(ColourState &state, QObject *parent = nullptr);
+
+    void paste();
+
+signals:
+    // The clipboard holds a tag: the window imports it with its question.
+    void tagPasted(const QString &text);
+
+private:
+    ColourState &m_state;
+};

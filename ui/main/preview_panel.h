@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/colour.h"
+#include "core/vision.h"
+#include "ui/main/focusable_part.h"
+#include "ui/main/preview_font.h"
+
+#include <array>
+
+class ColourState;
+
+// The "Preview" panel: plain text and the three kinds of link on the
+// background colour, in the colours of the tag or, while a colour-vision
+// deficiency is simulated, as seen with it. Each line's tooltip gives its
+// contrast figures. In the focused panel the arrow keys move between the
+// lines, the line reached being marked with a dotted frame. A screen reader
+// meets a grouping "Preview lines" with one child per line, named by its
+// text and described by its tooltip.
+class PreviewPanel : public FocusablePart
+{
+    Q_OBJECT
+
+public:
+    // In the window's pixels; right and bottom edges lie outside. The first
+    // two lines share the pixel row 391.
+    static constexpr QRect kFrame {20, 372, 252 - 20, 447 - 372};
+    static constexpr QRect kFill {21, 373, 252 - 21, 447 - 373};
+    struct Line
+    {
+        ColourElement element;
+        QRect rect;
+        const char *text;
+    };
+    static constexpr std::array<Line, 4> kLines {{
+        {ColourElement::TEXT, {25, 375, 245 - 25, 392 - 375}, "This is some plain text"},
+        {ColourElement::LINK, {24, 391, 244 - 24, 408 - 391}, "This is an unvisited link"},
+        {ColourElement::VLINK, {24, 408, 244 - 24, 425 - 408}, "This is a visited link"},
+        {ColourElement::ALINK, {24, 425, 244 - 24, 442 - 425}, "This is an active link"},
+    }};
+    // The line of element; the whole panel for the background.
+    static QRect lineRect(ColourElement element);
+    static QString lineText(ColourElement element);
+
+    PreviewPanel(const ColourState &state, QWidget *window);
+
+    void setFonts(const FontRecord &text, const FontRecord &link);
+    void setVision(Vision vision);
+    Vision vision() const { return m_vision; }
+    // The colour of an element as the preview shows it.
+    COLORREF previewColour(ColourElement element) const;
+    // A line's contrast figures, of the colours shown.
+    QString lineTip(ColourElement element) const;
+
+    // Repaints the line of element (the whole panel for the background, or
+    // with whole) and tells screen readers of new descriptions.
+    void showColours(ColourElement element, bool whole);
+
+    // The line that the arrow keys have reached, as an index of kLines.
+    int currentLine() const { return m_current; }
+    QString tipAt(QPoint pos, QRect *area) const override;
+
+protected:
+    QString focusTip(QRect *area) const override;
+    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void lineReached();
+
+    const ColourState &m_state;
+    FontRecord m_text;
+    FontRecord m_link;
+    Vision m_vision = Vision::Normal;
+    int m_current = 0;
+    std::array<QString, kLines.size()> m_tipsShown;
+};

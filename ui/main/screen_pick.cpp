@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/main/screen_pick.h"
+
+#include "ui/common/colour_conversion.h"
+#include "ui/common/platform_ui.h"
+#include "ui/main/colour_state.h"
+#include "ui/main/screen_picker/portal_screen_picker.h"
+#include "ui/main/screen_picker/x11_screen_picker.h"
+
+#include <QWidget>
+
+namespace {
+
+const QString kPickCaption = QStringLiteral("Pick from the screen");
+
+} // namespace
+
+ScreenPick::ScreenPick(ColourState &state, QWidget *window)
+    : QObject(window)
+    , m_state(state)
+    , m_window(window)
+{ }
+
+void ScreenPick::start()
+{
+    if (m_picker)
+        return; // one pick at a time
+    auto *portal = new PortalScreenPicker(m_window, this);
+    connect(portal, &PortalScreenPicker::unavailable, this, [this, portal] {
+        portal->deleteLater();
+        m_picker = nullptr;
+        if (X11ScreenPicker::isAvailable()) {
+            startPicker(new X11ScreenPicker(m_window, this));
+        } else {
+            PlatformUi::instance().messageBox(m_window,
+                QStringLiteral("This desktop offers no way to pick colours from the screen."),
+                kPickCaption, QMessageBox::Information, QMessageBox::Ok);
+        }
+    });
+    startPicker(portal);
+}
+
+void ScreenPick::startPicker(ScreenPicker *picker)
+{
+    m_picker = picker;
+    const auto finished = [this, picker] {
+        picker->deleteLater();
+        if (m_picker == picker)
+            m_picker = nullptr;
+    };
+    connect(picker, &ScreenPicker::picked, this, [this, finished](const QColor &colour) {
+        finished();
+        m_state.setCurrentColour(toColourRef(colour), kPickCaption);
+    });
+    connect(picker, &ScreenPicker::cancelled, this, finished);
+    connect(picker, &ScreenPicker::failed, this, [this, finished] {
+        finished();
+        PlatformUi::instance().messageBox(m_window,
+            QStringLiteral("The colour could not be picked from the screen."), kPickCaption,
+            QMessageBox::Warning, QMessageBox::Ok);
+    });
+    picker->start();
+}

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+
+class ColourState;
+class ScreenPicker;
+class QWidget;
+
+// "Pick from the screen" and Ctrl+Shift+P: one pick at a time, through the
+// desktop portal or, where there is none, the X11 picker; the pixel becomes
+// the current colour as one step, snapped in web-safe mode.
+class ScreenPick : public QObject
+{
+    Q_OBJECT
+
+public:
+    ScreenPick(ColourState &state, QWidget *window);
+
+    void start();
+    // The pick under way, if any.
+    ScreenPicker *picker() const { return m_picker; }
+
+private:
+    void startPicker(ScreenPicker *picker);
+
+    ColourState &m_state;
+    QWidget *m_window;
+    ScreenPicker *m_picker = nullptr;
+};

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/main/tag_box_menu.h"
+
+#include "core/body_css.h"
+#include "ui/main/colour_state.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPlainTextEdit>
+
+#include <utility>
+
+TagBoxMenu::TagBoxMenu(
+    QPlainTextEdit *box, const ColourState &state, std::function<bool()> lowercase)
+    : BoxMenuTrigger(box, box->viewport())
+    , m_box(box)
+    , m_state(state)
+    , m_lowercase(std::move(lowercase))
+{ }
+
+void TagBoxMenu::showMenu(const QPoint &globalPos)
+{
+    QMenu *menu = m_box->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    QAction *css = menu->addAction(QStringLiteral("Copy as CSS"));
+    connect(css, &QAction::triggered, this, &TagBoxMenu::copyAsCss);
+    // Like the box's own menu, it opens and returns at once.
+    menu->popup(globalPos);
+}
+
+void TagBoxMenu::copyAsCss()
+{
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(FormatBodyCss(m_state.colours(), m_lowercase())));
+}

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ui/main/box_menu_trigger.h"
+
+#include <functional>
+
+class ColourState;
+class QPlainTextEdit;
+
+// The context menu of the "Body Tag" box: the box's own entries and "Copy
+// as CSS", the five colours as a CSS rule for the clipboard.
+class TagBoxMenu : public BoxMenuTrigger
+{
+    Q_OBJECT
+
+public:
+    // lowercase: whether the tags are written in lower case now.
+    TagBoxMenu(QPlainTextEdit *box, const ColourState &state, std::function<bool()> lowercase);
+
+protected:
+    void showMenu(const QPoint &globalPos) override;
+
+private:
+    void copyAsCss();
+
+    QPlainTextEdit *m_box;
+    const ColourState &m_state;
+    std::function<bool()> m_lowercase;
+};

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/main/tag_import.h"
+
+#include "core/body_tag.h"
+#include "ui/common/platform_ui.h"
+#include "ui/main/colour_state.h"
+#include "ui/main/file_import_runner.h"
+#include "ui/main/native_file_name.h"
+
+#include <QWidget>
+
+namespace {
+
+const QString kErrorImporting = QStringLiteral("Error importing tag");
+
+void showMessage(
+    QWidget *parent, const QString &text, const QString &caption, QMessageBox::Icon icon)
+{
+    PlatformUi::instance().messageBox(parent, text, caption, icon, QMessageBox::Ok);
+}
+
+} // namespace
+
+TagImport::TagImport(ColourState &state, QWidget *window)
+    : QObject(window)
+    , m_state(state)
+    , m_window(window)
+{ }
+
+void TagImport::importText(const QString &tag, bool wantWebSafe, bool showMessages)
+{
+    takeTag(tag.toStdString(), true, wantWebSafe, showMessages);
+}
+
+void TagImport::importFile(const QByteArray &fileName, bool wantWebSafe, bool showMessages)
+{
+    std::string tag;
+    switch (
+        FileImportRunner::readBodyTag(m_window, nativePath(fileName), displayName(fileName), tag)) {
+    case FileImportRunner::Result::Found:
+        takeTag(tag, false, wantWebSafe, showMessages);
+        return;
+    case FileImportRunner::Result::Cancelled:
+        m_state.takeImported(std::nullopt, wantWebSafe);
+        return; // the user knows: no message
+    case FileImportRunner::Result::NotFound:
+        m_state.takeImported(std::nullopt, wantWebSafe);
+        if (showMessages)
+            showUnreadableFile(m_window, displayName(fileName));
+        return;
+    }
+}
+
+void TagImport::showUnreadableFile(QWidget *parent, const QString &name)
+{
+    showMessage(parent,
+        QStringLiteral("The file %1\ncould not be opened or does not contain a valid <BODY> tag.")
+            .arg(name),
+        kErrorImporting, QMessageBox::Warning);
+}
+
+void TagImport::takeTag(
+    const std::string &tag, bool sourceIsTag, bool wantWebSafe, bool showMessages)
+{
+    ColourSet imported;
+    if (!ParseBodyTag(tag, imported)) {
+        m_state.takeImported(std::nullopt, wantWebSafe);
+        if (showMessages) {
+            showMessage(m_window,
+                sourceIsTag
+                    ? QStringLiteral("The <BODY> tag you supplied was not valid\n"
+                                     "or did not contain any colour attributes.\n"
+                                     "No values have been imported.")
+                    : QStringLiteral("The <BODY> tag in the file you specified was not valid\n"
+                                     "or did not contain any colour attributes.\n"
+                                     "No values have been imported."),
+                kErrorImporting, QMessageBox::Warning);
+        }
+        return;
+    }
+
+    m_state.takeImported(imported, wantWebSafe);
+    if (showMessages) {
+        showMessage(m_window,
+            QStringLiteral("The <BODY> tag has been successfully imported.\n"
+                           "Any missing attributes have been set to default values."),
+            QStringLiteral("Tag imported"), QMessageBox::Information);
+    }
+}
