@@ -67,7 +67,8 @@ void scrollStep(benchmark::State &state, int elementButton)
     QApplication::processEvents();
 
     // One step outside the timing, to make sure that it reaches the colour.
-    const auto current = [&dialog] { return dialog.colours()[dialog.currentElement()]; };
+    const auto current
+        = [&dialog] { return dialog.state().colours()[dialog.state().currentElement()]; };
     const COLORREF before = current();
     bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
     QApplication::processEvents();

@@ -299,7 +299,7 @@ void TestPickerApp::aFileNameThatIsNoTextIsImported()
     COLORREF background = 0;
     runStartUp(nativeArguments(2, argv), [&](CPickerDlg *dlg) {
         importFile = dlg->m_importFileBytes;
-        background = dlg->colours()[ColourElement::BGCOLOR];
+        background = dlg->state().colours()[ColourElement::BGCOLOR];
     });
     std::setlocale(LC_ALL, savedLocale.constData());
 

@@ -111,7 +111,7 @@ struct Picker
     // and the read-only hex boxes all say; -1 when they disagree.
     int webSafeShown() const
     {
-        const bool mode = window->isWebSafe();
+        const bool mode = window->state().isWebSafe();
         bool agree = window->dlgItem<QCheckBox>(IDC_WEBSAFE)->isChecked() == mode;
         for (int id : {IDC_RED_HEX, IDC_GREEN_HEX, IDC_BLUE_HEX})
             agree = agree && window->dlgItem<QLineEdit>(id)->isReadOnly() == mode;
@@ -301,7 +301,7 @@ void TestImportFlow::importTagDecisions()
         = sourceIsTag ? QString::fromUtf8(content) : file(QStringLiteral("page.htm"), content);
     p.window->ImportTag(source, webSafe, sourceIsTag, showMessages);
 
-    QCOMPARE(p.window->colours(), colours);
+    QCOMPARE(p.window->state().colours(), colours);
     QCOMPARE(p.webSafeShown(), int(webSafe));
     if (message.isEmpty()) {
         QVERIFY(p.ui.messages.isEmpty());
@@ -330,7 +330,7 @@ void TestImportFlow::importTagSwitchesModeFirstAndKeepsIt()
     Picker p(true);
     p.window->ImportTag(validTag ? kTag : QStringLiteral("<BODY>"), false, true, true);
     QCOMPARE(p.webSafeShown(), int(false));
-    QCOMPARE(p.window->colours(), validTag ? kExact : kStored);
+    QCOMPARE(p.window->state().colours(), validTag ? kExact : kStored);
 }
 
 void TestImportFlow::importKeepsTheSelectedElement()
@@ -338,7 +338,7 @@ void TestImportFlow::importKeepsTheSelectedElement()
     Picker p(false);
     p.window->dlgItem<QRadioButton>(IDC_VLINK)->click();
     p.window->ImportTag(kTag, false, true, true);
-    QCOMPARE(p.window->currentElement(), ColourElement::VLINK);
+    QCOMPARE(p.window->state().currentElement(), ColourElement::VLINK);
     QVERIFY(p.window->dlgItem<QRadioButton>(IDC_VLINK)->isChecked());
     // Visited Link is now #FFFFFF.
     for (int id : {IDC_RED_HEX, IDC_GREEN_HEX, IDC_BLUE_HEX})
@@ -362,7 +362,7 @@ void TestImportFlow::missingAttributesTakeTheDefaults()
     p.window->ImportTag(QStringLiteral("<BODY BGCOLOR=\"#123456\">"), false, true, true);
     ColourSet expected;
     expected.values[0] = rgb(0x123456);
-    QCOMPARE(p.window->colours(), expected);
+    QCOMPARE(p.window->state().colours(), expected);
     QCOMPARE(messageTexts(p.ui), kM4);
 }
 
@@ -372,7 +372,7 @@ void TestImportFlow::fileWithALetterBeyondAscii()
     const QString path = file(QStringLiteral("Farbt\u00F6ne \u00E9t\u00E9.html"), kTag.toUtf8());
     p.window->ImportTag(path, false, false, true);
     QCOMPARE(messageTexts(p.ui), kM4);
-    QCOMPARE(p.window->colours(), kExact);
+    QCOMPARE(p.window->state().colours(), kExact);
 }
 
 void TestImportFlow::unreadableFilesGiveM1_data()
@@ -408,7 +408,7 @@ void TestImportFlow::unreadableFilesGiveM1()
 
     Picker p(false);
     p.window->ImportTag(path, false, false, true);
-    QCOMPARE(p.window->colours(), kStored);
+    QCOMPARE(p.window->state().colours(), kStored);
     QCOMPARE(messageTexts(p.ui), kM1.arg(path));
 }
 
@@ -459,7 +459,7 @@ void TestImportFlow::importButton()
 
     QCOMPARE(m_importDialogSeen, dialogShown);
     QCOMPARE(messageTexts(p.ui), messages);
-    QCOMPARE(p.window->colours(), colours);
+    QCOMPARE(p.window->state().colours(), colours);
     QCOMPARE(p.webSafeShown(), int(webSafeAfter));
     if (webSafe) {
         const MessageRecord &q = p.ui.messages[0];
@@ -478,7 +478,7 @@ void TestImportFlow::importDialogCancelledChangesNothing()
 
     QVERIFY(m_importDialogSeen);
     QCOMPARE(messageTexts(p.ui), kQuestion);
-    QCOMPARE(p.window->colours(), kStored);
+    QCOMPARE(p.window->state().colours(), kStored);
     QCOMPARE(p.webSafeShown(), int(true));
 }
 
@@ -496,7 +496,7 @@ void TestImportFlow::importButtonWithAFileChosenByBrowse()
     });
     p.window->dlgItem<QPushButton>(IDC_IMPORT)->click();
     QCOMPARE(p.ui.openRequests.size(), 1);
-    QCOMPARE(p.window->colours(), kExact);
+    QCOMPARE(p.window->state().colours(), kExact);
     QCOMPARE(messageTexts(p.ui), kM4);
 }
 
@@ -541,7 +541,7 @@ void TestImportFlow::dropOfNoFile()
     QVERIFY(!dragAndDrop(*p.window, data.get()));
     p.window->OnDropFiles({});
     QVERIFY(p.ui.messages.isEmpty());
-    QCOMPARE(p.window->colours(), kStored);
+    QCOMPARE(p.window->state().colours(), kStored);
 }
 
 void TestImportFlow::dropOfOneFile_data()
@@ -582,7 +582,7 @@ void TestImportFlow::dropOfOneFile()
 
     QCOMPARE(
         messageTexts(p.ui), messages.contains(QLatin1String("%1")) ? messages.arg(path) : messages);
-    QCOMPARE(p.window->colours(), colours);
+    QCOMPARE(p.window->state().colours(), colours);
     QCOMPARE(p.webSafeShown(), int(webSafeAfter));
 }
 
@@ -598,7 +598,7 @@ void TestImportFlow::dropOfTwoFilesAsksNothing()
     QCOMPARE(p.ui.messages[0].text, kMoreThanOne);
     QCOMPARE(p.ui.messages[0].caption, QStringLiteral("One at a time please!"));
     QCOMPARE(p.ui.messages[0].icon, QMessageBox::Warning);
-    QCOMPARE(p.window->colours(), kStored);
+    QCOMPARE(p.window->state().colours(), kStored);
     QCOMPARE(p.webSafeShown(), int(true));
 }
 
@@ -613,7 +613,7 @@ void TestImportFlow::dropOfANonLocalUrl()
     // Should one arrive all the same, it is a name that cannot be read.
     p.window->OnDropFiles({url});
     QCOMPARE(messageTexts(p.ui), kM1.arg(QString()));
-    QCOMPARE(p.window->colours(), kStored);
+    QCOMPARE(p.window->state().colours(), kStored);
     QCOMPARE(p.webSafeShown(), int(true));
 }
 
@@ -632,7 +632,7 @@ void TestImportFlow::dropOfALongName()
     std::unique_ptr<QMimeData> data(urlData({QUrl::fromLocalFile(path)}));
     QVERIFY(dragAndDrop(*p.window, data.get()));
     QCOMPARE(messageTexts(p.ui), kM4);
-    QCOMPARE(p.window->colours(), kExact);
+    QCOMPARE(p.window->state().colours(), kExact);
 }
 
 void TestImportFlow::commandLineImport_data()
@@ -666,10 +666,10 @@ void TestImportFlow::commandLineImport()
 
     Picker p(webSafe, path);
     QVERIFY(p.ui.messages.isEmpty());
-    QCOMPARE(p.window->colours(), colours);
+    QCOMPARE(p.window->state().colours(), colours);
     // Only a named file switches a stored web-safe mode off.
     QCOMPARE(p.webSafeShown(), int(kind == QLatin1String("none") && webSafe));
-    QCOMPARE(p.window->currentElement(), ColourElement::BGCOLOR);
+    QCOMPARE(p.window->state().currentElement(), ColourElement::BGCOLOR);
 }
 
 void TestImportFlow::slowFileShowsProgress_data()
@@ -706,7 +706,7 @@ void TestImportFlow::slowFileShowsProgress()
     watch.stop();
 
     QVERIFY(dialogSeen);
-    QCOMPARE(p.window->colours(), cancel ? kStored : kExact);
+    QCOMPARE(p.window->state().colours(), cancel ? kStored : kExact);
     QCOMPARE(messageTexts(p.ui), cancel ? QString() : kM4);
     QTRY_VERIFY(!qobject_cast<QProgressDialog *>(QApplication::activeModalWidget()));
 }
@@ -744,7 +744,7 @@ void TestImportFlow::dropOfANameThatIsNoText()
     std::setlocale(LC_ALL, savedLocale.constData());
 
     QCOMPARE(messageTexts(p.ui), kM4);
-    QCOMPARE(p.window->colours(), kExact);
+    QCOMPARE(p.window->state().colours(), kExact);
 #endif
 }
 
@@ -777,7 +777,7 @@ void TestImportFlow::dropOnABox()
     const QPointF where = target->mapTo(p.window.get(), target->rect().center());
 
     QVERIFY(dragAndDrop(*p.window, data.get(), where));
-    QCOMPARE(p.window->colours(), kExact);
+    QCOMPARE(p.window->state().colours(), kExact);
     QCOMPARE(messageTexts(p.ui), webSafe ? kQuestion + QStringLiteral(" | ") + kM4 : kM4);
     if (auto *edit = qobject_cast<QLineEdit *>(target))
         QVERIFY(!edit->text().contains(path));

@@ -175,8 +175,8 @@ void TestKeyboard::arrowsSelectTheNextElement()
     const int button = kElementButtons[std::size_t(to)];
     QCOMPARE(focusedId(), button);
     QVERIFY(f.item<QRadioButton>(button)->isChecked());
-    QCOMPARE(f.dialog().currentElement(), ColourElement(to));
-    const COLORREF colour = f.dialog().colours()[ColourElement(to)];
+    QCOMPARE(f.dialog().state().currentElement(), ColourElement(to));
+    const COLORREF colour = f.dialog().state().colours()[ColourElement(to)];
     QCOMPARE(f.item<QLineEdit>(IDC_COLOUR_VALUE)->text(),
         QString::fromStdString(FormatColourValue(colour)));
     QCOMPARE(f.item<QLineEdit>(IDC_RED_HEX)->text(),

@@ -271,10 +271,10 @@ void TestPageWriter::replacesALongerFileWhole()
 void TestPageWriter::windowIsUnchangedAfterwards()
 {
     Picker p(1);
-    const ColourSet colours = p.window->colours();
+    const ColourSet colours = p.window->state().colours();
     const QString tag = p.window->bodyTag();
     p.createPage(m_dir->filePath(QStringLiteral("index.html")));
-    QCOMPARE(p.window->colours(), colours);
+    QCOMPARE(p.window->state().colours(), colours);
     QCOMPARE(p.window->bodyTag(), tag);
     QVERIFY(tag.startsWith(QLatin1String("<BODY BGCOLOR=")));
 }

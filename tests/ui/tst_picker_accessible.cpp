@@ -153,7 +153,7 @@ void TestPickerAccessible::settingABarValueSetsTheChannel()
         f.item<QWidget>(IDC_RED_BAR)->setFocus();
 
     accessible(f.item<QScrollBar>(IDC_RED_BAR))->valueInterface()->setCurrentValue(value);
-    const COLORREF current = f.dialog().colours()[ColourElement::BGCOLOR];
+    const COLORREF current = f.dialog().state().colours()[ColourElement::BGCOLOR];
     QCOMPARE(QString::fromStdString(FormatColourValue(current)), colour);
     QCOMPARE(f.item<QLineEdit>(IDC_COLOUR_VALUE)->text(), colour);
     QCOMPARE(f.item<QLineEdit>(IDC_RED_HEX)->text(), colour.left(2));

@@ -208,7 +208,7 @@ void TestPickerColours::pasteEveryForm()
 
     ColourSet expected;
     expected[ColourElement::LINK] = colour;
-    QVERIFY(f.dialog().colours() == expected);
+    QVERIFY(f.dialog().state().colours() == expected);
     QCOMPARE(valueBox(f), QString::fromStdString(FormatColourValue(colour)));
     QCOMPARE(f.item<QLineEdit>(IDC_RED_HEX)->text(),
         QString::fromStdString(FormatHexChannel(redChannel(colour))));
@@ -243,7 +243,7 @@ void TestPickerColours::pasteWhereverTheFocusIs()
     QGuiApplication::clipboard()->setText(QStringLiteral("#123456"));
 
     pressIn(control, Qt::Key_V);
-    QCOMPARE(f.dialog().colours()[ColourElement::BGCOLOR], rgb(0x12, 0x34, 0x56));
+    QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], rgb(0x12, 0x34, 0x56));
 }
 
 void TestPickerColours::pasteRefused_data()
@@ -269,7 +269,7 @@ void TestPickerColours::pasteRefused()
     pressIn(QApplication::focusWidget(), Qt::Key_V);
     QCOMPARE(m_ui->beeps, 1);
     QVERIFY(m_ui->messages.isEmpty());
-    QVERIFY(f.dialog().colours() == ColourSet {});
+    QVERIFY(f.dialog().state().colours() == ColourSet {});
     QCOMPARE(valueBox(f), QStringLiteral("CCCCCC"));
     QVERIFY(!f.dialog().undoStack() || f.dialog().undoStack()->count() == 0);
 }
@@ -287,7 +287,7 @@ void TestPickerColours::hexBoxKeepsItsOwnPaste()
 
     pressIn(box, Qt::Key_V);
     QCOMPARE(box->text(), QStringLiteral("7F"));
-    QCOMPARE(f.dialog().colours()[ColourElement::BGCOLOR], rgb(0x7F, 0xCC, 0xCC));
+    QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], rgb(0x7F, 0xCC, 0xCC));
     QCOMPARE(m_ui->beeps, 0);
 }
 
@@ -299,7 +299,7 @@ void TestPickerColours::pasteSnapsInWebSafeMode()
     QVERIFY(f.open());
     QGuiApplication::clipboard()->setText(QStringLiteral("#123456"));
     pressIn(QApplication::focusWidget(), Qt::Key_V);
-    QCOMPARE(f.dialog().colours()[ColourElement::BGCOLOR], rgb(0x00, 0x33, 0x66));
+    QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], rgb(0x00, 0x33, 0x66));
     QCOMPARE(valueBox(f), QStringLiteral("003366"));
 }
 
@@ -346,7 +346,7 @@ void TestPickerColours::pastedTagImportsAsTheImportDialogDoes()
     f.setSetting(kNetscapePalette, webSafe ? 1 : 0);
     QVERIFY(f.open());
     QTest::mouseClick(f.item<QRadioButton>(IDC_VLINK), Qt::LeftButton);
-    const ColourSet before = f.dialog().colours();
+    const ColourSet before = f.dialog().state().colours();
     if (answer != QMessageBox::NoButton)
         m_ui->messageAnswers = {QMessageBox::StandardButton(answer)};
     QGuiApplication::clipboard()->setText(text);
@@ -364,12 +364,12 @@ void TestPickerColours::pastedTagImportsAsTheImportDialogDoes()
     QCOMPARE(shown, expected);
     QCOMPARE(m_ui->beeps, 0);
     if (background == 0xFFFFFFFF) {
-        QVERIFY(f.dialog().colours() == before);
+        QVERIFY(f.dialog().state().colours() == before);
     } else {
-        QCOMPARE(f.dialog().colours()[ColourElement::BGCOLOR], background);
-        QCOMPARE(f.dialog().colours()[ColourElement::VLINK], ColourSet::kDefaults[3]);
+        QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], background);
+        QCOMPARE(f.dialog().state().colours()[ColourElement::VLINK], ColourSet::kDefaults[3]);
     }
-    QCOMPARE(f.dialog().isWebSafe(), webSafeAfter);
+    QCOMPARE(f.dialog().state().isWebSafe(), webSafeAfter);
     QVERIFY(f.item<QRadioButton>(IDC_VLINK)->isChecked());
 }
 
@@ -441,7 +441,7 @@ void TestPickerColours::valueMenuCopies()
     QVERIFY(menu);
     choose(menu, entry);
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
-    QVERIFY(f.dialog().colours()[ColourElement::TEXT] == rgb(0xAB, 0xCD, 0xEF));
+    QVERIFY(f.dialog().state().colours()[ColourElement::TEXT] == rgb(0xAB, 0xCD, 0xEF));
 }
 
 void TestPickerColours::valueMenuPastes()
@@ -454,7 +454,7 @@ void TestPickerColours::valueMenuPastes()
     QMenu *menu = openMenu();
     QVERIFY(menu);
     choose(menu, QStringLiteral("Paste a colour"));
-    QCOMPARE(f.dialog().colours()[ColourElement::BGCOLOR], rgb(0, 0, 255));
+    QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], rgb(0, 0, 255));
 }
 
 // The menu's raise entry changes the current colour in one undo step.
@@ -472,10 +472,10 @@ void TestPickerColours::valueMenuRaisesContrast()
     QVERIFY(menu);
     QVERIFY(findAction(menu, QStringLiteral("Raise contrast to 4.5:1 (AA)"))->isEnabled());
     choose(menu, QStringLiteral("Raise contrast to 4.5:1 (AA)"));
-    QCOMPARE(f.dialog().colours()[ColourElement::TEXT], rgb(0x76, 0x76, 0x76));
+    QCOMPARE(f.dialog().state().colours()[ColourElement::TEXT], rgb(0x76, 0x76, 0x76));
 
     f.dialog().state().undo();
-    QCOMPARE(f.dialog().colours()[ColourElement::TEXT], rgb(0x77, 0x77, 0x77));
+    QCOMPARE(f.dialog().state().colours()[ColourElement::TEXT], rgb(0x77, 0x77, 0x77));
 }
 
 void TestPickerColours::keyboardOpensTheValueMenu_data()
@@ -533,7 +533,7 @@ void TestPickerColours::noWayToPick()
         QStringLiteral("This desktop offers no way to pick colours from the screen."));
     QCOMPARE(m_ui->messages[0].caption, QStringLiteral("Pick from the screen"));
     QCOMPARE(m_ui->messages[0].icon, QMessageBox::Information);
-    QVERIFY(f.dialog().colours() == ColourSet {});
+    QVERIFY(f.dialog().state().colours() == ColourSet {});
     QTRY_VERIFY(!f.dialog().screenPicker());
 }
 
@@ -561,7 +561,7 @@ void TestPickerColours::undoAndRedoEveryKind()
     f.setColour(ColourElement::TEXT, rgb(0x12, 0x34, 0x56));
     QVERIFY(f.open());
     QTest::mouseClick(f.item<QRadioButton>(IDC_TEXT), Qt::LeftButton);
-    const ColourSet before = f.dialog().colours();
+    const ColourSet before = f.dialog().state().colours();
     const QString tagFile = QFileInfo(f.temp().path()).dir().filePath(QStringLiteral("page.html"));
 
     if (kind == "hex edit") {
@@ -602,18 +602,18 @@ void TestPickerColours::undoAndRedoEveryKind()
         f.dialog().OnDropFiles({QUrl::fromLocalFile(tagFile)});
     } else if (kind == "web-safe") {
         QTest::mouseClick(f.item<QCheckBox>(IDC_WEBSAFE), Qt::LeftButton);
-        QVERIFY(f.dialog().isWebSafe());
+        QVERIFY(f.dialog().state().isWebSafe());
     }
-    const ColourSet after = f.dialog().colours();
-    const bool webSafeAfter = f.dialog().isWebSafe();
+    const ColourSet after = f.dialog().state().colours();
+    const bool webSafeAfter = f.dialog().state().isWebSafe();
     QVERIFY(!(after == before));
     QVERIFY(f.dialog().undoStack());
     QCOMPARE(f.dialog().undoStack()->count(), 1);
 
     // The keys go to the focused control, whichever it is.
     pressIn(QApplication::focusWidget(), Qt::Key_Z);
-    QVERIFY(f.dialog().colours() == before);
-    QCOMPARE(f.dialog().isWebSafe(), false);
+    QVERIFY(f.dialog().state().colours() == before);
+    QCOMPARE(f.dialog().state().isWebSafe(), false);
     QCOMPARE(f.dialog().bodyTag(), QString::fromStdString(FormatBodyTag(before)));
     QCOMPARE(valueBox(f), QStringLiteral("123456"));
     QCOMPARE(f.item<QLineEdit>(IDC_GREEN_HEX)->text(), QStringLiteral("34"));
@@ -622,17 +622,17 @@ void TestPickerColours::undoAndRedoEveryKind()
 
     pressIn(QApplication::focusWidget(), Qt::Key(redoKey),
         redoKey == Qt::Key_Z ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
-    QVERIFY(f.dialog().colours() == after);
-    QCOMPARE(f.dialog().isWebSafe(), webSafeAfter);
+    QVERIFY(f.dialog().state().colours() == after);
+    QCOMPARE(f.dialog().state().isWebSafe(), webSafeAfter);
     QCOMPARE(f.item<QCheckBox>(IDC_WEBSAFE)->isChecked(), webSafeAfter);
     QCOMPARE(f.dialog().bodyTag(), QString::fromStdString(FormatBodyTag(after)));
-    QCOMPARE(
-        valueBox(f), QString::fromStdString(FormatColourValue(after[f.dialog().currentElement()])));
+    QCOMPARE(valueBox(f),
+        QString::fromStdString(FormatColourValue(after[f.dialog().state().currentElement()])));
 
     // Nothing more to undo than the one step.
     pressIn(QApplication::focusWidget(), Qt::Key_Z);
     pressIn(QApplication::focusWidget(), Qt::Key_Z);
-    QVERIFY(f.dialog().colours() == before);
+    QVERIFY(f.dialog().state().colours() == before);
 }
 
 void TestPickerColours::barRunEndsWithAnotherControl()
@@ -648,15 +648,15 @@ void TestPickerColours::barRunEndsWithAnotherControl()
     QTest::mouseClick(green, Qt::LeftButton, {}, QPoint(green->width() / 2, green->height() - 3));
     QTest::keyClick(green, Qt::Key_Down);
     QTest::keyClick(red, Qt::Key_Down); // back on red: a new run
-    QCOMPARE(f.dialog().colours()[ColourElement::BGCOLOR], rgb(0xC9, 0xCA, 0xCC));
+    QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], rgb(0xC9, 0xCA, 0xCC));
     QCOMPARE(f.dialog().undoStack()->count(), 3);
 
     pressIn(red, Qt::Key_Z);
-    QCOMPARE(f.dialog().colours()[ColourElement::BGCOLOR], rgb(0xCA, 0xCA, 0xCC));
+    QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], rgb(0xCA, 0xCA, 0xCC));
     pressIn(red, Qt::Key_Z);
-    QCOMPARE(f.dialog().colours()[ColourElement::BGCOLOR], rgb(0xCA, 0xCC, 0xCC));
+    QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], rgb(0xCA, 0xCC, 0xCC));
     pressIn(red, Qt::Key_Z);
-    QCOMPARE(f.dialog().colours()[ColourElement::BGCOLOR], rgb(0xCC, 0xCC, 0xCC));
+    QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], rgb(0xCC, 0xCC, 0xCC));
 }
 
 void TestPickerColours::undoSelectsTheElement()
@@ -671,7 +671,7 @@ void TestPickerColours::undoSelectsTheElement()
     f.startRecording();
 
     pressIn(QApplication::focusWidget(), Qt::Key_Z);
-    QCOMPARE(f.dialog().currentElement(), ColourElement::ALINK);
+    QCOMPARE(f.dialog().state().currentElement(), ColourElement::ALINK);
     QVERIFY(f.item<QRadioButton>(IDC_ALINK)->isChecked());
     QVERIFY(!f.item<QRadioButton>(IDC_LINK)->isChecked());
     QCOMPARE(valueBox(f), QStringLiteral("FF0000"));
@@ -693,13 +693,13 @@ void TestPickerColours::hexBoxUndoIsTheWindows()
     box->setFocus(Qt::TabFocusReason);
     box->selectAll();
     QTest::keyClicks(box, QStringLiteral("9"));
-    QCOMPARE(f.dialog().colours()[ColourElement::BGCOLOR], rgb(0x10, 0x20, 0x09));
+    QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], rgb(0x10, 0x20, 0x09));
 
     pressIn(box, Qt::Key_Z);
-    QCOMPARE(f.dialog().colours()[ColourElement::BGCOLOR], rgb(0x10, 0x20, 0x30));
+    QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], rgb(0x10, 0x20, 0x30));
     QCOMPARE(box->text(), QStringLiteral("30"));
     pressIn(box, Qt::Key_Z);
-    QCOMPARE(f.dialog().colours()[ColourElement::BGCOLOR], rgb(0xCC, 0xCC, 0xCC));
+    QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], rgb(0xCC, 0xCC, 0xCC));
     QCOMPARE(box->text(), QStringLiteral("CC"));
     QCOMPARE(m_ui->beeps, 0);
 }
@@ -712,17 +712,17 @@ void TestPickerColours::webSafeOffIsAStep()
     storeDefaults(f);
     f.setSetting(kNetscapePalette, 1);
     QVERIFY(f.open());
-    const ColourSet before = f.dialog().colours();
+    const ColourSet before = f.dialog().state().colours();
     QTest::mouseClick(f.item<QCheckBox>(IDC_WEBSAFE), Qt::LeftButton);
-    QVERIFY(!f.dialog().isWebSafe());
-    QVERIFY(f.dialog().colours() == before);
+    QVERIFY(!f.dialog().state().isWebSafe());
+    QVERIFY(f.dialog().state().colours() == before);
     QCOMPARE(f.dialog().undoStack()->count(), 1);
 
     pressIn(QApplication::focusWidget(), Qt::Key_Z);
-    QVERIFY(f.dialog().isWebSafe());
+    QVERIFY(f.dialog().state().isWebSafe());
     QVERIFY(f.item<QCheckBox>(IDC_WEBSAFE)->isChecked());
     QVERIFY(f.item<QLineEdit>(IDC_RED_HEX)->isReadOnly());
-    QVERIFY(f.dialog().colours() == before);
+    QVERIFY(f.dialog().state().colours() == before);
 }
 
 void TestPickerColours::redoKeepsTheModeOfEachStep_data()
@@ -778,9 +778,9 @@ void TestPickerColours::redoKeepsTheModeOfEachStep()
         }
     }
 
-    QCOMPARE(f.dialog().colours()[ColourElement::BGCOLOR], background);
-    QCOMPARE(f.dialog().colours()[ColourElement::TEXT], text);
-    QCOMPARE(f.dialog().isWebSafe(), webSafe);
+    QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], background);
+    QCOMPARE(f.dialog().state().colours()[ColourElement::TEXT], text);
+    QCOMPARE(f.dialog().state().isWebSafe(), webSafe);
     QCOMPARE(f.item<QCheckBox>(IDC_WEBSAFE)->isChecked(), webSafe);
     QCOMPARE(f.item<QLineEdit>(IDC_RED_HEX)->isReadOnly(), webSafe);
     QTest::mouseMove(&f.dialog(), QPoint(5, 5));
@@ -809,7 +809,7 @@ void TestPickerColours::undoMovesTheFocusToTheElement()
     QVERIFY(f.item<QRadioButton>(IDC_TEXT)->isChecked());
     QCOMPARE(QApplication::focusWidget(), f.item<QWidget>(IDC_TEXT));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    QCOMPARE(f.dialog().currentElement(), ColourElement::LINK);
+    QCOMPARE(f.dialog().state().currentElement(), ColourElement::LINK);
     QVERIFY(f.item<QRadioButton>(IDC_LINK)->isChecked());
 }
 
@@ -822,7 +822,7 @@ void TestPickerColours::importOfTheShownTagIsNoStep()
     f.dialog().ImportTag(f.dialog().bodyTag(), false, true, true);
     QGuiApplication::clipboard()->setText(f.dialog().bodyTag());
     pressIn(QApplication::focusWidget(), Qt::Key_V);
-    QVERIFY(f.dialog().colours() == ColourSet {});
+    QVERIFY(f.dialog().state().colours() == ColourSet {});
     QVERIFY(!f.dialog().undoStack() || f.dialog().undoStack()->count() == 0);
 }
 

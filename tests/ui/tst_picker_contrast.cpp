@@ -119,16 +119,16 @@ void TestPickerContrast::raiseGivesTheNearestPassingColour()
         std::copy(colours.cbegin(), colours.cend(), start.begin());
         Picker p(start, element, webSafe);
         CPickerDlg &dlg = p.dialog();
-        QCOMPARE(int(dlg.currentElement()), element);
-        QCOMPARE(dlg.isWebSafe(), webSafe);
+        QCOMPARE(int(dlg.state().currentElement()), element);
+        QCOMPARE(dlg.state().isWebSafe(), webSafe);
 
         QCOMPARE(dlg.contrast()->canRaise(target), expected != kNone);
-        const ColourSet before = dlg.colours();
+        const ColourSet before = dlg.state().colours();
         dlg.contrast()->raise(target);
         ColourSet after = before;
         if (expected != kNone)
             after[ColourElement(element)] = written(expected);
-        QCOMPARE(dlg.colours(), after);
+        QCOMPARE(dlg.state().colours(), after);
         // Every view follows, as after any edit.
         QCOMPARE(p.item<QLineEdit>(IDC_COLOUR_VALUE)->text(),
             QString::fromStdString(FormatColourValue(after[ColourElement(element)])));
@@ -159,13 +159,13 @@ void TestPickerContrast::menuGetsTheTwoEntries()
 
     p.startRecording();
     actions[3]->trigger();
-    QCOMPARE(dlg.colours()[ColourElement::LINK], written(0x0023B0));
+    QCOMPARE(dlg.state().colours()[ColourElement::LINK], written(0x0023B0));
     QVERIFY(p.paintedSinceStart().contains(dlg.m_rcLinkLine));
     QVERIFY(p.paintedSinceStart().contains(dlg.m_rcSwatchFill));
 
     // A disabled entry does nothing even when triggered from code.
     actions[2]->trigger();
-    QCOMPARE(dlg.colours()[ColourElement::LINK], written(0x0023B0));
+    QCOMPARE(dlg.state().colours()[ColourElement::LINK], written(0x0023B0));
 }
 
 QTEST_MAIN(TestPickerContrast)

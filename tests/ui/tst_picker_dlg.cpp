@@ -192,7 +192,7 @@ void TestPickerDlg::startWithACommandLineFileImportsItOutOfWebSafeMode()
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
 
     QVERIFY(m_ui->messages.isEmpty());
-    QVERIFY(!dlg.isWebSafe());
+    QVERIFY(!dlg.state().isWebSafe());
     QVERIFY(!dlg.dlgItem<QCheckBox>(IDC_WEBSAFE)->isChecked());
     QVERIFY(!dlg.dlgItem<QLineEdit>(IDC_RED_HEX)->isReadOnly());
     QVERIFY(dlg.GetDlgItem(IDC_CHOOSE_COLOUR)->isEnabled());
@@ -259,7 +259,7 @@ void TestPickerDlg::selectingAnElementShowsItsChannels()
     QTest::mouseClick(f.item<QRadioButton>(button), Qt::LeftButton);
     QVERIFY(f.item<QRadioButton>(button)->isChecked());
     QVERIFY(!f.item<QRadioButton>(IDC_BACKGROUND)->isChecked());
-    QCOMPARE(int(f.dialog().currentElement()), element);
+    QCOMPARE(int(f.dialog().state().currentElement()), element);
     QCOMPARE(f.item<QLabel>(IDC_RED_VALUE)->text(), QString::number(10 * element + 1));
     QCOMPARE(f.item<QLabel>(IDC_BLUE_VALUE)->text(), QString::number(10 * element + 3));
     QCOMPARE(f.item<QLineEdit>(IDC_GREEN_HEX)->text(),
@@ -331,7 +331,7 @@ void TestPickerDlg::refreshWritesOnlyWhatItsFlagsAsk()
     QVERIFY(QApplication::focusWidget() != bar);
 
     bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
-    QCOMPARE(f.dialog().colours()[ColourElement::BGCOLOR], makeColour(0x13, 0x34, 0x56));
+    QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], makeColour(0x13, 0x34, 0x56));
     QCOMPARE(f.item<QLabel>(IDC_RED_VALUE)->text(), QStringLiteral("18"));
 
     f.dialog().RefreshDisplay(false, false, false);
@@ -424,7 +424,7 @@ void TestPickerDlg::exitWritesWebSafeAndMaybeColours()
     if (saveColours.isValid())
         f.setSetting(kSaveColours, saveColours.toInt());
     QVERIFY(f.open());
-    QVERIFY(!f.dialog().isWebSafe());
+    QVERIFY(!f.dialog().state().isWebSafe());
     QTest::mouseClick(f.item<QRadioButton>(IDC_VLINK), Qt::LeftButton);
     auto *red = f.item<QLineEdit>(IDC_RED_HEX);
     red->setFocus();
@@ -470,7 +470,7 @@ void TestPickerDlg::escapeAndCloseWriteNothing()
     QTest::keyClicks(red, QStringLiteral("FF"));
     m_ui->messageAnswers = {QMessageBox::Yes};
     QTest::mouseClick(f.item<QCheckBox>(IDC_WEBSAFE), Qt::LeftButton);
-    QVERIFY(f.dialog().isWebSafe());
+    QVERIFY(f.dialog().state().isWebSafe());
 
     if (escape)
         QTest::keyClick(red, Qt::Key_Escape);

@@ -153,7 +153,8 @@ void TestPickerEditing::keysOnAFocusedBar()
 
     for (int i = 0; i < presses; ++i)
         QTest::keyClick(bar, Qt::Key(key));
-    QCOMPARE(f.dialog().colours()[ColourElement::BGCOLOR], makeColour(expected, 0x12, 0x34));
+    QCOMPARE(
+        f.dialog().state().colours()[ColourElement::BGCOLOR], makeColour(expected, 0x12, 0x34));
     QCOMPARE(bar->value(), 255 - expected);
     QCOMPARE(f.item<QLabel>(IDC_RED_VALUE)->text(), QString::number(expected));
     QCOMPARE(f.item<QLineEdit>(IDC_RED_HEX)->text(),
@@ -175,7 +176,7 @@ void TestPickerEditing::clickingAnArrowFocusesTheBarAndRefreshes()
 
     QTest::mouseClick(bar, Qt::LeftButton, {}, subControlCentre(bar, QStyle::SC_ScrollBarSubLine));
     QCOMPARE(QApplication::focusWidget(), bar);
-    QCOMPARE(f.dialog().colours()[ColourElement::BGCOLOR], red(101));
+    QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], red(101));
     QCOMPARE(f.item<QLabel>(IDC_RED_VALUE)->text(), QStringLiteral("101"));
 
     QTest::mouseClick(bar, Qt::LeftButton, {}, subControlCentre(bar, QStyle::SC_ScrollBarAddLine));
@@ -194,7 +195,7 @@ void TestPickerEditing::clickingTheShaftTakesAPageStep()
 
     // Below the thumb lies the lower half of the range, that is darker.
     QTest::mouseClick(bar, Qt::LeftButton, {}, subControlCentre(bar, QStyle::SC_ScrollBarAddPage));
-    QCOMPARE(f.dialog().colours()[ColourElement::BGCOLOR], red(90));
+    QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], red(90));
     QCOMPARE(f.item<QLabel>(IDC_RED_VALUE)->text(), QStringLiteral("90"));
 }
 
@@ -215,11 +216,11 @@ void TestPickerEditing::theWheelTakesLineSteps()
     QCOMPARE(QApplication::focusWidget(), bar);
     QCOMPARE(f.item<QLabel>(IDC_RED_VALUE)->text(), QStringLiteral("254"));
     turn(3 * 120); // the steps that fit are taken, the one that would leave is not
-    QCOMPARE(f.dialog().colours()[ColourElement::BGCOLOR], red(255));
+    QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], red(255));
     turn(-60);
-    QCOMPARE(f.dialog().colours()[ColourElement::BGCOLOR], red(255));
+    QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], red(255));
     turn(-60);
-    QCOMPARE(f.dialog().colours()[ColourElement::BGCOLOR], red(254));
+    QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], red(254));
 }
 
 void TestPickerEditing::draggingTheThumbSnapsInWebSafeMode_data()
@@ -251,7 +252,7 @@ void TestPickerEditing::draggingTheThumbSnapsInWebSafeMode()
     QTest::mouseRelease(bar, Qt::LeftButton, {}, at);
 
     QCOMPARE(bar->value(), 255);
-    QCOMPARE(f.dialog().colours()[ColourElement::BGCOLOR], red(0));
+    QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], red(0));
     QCOMPARE(f.item<QLabel>(IDC_RED_VALUE)->text(), QStringLiteral("0"));
     QVERIFY(seen.size() >= 5);
     for (int position : std::as_const(seen)) {
@@ -273,7 +274,7 @@ void TestPickerEditing::scrollHereSnapsInWebSafeMode()
 
     bar->setValue(100);
     QCOMPARE(bar->value(), 102);
-    QCOMPARE(f.dialog().colours()[ColourElement::BGCOLOR], makeColour(0, 153, 0));
+    QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], makeColour(0, 153, 0));
     QCOMPARE(f.item<QLabel>(IDC_GREEN_VALUE)->text(), QStringLiteral("153"));
 }
 
@@ -292,14 +293,14 @@ void TestPickerEditing::typingHexDigits()
 
     QTest::keyClicks(box, QStringLiteral("1"));
     QCOMPARE(box->text(), QStringLiteral("1"));
-    QCOMPARE(f.dialog().colours()[ColourElement::BGCOLOR], makeColour(0xFF, 0x01, 0x56));
+    QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], makeColour(0xFF, 0x01, 0x56));
     QCOMPARE(f.item<QLabel>(IDC_GREEN_VALUE)->text(), QStringLiteral("1"));
     QCOMPARE(f.item<QScrollBar>(IDC_GREEN_BAR)->value(), 254);
     QCOMPARE(f.item<QLineEdit>(IDC_COLOUR_VALUE)->text(), QStringLiteral("FF0156"));
 
     QTest::keyClicks(box, QStringLiteral("2"));
     QCOMPARE(box->text(), QStringLiteral("12"));
-    QCOMPARE(f.dialog().colours()[ColourElement::BGCOLOR], makeColour(0xFF, 0x12, 0x56));
+    QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], makeColour(0xFF, 0x12, 0x56));
     QVERIFY(f.item<QPlainTextEdit>(IDC_BODY_TAG)
                 ->toPlainText()
                 .startsWith(QStringLiteral("<BODY BGCOLOR=\"#FF1256\"")));
@@ -308,7 +309,7 @@ void TestPickerEditing::typingHexDigits()
     QTest::keyClicks(box, QStringLiteral("3"));
     QCOMPARE(box->text(), QStringLiteral("12"));
     QCOMPARE(m_ui->beeps, 1);
-    QCOMPARE(f.dialog().colours()[ColourElement::BGCOLOR], makeColour(0xFF, 0x12, 0x56));
+    QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], makeColour(0xFF, 0x12, 0x56));
 }
 
 void TestPickerEditing::refusedHexEntryIsPutBackWithABeep_data()
@@ -332,7 +333,7 @@ void TestPickerEditing::refusedHexEntryIsPutBackWithABeep()
     QTest::keyClicks(box, typed);
     QCOMPARE(box->text(), QStringLiteral("0A"));
     QCOMPARE(m_ui->beeps, 1);
-    QCOMPARE(f.dialog().colours()[ColourElement::BGCOLOR], makeColour(0x0A, 0, 0));
+    QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], makeColour(0x0A, 0, 0));
 }
 
 void TestPickerEditing::lowerCaseLettersShowInUpperCase()
@@ -347,7 +348,7 @@ void TestPickerEditing::lowerCaseLettersShowInUpperCase()
 
     QTest::keyClicks(box, QStringLiteral("a"));
     QCOMPARE(box->text(), QStringLiteral("A"));
-    QCOMPARE(f.dialog().colours()[ColourElement::BGCOLOR], makeColour(0x12, 0x34, 0x0A));
+    QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], makeColour(0x12, 0x34, 0x0A));
     QTest::keyClicks(box, QStringLiteral("b"));
     QCOMPARE(box->text(), QStringLiteral("AB"));
     QCOMPARE(m_ui->beeps, 0);
@@ -366,7 +367,7 @@ void TestPickerEditing::clearingAHexBoxMeansZero()
 
     QTest::keyClick(box, Qt::Key_Backspace);
     QCOMPARE(box->text(), QString());
-    QCOMPARE(f.dialog().colours()[ColourElement::BGCOLOR], makeColour(0, 0x34, 0x56));
+    QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], makeColour(0, 0x34, 0x56));
     QCOMPARE(f.item<QLabel>(IDC_RED_VALUE)->text(), QStringLiteral("0"));
     QCOMPARE(f.item<QScrollBar>(IDC_RED_BAR)->value(), 255);
     QCOMPARE(m_ui->beeps, 0);
@@ -383,7 +384,7 @@ void TestPickerEditing::chooserOkTakesTheColour()
 
     QTest::mouseClick(f.item<QPushButton>(IDC_CHOOSE_COLOUR), Qt::LeftButton);
     QCOMPARE(m_ui->colourRequests, QList<QColor> {QColor(0x00, 0x00, 0xFF)});
-    QCOMPARE(f.dialog().colours()[ColourElement::LINK], makeColour(0x12, 0x34, 0x56));
+    QCOMPARE(f.dialog().state().colours()[ColourElement::LINK], makeColour(0x12, 0x34, 0x56));
     QCOMPARE(f.item<QLineEdit>(IDC_GREEN_HEX)->text(), QStringLiteral("34"));
     QCOMPARE(f.item<QLineEdit>(IDC_COLOUR_VALUE)->text(), QStringLiteral("123456"));
     QVERIFY(f.item<QPlainTextEdit>(IDC_BODY_TAG)
@@ -400,7 +401,7 @@ void TestPickerEditing::chooserCancelChangesNothing()
 
     QTest::mouseClick(f.item<QPushButton>(IDC_CHOOSE_COLOUR), Qt::LeftButton);
     QCOMPARE(m_ui->colourRequests.size(), 1);
-    QCOMPARE(f.dialog().colours()[ColourElement::BGCOLOR], makeColour(0x12, 0x34, 0x56));
+    QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], makeColour(0x12, 0x34, 0x56));
     QCOMPARE(f.dialog().bodyTag(), tag);
 }
 
@@ -417,7 +418,7 @@ void TestPickerEditing::sameColourRewritesAHalfTypedBox()
     box->selectAll();
     QTest::keyClicks(box, QStringLiteral("C"));
     QCOMPARE(box->text(), QStringLiteral("C"));
-    QCOMPARE(f.dialog().colours()[ColourElement::BGCOLOR], makeColour(0x0C, 0x34, 0x56));
+    QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], makeColour(0x0C, 0x34, 0x56));
 
     m_ui->colourAnswers = {QColor(0x0C, 0x34, 0x56)};
     QTest::mouseClick(f.item<QPushButton>(IDC_CHOOSE_COLOUR), Qt::LeftButton);
@@ -452,7 +453,7 @@ void TestPickerEditing::doubleClickOnTheSwatchOpensTheChooser()
     // Through the window, so that the group box around the swatch is hit first.
     QTest::mouseDClick(f.dialog().windowHandle(), Qt::LeftButton, {}, at);
     QCOMPARE(m_ui->colourRequests.size(), opens ? 1 : 0);
-    QCOMPARE(f.dialog().colours()[ColourElement::BGCOLOR],
+    QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR],
         opens ? makeColour(0x12, 0x34, 0x56) : COLORREF(0));
 }
 
@@ -478,12 +479,12 @@ void TestPickerEditing::webSafeYesSnapsEveryColour()
     QCOMPARE(m.icon, QMessageBox::Question);
     QCOMPARE(m.buttons, QMessageBox::Yes | QMessageBox::No);
 
-    QVERIFY(f.dialog().isWebSafe());
+    QVERIFY(f.dialog().state().isWebSafe());
     QVERIFY(f.item<QCheckBox>(IDC_WEBSAFE)->isChecked());
     for (int id : {IDC_RED_HEX, IDC_GREEN_HEX, IDC_BLUE_HEX})
         QVERIFY(f.item<QLineEdit>(id)->isReadOnly());
     for (int i = 0; i < kColourElementCount; ++i)
-        QCOMPARE(f.dialog().colours().values[i], snapped[i]);
+        QCOMPARE(f.dialog().state().colours().values[i], snapped[i]);
     QCOMPARE(f.item<QLineEdit>(IDC_COLOUR_VALUE)->text(), QStringLiteral("003366"));
     QCOMPARE(f.item<QLineEdit>(IDC_GREEN_HEX)->text(), QStringLiteral("33"));
     QCOMPARE(f.item<QScrollBar>(IDC_BLUE_BAR)->value(), 255 - 0x66);
@@ -502,10 +503,10 @@ void TestPickerEditing::webSafeNoLeavesEverythingAlone()
 
     QTest::mouseClick(f.item<QCheckBox>(IDC_WEBSAFE), Qt::LeftButton);
     QCOMPARE(m_ui->messages.size(), 1);
-    QVERIFY(!f.dialog().isWebSafe());
+    QVERIFY(!f.dialog().state().isWebSafe());
     QVERIFY(!f.item<QCheckBox>(IDC_WEBSAFE)->isChecked());
     QVERIFY(!f.item<QLineEdit>(IDC_RED_HEX)->isReadOnly());
-    QCOMPARE(f.dialog().colours()[ColourElement::BGCOLOR], makeColour(0x12, 0x34, 0x56));
+    QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], makeColour(0x12, 0x34, 0x56));
     QCOMPARE(f.dialog().bodyTag(), tag);
     QVERIFY(f.item<QPushButton>(IDC_CHOOSE_COLOUR)->isEnabled());
 }
@@ -522,9 +523,9 @@ void TestPickerEditing::webSafeOffKeepsTheColours()
 
     QTest::mouseClick(f.item<QCheckBox>(IDC_WEBSAFE), Qt::LeftButton);
     QVERIFY(m_ui->messages.isEmpty());
-    QVERIFY(!f.dialog().isWebSafe());
+    QVERIFY(!f.dialog().state().isWebSafe());
     QVERIFY(!f.item<QCheckBox>(IDC_WEBSAFE)->isChecked());
-    QCOMPARE(f.dialog().colours()[ColourElement::BGCOLOR], makeColour(0x12, 0x34, 0x56));
+    QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], makeColour(0x12, 0x34, 0x56));
     QCOMPARE(f.item<QPlainTextEdit>(IDC_BODY_TAG)->toPlainText(), tag);
 
     // and the hex boxes take typing again
@@ -533,7 +534,7 @@ void TestPickerEditing::webSafeOffKeepsTheColours()
     box->setFocus();
     box->selectAll();
     QTest::keyClicks(box, QStringLiteral("99"));
-    QCOMPARE(f.dialog().colours()[ColourElement::BGCOLOR], makeColour(0x99, 0x34, 0x56));
+    QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], makeColour(0x99, 0x34, 0x56));
 }
 
 // The button follows web-safe mode from the first display on, and is in line
@@ -548,7 +549,7 @@ void TestPickerEditing::chooseColourFollowsWebSafeBeforeTheNextInput()
     QVERIFY(!choose->isEnabled());
 
     QTest::mouseClick(f.item<QCheckBox>(IDC_WEBSAFE), Qt::LeftButton);
-    QVERIFY(!f.dialog().isWebSafe());
+    QVERIFY(!f.dialog().state().isWebSafe());
     QTest::mouseClick(choose, Qt::LeftButton);
     QCOMPARE(m_ui->colourRequests.size(), 1);
 

@@ -217,7 +217,7 @@ void TestPickerExtras::tipsFollowTheColoursAtOnce()
     m_ui->colourAnswers = {QColor(redChannel(colour), greenChannel(colour), blueChannel(colour))};
     QTest::mouseClick(f.item<QPushButton>(IDC_CHOOSE_COLOUR), Qt::LeftButton);
     expected[ColourElement(changed)] = colour;
-    QVERIFY(f.dialog().colours() == expected);
+    QVERIFY(f.dialog().state().colours() == expected);
 
     QVERIFY(askForToolTip(f.dialog(), pos));
     QVERIFY(QToolTip::isVisible());

@@ -96,7 +96,7 @@ void TestPickerRealDialogs::webSafeQuestion()
     QCOMPARE(icon, QMessageBox::Question);
     QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(parent, &f.dialog());
-    QCOMPARE(f.dialog().isWebSafe(), webSafe);
+    QCOMPARE(f.dialog().state().isWebSafe(), webSafe);
     QCOMPARE(f.item<QCheckBox>(IDC_WEBSAFE)->isChecked(), webSafe);
     QCOMPARE(f.item<QLineEdit>(IDC_COLOUR_VALUE)->text(),
         webSafe ? QStringLiteral("003366") : QStringLiteral("123456"));
@@ -131,7 +131,7 @@ void TestPickerRealDialogs::colourChooser()
     QTest::mouseClick(f.dialog().GetDlgItem(IDC_CHOOSE_COLOUR), Qt::LeftButton);
 
     QCOMPARE(initial, QColor(0x12, 0x34, 0x56));
-    QCOMPARE(f.dialog().colours()[ColourElement::BGCOLOR],
+    QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR],
         ok ? makeColour(0xAB, 0xCD, 0xEF) : makeColour(0x12, 0x34, 0x56));
     QCOMPARE(f.item<QLineEdit>(IDC_COLOUR_VALUE)->text(),
         ok ? QStringLiteral("ABCDEF") : QStringLiteral("123456"));

@@ -167,7 +167,7 @@ void TestPortalPicker::pickThroughTheWindow()
     f.setSetting(kLowercaseTags, 0);
     f.setSetting(kNetscapePalette, webSafe ? 1 : 0);
     QVERIFY(f.open());
-    const ColourSet before = f.dialog().colours();
+    const ColourSet before = f.dialog().state().colours();
 
     QTest::keyClick(
         QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
@@ -177,7 +177,7 @@ void TestPortalPicker::pickThroughTheWindow()
     QCOMPARE(f.dialog().undoStack()->count(), 1);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-    QVERIFY(f.dialog().colours() == before);
+    QVERIFY(f.dialog().state().colours() == before);
 }
 
 void TestPortalPicker::failureIsReported()
@@ -185,14 +185,14 @@ void TestPortalPicker::failureIsReported()
     configurePortal(2, 2, 0, 0, 0);
     PickerFixture f;
     QVERIFY(f.open());
-    const ColourSet before = f.dialog().colours();
+    const ColourSet before = f.dialog().state().colours();
     QTest::keyClick(
         QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
     QTRY_COMPARE(m_ui->messages.size(), 1);
     QCOMPARE(
         m_ui->messages[0].text, QStringLiteral("The colour could not be picked from the screen."));
     QCOMPARE(m_ui->messages[0].icon, QMessageBox::Warning);
-    QVERIFY(f.dialog().colours() == before);
+    QVERIFY(f.dialog().state().colours() == before);
 }
 
 QTEST_MAIN(TestPortalPicker)

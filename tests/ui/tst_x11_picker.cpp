@@ -123,7 +123,7 @@ void TestX11Picker::pickThroughTheWindow()
     f.dialog().setWindowModality(Qt::ApplicationModal);
     f.dialog().show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.dialog()));
-    const ColourSet before = f.dialog().colours();
+    const ColourSet before = f.dialog().state().colours();
 
     QTest::keyClick(&f.dialog(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
     QTRY_VERIFY(qobject_cast<X11ScreenPicker *>(f.dialog().screenPicker()));
@@ -139,7 +139,7 @@ void TestX11Picker::pickThroughTheWindow()
     QTRY_VERIFY(!f.dialog().screenPicker());
     QCOMPARE(f.dialog().undoStack()->count(), 1);
     QTest::keyClick(&f.dialog(), Qt::Key_Z, Qt::ControlModifier);
-    QVERIFY(f.dialog().colours() == before);
+    QVERIFY(f.dialog().state().colours() == before);
 }
 
 QTEST_MAIN(TestX11Picker)

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/colour_commands.h"
 
-#include "ui/main/colour_state.h"
+#include "ui/main/colour_values.h"
 
-ElementColourCommand::ElementColourCommand(
-    ColourState &state, ColourElement element, COLORREF before, COLORREF after, const QString &text)
+ElementColourCommand::ElementColourCommand(ColourValues &state, ColourElement element,
+    COLORREF before, COLORREF after, const QString &text)
     : QUndoCommand(text)
     , m_state(state)
     , m_element(element)
@@ -22,7 +22,7 @@ void ElementColourCommand::redo()
     m_state.applyElementColour(m_element, m_after);
 }
 
-ChannelEditCommand::ChannelEditCommand(ColourState &state, const QObject *control, int run,
+ChannelEditCommand::ChannelEditCommand(ColourValues &state, const QObject *control, int run,
     ColourElement element, COLORREF before, COLORREF after)
     : ElementColourCommand(state, element, before, after, QStringLiteral("Change a channel"))
     , m_control(control)
@@ -43,8 +43,8 @@ bool ChannelEditCommand::mergeWith(const QUndoCommand *other)
     return true;
 }
 
-ColourSetCommand::ColourSetCommand(ColourState &state, const QString &text, const ColourSet &before,
-    bool webSafeBefore, const ColourSet &after, bool webSafeAfter)
+ColourSetCommand::ColourSetCommand(ColourValues &state, const QString &text,
+    const ColourSet &before, bool webSafeBefore, const ColourSet &after, bool webSafeAfter)
     : QUndoCommand(text)
     , m_state(state)
     , m_before(before)

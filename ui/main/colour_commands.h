@@ -10,7 +10,7 @@
 #include <QString>
 #include <QUndoCommand>
 
-class ColourState;
+class ColourValues;
 class QObject;
 
 // The colour of one element set whole: the chooser's OK, a paste, a pick,
@@ -18,13 +18,13 @@ class QObject;
 class ElementColourCommand : public QUndoCommand
 {
 public:
-    ElementColourCommand(ColourState &state, ColourElement element, COLORREF before, COLORREF after,
-        const QString &text);
+    ElementColourCommand(ColourValues &state, ColourElement element, COLORREF before,
+        COLORREF after, const QString &text);
     void undo() override;
     void redo() override;
 
 protected:
-    ColourState &m_state;
+    ColourValues &m_state;
     ColourElement m_element;
     COLORREF m_before;
     COLORREF m_after;
@@ -36,7 +36,7 @@ protected:
 class ChannelEditCommand : public ElementColourCommand
 {
 public:
-    ChannelEditCommand(ColourState &state, const QObject *control, int run, ColourElement element,
+    ChannelEditCommand(ColourValues &state, const QObject *control, int run, ColourElement element,
         COLORREF before, COLORREF after);
     int id() const override { return 1; }
     bool mergeWith(const QUndoCommand *other) override;
@@ -51,13 +51,13 @@ private:
 class ColourSetCommand : public QUndoCommand
 {
 public:
-    ColourSetCommand(ColourState &state, const QString &text, const ColourSet &before,
+    ColourSetCommand(ColourValues &state, const QString &text, const ColourSet &before,
         bool webSafeBefore, const ColourSet &after, bool webSafeAfter);
     void undo() override;
     void redo() override;
 
 private:
-    ColourState &m_state;
+    ColourValues &m_state;
     ColourSet m_before;
     ColourSet m_after;
     bool m_webSafeBefore;

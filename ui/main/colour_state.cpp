@@ -19,27 +19,18 @@ ColourSet snapped(ColourSet colours)
 } // namespace
 
 ColourState::ColourState(const ColourSet &colours, bool webSafe, QObject *parent)
-    : QObject(parent)
-    , m_colours(colours)
-    , m_bWebSafe(webSafe)
-{
-    m_pCurrent = &m_colours[ColourElement::BGCOLOR];
-}
-
-ColourElement ColourState::currentElement() const
-{
-    return static_cast<ColourElement>(m_pCurrent - m_colours.values.data());
-}
+    : ColourValues(colours, webSafe, parent)
+{ }
 
 void ColourState::selectElement(ColourElement element, QObject *source)
 {
-    m_pCurrent = &m_colours[element];
+    selectCurrent(element);
     notify(ElementChanged, source);
 }
 
 void ColourState::setChannel(int shift, std::uint8_t value, QObject *source)
 {
-    const COLORREF before = *m_pCurrent;
+    const COLORREF before = currentColour();
     const COLORREF after = (before & ~(COLORREF(0xFF) << shift)) | (COLORREF(value) << shift);
     if (after == before) {
         notify(ColourChanged, source);
@@ -55,9 +46,9 @@ void ColourState::setChannel(int shift, std::uint8_t value, QObject *source)
 void ColourState::setCurrentColour(COLORREF colour, const QString &stepText, QObject *source)
 {
     COLORREF next = colour & 0x00FFFFFF;
-    if (m_bWebSafe)
+    if (isWebSafe())
         SnapColour(next);
-    const COLORREF before = *m_pCurrent;
+    const COLORREF before = currentColour();
     if (next == before) {
         notify(ColourChanged, source);
         return;
@@ -65,32 +56,32 @@ void ColourState::setCurrentColour(COLORREF colour, const QString &stepText, QOb
     push(new ElementColourCommand(*this, currentElement(), before, next, stepText), source);
 }
 
-void ColourState::takeImported(const std::optional<ColourSet> &colours, bool webSafe)
+void ColourState::takeImported(const std::optional<ColourSet> &imported, bool webSafe)
 {
-    if (!colours && webSafe == m_bWebSafe)
+    if (!imported && webSafe == isWebSafe())
         return; // nothing came in, and nothing was asked
-    ColourSet after = m_colours;
-    if (colours)
-        after = webSafe ? snapped(*colours) : *colours;
-    if (after == m_colours && webSafe == m_bWebSafe) {
+    ColourSet after = colours();
+    if (imported)
+        after = webSafe ? snapped(*imported) : *imported;
+    if (after == colours() && webSafe == isWebSafe()) {
         notify(AllColoursChanged, nullptr);
         return;
     }
     push(new ColourSetCommand(
-             *this, QStringLiteral("Import"), m_colours, m_bWebSafe, after, webSafe),
+             *this, QStringLiteral("Import"), colours(), isWebSafe(), after, webSafe),
         nullptr);
 }
 
 void ColourState::setWebSafe(bool on)
 {
-    if (on == m_bWebSafe) {
+    if (on == isWebSafe()) {
         notify(on ? AllColoursChanged : Changes(), nullptr);
         return;
     }
     const QString text
         = on ? QStringLiteral("Use only web-safe colours") : QStringLiteral("Use any colour");
     push(new ColourSetCommand(
-             *this, text, m_colours, m_bWebSafe, on ? snapped(m_colours) : m_colours, on),
+             *this, text, colours(), isWebSafe(), on ? snapped(colours()) : colours(), on),
         nullptr);
 }
 
@@ -119,37 +110,10 @@ void ColourState::endEditRun()
         emit editRunChanged();
 }
 
-void ColourState::applyElementColour(ColourElement element, COLORREF colour)
-{
-    const bool moved = element != currentElement();
-    m_colours[element] = colour;
-    m_pCurrent = &m_colours[element];
-    notify(moved ? ElementChanged | ColourChanged : Changes(ColourChanged), m_pushSource);
-}
-
-void ColourState::applyColours(const ColourSet &colours, bool webSafe)
-{
-    Changes changes;
-    if (webSafe != m_bWebSafe)
-        changes |= WebSafeChanged;
-    // Switching the mode on shows every colour anew, snapped or not.
-    if (!(colours == m_colours) || (webSafe && !m_bWebSafe))
-        changes |= AllColoursChanged;
-    // Assigned in place: m_pCurrent still points at the element shown.
-    m_colours.values = colours.values;
-    m_bWebSafe = webSafe;
-    notify(changes, m_pushSource);
-}
-
 void ColourState::push(QUndoCommand *step, QObject *source)
 {
     // The stack runs the step's redo(), which makes the change.
-    m_pushSource = source;
+    m_stepSource = source;
     m_history.push(step);
-    m_pushSource = nullptr;
-}
-
-void ColourState::notify(Changes changes, QObject *source)
-{
-    emit changed(changes, source);
+    m_stepSource = nullptr;
 }

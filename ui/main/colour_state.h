@@ -2,41 +2,29 @@
 #pragma once
 
 #include "core/colour.h"
+#include "ui/main/colour_values.h"
 
-#include <QObject>
 #include <QUndoStack>
 
 #include <cstdint>
 #include <optional>
 
 class QString;
+class QUndoCommand;
 
-// The main window's colours: the five of the tag, the element being edited
-// and web-safe mode, with the undo history of every change to them. The
-// writers below are the only way to change them. Each snaps in web-safe mode
-// where its kind of change must, makes its change a step of the history
+// The main window's colours with the undo history of every change to them.
+// The writers below are the only way to change them. Each snaps in web-safe
+// mode where its kind of change must, makes its change a step of the history
 // (none for a change that changes nothing) and then says what changed and
 // which control made the change, also when nothing did: a view that shows
 // text being typed is rewritten all the same.
-class ColourState : public QObject
+class ColourState : public ColourValues
 {
     Q_OBJECT
 
 public:
-    enum Change {
-        ElementChanged = 0x1, // another element is current
-        ColourChanged = 0x2, // the current element's colour
-        AllColoursChanged = 0x4, // any of the five
-        WebSafeChanged = 0x8, // the mode
-    };
-    Q_DECLARE_FLAGS(Changes, Change)
-
     ColourState(const ColourSet &colours, bool webSafe, QObject *parent = nullptr);
 
-    const ColourSet &colours() const { return m_colours; }
-    ColourElement currentElement() const;
-    COLORREF currentColour() const { return *m_pCurrent; }
-    bool isWebSafe() const { return m_bWebSafe; }
     const QUndoStack &history() const { return m_history; }
 
     void selectElement(ColourElement element, QObject *source = nullptr);
@@ -50,7 +38,7 @@ public:
     void setCurrentColour(COLORREF colour, const QString &stepText, QObject *source = nullptr);
     // Five imported colours with the mode the import asked for, as one step;
     // with no colours (the import failed or was cancelled) the mode alone.
-    void takeImported(const std::optional<ColourSet> &colours, bool webSafe);
+    void takeImported(const std::optional<ColourSet> &imported, bool webSafe);
     // On snaps all five colours; off changes none.
     void setWebSafe(bool on);
     void undo();
@@ -63,28 +51,13 @@ public:
     void endEditRun();
 
 signals:
-    void changed(ColourState::Changes changes, QObject *source);
     // The control whose changes merge now has changed (runSource()).
     void editRunChanged();
 
 private:
-    friend class ElementColourCommand;
-    friend class ColourSetCommand;
+    void push(QUndoCommand *step, QObject *source);
 
-    // What the steps apply; each sends the notice for the source of the
-    // change under way.
-    void applyElementColour(ColourElement element, COLORREF colour);
-    void applyColours(const ColourSet &colours, bool webSafe);
-    void push(class QUndoCommand *step, QObject *source);
-    void notify(Changes changes, QObject *source);
-
-    ColourSet m_colours;
-    COLORREF *m_pCurrent = nullptr;
-    bool m_bWebSafe = false;
     QUndoStack m_history;
     int m_editRun = 0;
     QObject *m_runSource = nullptr;
-    QObject *m_pushSource = nullptr; // the control whose step is being pushed
 };
-
-Q_DECLARE_OPERATORS_FOR_FLAGS(ColourState::Changes)

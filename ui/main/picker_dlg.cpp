@@ -1,22 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its parts, the one refresh table, channel editing,
-// web-safe mode, the copy buttons and Exit.
+// web-safe mode, the copy buttons and Exit; imports from the import dialog,
+// a dropped file, a paste and the command line, "Create Page...",
+// "Options..." and the About box.
 #include "ui/main/picker_dlg.h"
 
 #include "app/settings_store.h"
 #include "core/body_tag.h"
+#include "core/page_text.h"
 #include "res/app_icon.h"
 #include "res/resource.h"
 #include "res/string_table.h"
 #include "ui/common/colour_conversion.h"
 #include "ui/common/platform_ui.h"
 #include "ui/common/radio_group_focus.h"
+#include "ui/dialogs/about_dlg.h"
+#include "ui/dialogs/import_dlg.h"
+#include "ui/dialogs/options_dlg.h"
 #include "ui/main/channel_bar.h"
 #include "ui/main/colour_paste.h"
 #include "ui/main/colour_swatch.h"
 #include "ui/main/colour_value_menu.h"
 #include "ui/main/contrast_raise.h"
 #include "ui/main/edit_run_watch.h"
+#include "ui/main/native_file_name.h"
+#include "ui/main/page_file_writer.h"
 #include "ui/main/picker_controls.h"
 #include "ui/main/preview_panel.h"
 #include "ui/main/right_button_rule.h"
@@ -27,19 +35,25 @@
 #include "ui/main/window_keys.h"
 
 #include <QCheckBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QTimer>
 #include <QToolTip>
+#include <QUrl>
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <utility>
 
 namespace {
@@ -75,6 +89,12 @@ QString colourEntry(ColourElement element)
 {
     const std::string_view name = attributeName(element);
     return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+void showMessage(
+    QWidget *parent, const QString &text, const QString &caption, QMessageBox::Icon icon)
+{
+    PlatformUi::instance().messageBox(parent, text, caption, icon, QMessageBox::Ok);
 }
 
 ColourSet storedColours(SettingsStore &store)
@@ -205,7 +225,7 @@ bool CPickerDlg::OnInitDialog()
 
 void CPickerDlg::connectControls()
 {
-    connect(dlgItem<QPushButton>(IDOK), &QPushButton::clicked, this, &CPickerDlg::OnExit);
+    connect(dlgItem<QPushButton>(IDOK), &QPushButton::clicked, this, &CPickerDlg::saveAndExit);
     QList<QAbstractButton *> elementGroup;
     for (int i = 0; i < kColourElementCount; ++i) {
         const auto element = static_cast<ColourElement>(i);
@@ -216,16 +236,17 @@ void CPickerDlg::connectControls()
     }
     // One tab stop; the arrow keys click the next element.
     new RadioGroupFocus(elementGroup, this);
-    connect(dlgItem<QPushButton>(IDC_COPY_VALUE), &QPushButton::clicked, this,
-        &CPickerDlg::OnCopyValue);
     connect(
-        dlgItem<QPushButton>(IDC_COPY_TAG), &QPushButton::clicked, this, &CPickerDlg::OnCopyTag);
+        dlgItem<QPushButton>(IDC_COPY_VALUE), &QPushButton::clicked, this, &CPickerDlg::copyValue);
+    connect(dlgItem<QPushButton>(IDC_COPY_TAG), &QPushButton::clicked, this, &CPickerDlg::copyTag);
     connect(
         dlgItem<QPushButton>(IDC_CREATE_PAGE), &QPushButton::clicked, this, &CPickerDlg::WritePage);
     connect(dlgItem<QPushButton>(IDC_CHOOSE_COLOUR), &QPushButton::clicked, this,
         &CPickerDlg::OnChooseColour);
-    connect(dlgItem<QPushButton>(IDC_OPTIONS), &QPushButton::clicked, this, &CPickerDlg::OnOptions);
-    connect(dlgItem<QPushButton>(IDC_IMPORT), &QPushButton::clicked, this, &CPickerDlg::OnImport);
+    connect(
+        dlgItem<QPushButton>(IDC_OPTIONS), &QPushButton::clicked, this, &CPickerDlg::showOptions);
+    connect(dlgItem<QPushButton>(IDC_IMPORT), &QPushButton::clicked, this,
+        &CPickerDlg::importWithDialog);
     connect(dlgItem<QCheckBox>(IDC_WEBSAFE), &QCheckBox::clicked, this, &CPickerDlg::OnWebSafe);
 
     for (const Channel &c : kChannels) {
@@ -243,7 +264,7 @@ void CPickerDlg::connectControls()
 }
 
 // What each change shows: the refresh table of the window, in one place.
-void CPickerDlg::showChange(ColourState::Changes changes, QObject *source)
+void CPickerDlg::showChange(ColourValues::Changes changes, QObject *source)
 {
     if (!m_bReady)
         return;
@@ -330,14 +351,14 @@ void CPickerDlg::RefreshDisplay(bool bUpdateTag, bool bUpdateHex, bool bWholePre
     m_preview->showColours(m_state.currentElement(), bWholePreview);
 }
 
-void CPickerDlg::OnCopyValue()
+void CPickerDlg::copyValue()
 {
     auto *box = dlgItem<QLineEdit>(IDC_COLOUR_VALUE);
     box->selectAll();
     box->copy();
 }
 
-void CPickerDlg::OnCopyTag()
+void CPickerDlg::copyTag()
 {
     auto *box = dlgItem<QPlainTextEdit>(IDC_BODY_TAG);
     box->selectAll();
@@ -345,7 +366,7 @@ void CPickerDlg::OnCopyTag()
     box->copy();
 }
 
-void CPickerDlg::OnExit()
+void CPickerDlg::saveAndExit()
 {
     // One locked write: a copy that exits at the same moment never leaves a
     // mix of its colours and these, and a large file is rewritten once.
@@ -491,4 +512,168 @@ void CPickerDlg::readVision()
     if (!name.empty())
         title += QStringLiteral(" (%1)").arg(QLatin1String(name.data(), qsizetype(name.size())));
     m_previewGroup->setTitle(title);
+}
+
+void CPickerDlg::ImportTag(
+    const QString &source, bool wantWebSafe, bool sourceIsTag, bool showMessages)
+{
+    if (sourceIsTag)
+        m_import->importText(source, wantWebSafe, showMessages);
+    else
+        ImportFile(nativeName(source), wantWebSafe, showMessages);
+}
+
+void CPickerDlg::ImportFile(const QByteArray &fileName, bool wantWebSafe, bool showMessages)
+{
+    m_import->importFile(fileName, wantWebSafe, showMessages);
+}
+
+// A tag goes the way of one typed into the import dialog.
+void CPickerDlg::importPastedTag(const QString &text)
+{
+    const int answer = AskConvertImported();
+    if (answer != IDCANCEL)
+        ImportTag(text, answer == IDYES, true, true);
+}
+
+int CPickerDlg::AskConvertImported()
+{
+    if (!m_state.isWebSafe())
+        return 0;
+    const auto answer = PlatformUi::instance().messageBox(this,
+        QStringLiteral("Convert all imported colours to web-safe values?"),
+        QStringLiteral("Confirm colour changes"), QMessageBox::Question,
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    switch (answer) {
+    case QMessageBox::Yes:
+        return IDYES;
+    case QMessageBox::No:
+        return IDNO;
+    default: // Cancel, Escape and the close box
+        return IDCANCEL;
+    }
+}
+
+void CPickerDlg::importWithDialog()
+{
+    const int answer = AskConvertImported();
+    if (answer == IDCANCEL)
+        return;
+
+    CImportDlg dlg(this);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    ImportTag(dlg.m_bSourceIsTag ? dlg.m_strTag : dlg.m_strFile, answer == IDYES,
+        dlg.m_bSourceIsTag != 0, true);
+}
+
+void CPickerDlg::OnDropFiles(const QList<QUrl> &urls)
+{
+    if (urls.isEmpty())
+        return;
+    if (urls.size() >= 2) {
+        showMessage(this, QStringLiteral("You cannot import from more than one file."),
+            QStringLiteral("One at a time please!"), QMessageBox::Warning);
+        return;
+    }
+
+    // Only a local file has a name here; anything else is a name that cannot
+    // be read. Names are taken whole, however long.
+    const QByteArray name = localFileName(urls.first());
+    if (name.isEmpty()) {
+        TagImport::showUnreadableFile(this, QString());
+        return;
+    }
+
+    const int answer = AskConvertImported();
+    if (answer != IDCANCEL)
+        ImportFile(name, answer == IDYES, true);
+}
+
+void CPickerDlg::dragEnterEvent(QDragEnterEvent *event)
+{
+    const QMimeData *data = event->mimeData();
+    if (data && data->hasUrls()) {
+        const QList<QUrl> urls = data->urls();
+        if (std::any_of(
+                urls.cbegin(), urls.cend(), [](const QUrl &url) { return url.isLocalFile(); })) {
+            event->acceptProposedAction();
+            return;
+        }
+    }
+    event->ignore();
+}
+
+void CPickerDlg::dropEvent(QDropEvent *event)
+{
+    const QMimeData *data = event->mimeData();
+    if (!data || !data->hasUrls()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // The drop is finished first, so that the program the files came from is
+    // not held up by the question and the messages that may follow.
+    QTimer::singleShot(0, this, [this, urls = data->urls()] { OnDropFiles(urls); });
+}
+
+void CPickerDlg::WritePage()
+{
+    FileDialogRequest request;
+    request.fileName = QStringLiteral("index.html");
+    request.defaultSuffix = QStringLiteral("html");
+    request.fileTypes = {FileType::html(), FileType::text(), FileType::all()};
+    request.confirmOverwrite = true;
+    const QString path = PlatformUi::instance().saveFileName(this, request);
+    if (path.isEmpty())
+        return;
+
+    const std::string page
+        = WithCrLfLineEnds(BuildPageText(m_strBodyTag.toStdString(), lowercaseTags()));
+
+    QString reason;
+    if (writePageFile(path, page, reason)) {
+        showMessage(this, QStringLiteral("New file successfully created:\n%1").arg(path),
+            QStringLiteral("File created"), QMessageBox::Information);
+    } else {
+        // The system's reason, when there is one, goes under the fixed text.
+        QString text
+            = QStringLiteral("There was an error creating the following file:\n%1").arg(path);
+        if (!reason.isEmpty())
+            text += QLatin1Char('\n') + reason;
+        showMessage(this, text, QStringLiteral("Error creating file"), QMessageBox::Critical);
+    }
+}
+
+void CPickerDlg::showOptions()
+{
+    using namespace SettingsNames;
+    COptionsDlg dlg(this);
+    dlg.m_bBold = m_store.GetProfileInt(kSettings, kBold, 0);
+    dlg.m_bItalic = m_store.GetProfileInt(kSettings, kItalic, 0);
+    dlg.m_bUnderline = m_store.GetProfileInt(kSettings, kUnderline, 1);
+    dlg.m_nFont = m_store.GetProfileInt(kSettings, kFont, 0);
+    dlg.m_bSaveColours = m_store.GetProfileInt(kSettings, kSaveColours, 1);
+    dlg.m_bLowercaseTags = m_store.GetProfileInt(kSettings, kLowercaseTags, 0);
+    dlg.m_nVision = m_store.GetProfileInt(kSettings, kVision, 0);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+
+    m_store.WriteProfileInt(kSettings, kBold, dlg.m_bBold);
+    m_store.WriteProfileInt(kSettings, kItalic, dlg.m_bItalic);
+    m_store.WriteProfileInt(kSettings, kUnderline, dlg.m_bUnderline);
+    m_store.WriteProfileInt(kSettings, kSaveColours, dlg.m_bSaveColours);
+    m_store.WriteProfileInt(kSettings, kFont, dlg.m_nFont);
+    m_store.WriteProfileInt(kSettings, kLowercaseTags, dlg.m_bLowercaseTags);
+    m_store.WriteProfileInt(kSettings, kVision, dlg.m_nVision);
+    BuildPreviewFonts();
+    readVision();
+    ApplyTagCase();
+    RefreshDisplay(true, true, true);
+}
+
+void CPickerDlg::OnRButtonUp()
+{
+    CAboutDlg about(this);
+    about.exec();
 }

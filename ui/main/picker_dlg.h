@@ -72,10 +72,9 @@ public:
     const QRect m_rcALinkLine;
 
     // Read-only views for the other windows and for tests.
+    // The colours, the current element and web-safe mode.
     ColourState &state() { return m_state; }
-    const ColourSet &colours() const { return m_state.colours(); }
-    ColourElement currentElement() const { return m_state.currentElement(); }
-    bool isWebSafe() const { return m_state.isWebSafe(); }
+    const ColourState &state() const { return m_state; }
     const QString &bodyTag() const { return m_strBodyTag; }
     const FontRecord &textFont() const { return m_lfText; }
     const FontRecord &linkFont() const { return m_lfLink; }
@@ -93,15 +92,14 @@ public:
     void BuildPreviewFonts();
     void ApplyTagCase();
 
-    // picker_dlg_import.cpp
     void ImportTag(const QString &source, bool wantWebSafe, bool sourceIsTag, bool showMessages);
     // ImportTag for a file named by its native bytes.
     void ImportFile(const QByteArray &fileName, bool wantWebSafe, bool showMessages);
     int AskConvertImported();
-    void OnImport();
+    void importWithDialog();
     void OnDropFiles(const QList<QUrl> &urls);
     void WritePage();
-    void OnOptions();
+    void showOptions();
     void OnRButtonUp();
 
 protected:
@@ -138,12 +136,12 @@ private:
 
     void createParts();
     void connectControls();
-    void showChange(ColourState::Changes changes, QObject *source);
+    void showChange(ColourValues::Changes changes, QObject *source);
     void showWebSafe();
     void showElement();
-    void OnCopyValue();
-    void OnCopyTag();
-    void OnExit();
+    void copyValue();
+    void copyTag();
+    void saveAndExit();
     void OnHexChanged(int id, std::uint8_t nOld);
     void OnChooseColour();
     void OnWebSafe();

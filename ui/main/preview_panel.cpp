@@ -156,9 +156,9 @@ QAccessibleInterface *previewFactory(const QString &className, QObject *object)
 
 void tellLine(PreviewPanel *panel, int index, QAccessible::Event type)
 {
-    QAccessibleEvent event(panel, type);
-    event.setChild(index);
-    QAccessible::updateAccessibility(&event);
+    QAccessibleEvent notice(panel, type);
+    notice.setChild(index);
+    QAccessible::updateAccessibility(&notice);
 }
 
 } // namespace
