@@ -3,6 +3,7 @@
 
 #include "res/resource.h"
 #include "ui/common/platform_ui.h"
+#include "ui/dialogs/tag_edit.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 CImportDlg::CImportDlg(QWidget *parent)
     : TemplateDialog(IDD_IMPORT, parent)
 {
+    TagEdit::replace(this, IDC_IMPORT_TAG_TEXT);
     connect(dlgItem<QPushButton>(IDOK), &QPushButton::clicked, this, &CImportDlg::accept);
     connect(dlgItem<QPushButton>(IDCANCEL), &QPushButton::clicked, this, &CImportDlg::reject);
 }
