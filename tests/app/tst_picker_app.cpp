@@ -15,9 +15,11 @@
 #include <QTest>
 #include <QTimer>
 
+#ifdef Q_OS_UNIX
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <clocale>
 #include <csignal>
@@ -323,6 +325,9 @@ void TestPickerApp::aFileNameThatIsNoTextIsImported()
 // on, the old page stays and no temporary file is left.
 void TestPickerApp::aFileSizeLimitFailsTheWriteNotTheProgram()
 {
+#ifndef Q_OS_UNIX
+    QSKIP("file-size limits and their signal are those of Unix systems");
+#else
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString page = dir.filePath(QStringLiteral("page.html"));
@@ -374,6 +379,7 @@ void TestPickerApp::aFileSizeLimitFailsTheWriteNotTheProgram()
     QCOMPARE(file.readAll(), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
         QStringList({"page.html"}));
+#endif
 }
 
 int main(int argc, char *argv[])

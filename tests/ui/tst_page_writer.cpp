@@ -10,6 +10,7 @@
 #include "ui/main/picker_dlg.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -206,6 +208,7 @@ private slots:
     void stoppedAtAnyStepOfAnInPlaceWriteTheOldOrTheNewPageIsWhole_data();
     void stoppedAtAnyStepOfAnInPlaceWriteTheOldOrTheNewPageIsWhole();
     void aCopyThatCannotBePutBackIsNamed();
+    void aFolderThatTakesNoNewFileHasTheCopyKeptElsewhere();
     void keepsAttributesAndTheAccessList_data();
     void keepsAttributesAndTheAccessList();
     void followsAChainOfLinks_data();
@@ -643,6 +646,67 @@ void TestPageWriter::aCopyThatCannotBePutBackIsNamed()
         QStringLiteral("New file successfully created:\n") + path + QLatin1Char('\n') + note);
     QCOMPARE(readAll(path), kUpperPage);
     QCOMPARE(readAll(copy), kOldContent);
+}
+
+// The page's folder takes no new file, so the copy goes to a folder of the
+// program's own, named after the page's whole path; killed half-way, the old
+// page is whole there, and the next write says so.
+void TestPageWriter::aFolderThatTakesNoNewFileHasTheCopyKeptElsewhere()
+{
+    const QString folder = m_dir->filePath(QStringLiteral("shared"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString path = folder + QStringLiteral("/index.html");
+    QVERIFY(writeFile(path, kOldContent));
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    const QString copy = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+        + QStringLiteral("/kept pages/")
+        + QString::fromLatin1(
+            QCryptographicHash::hash(QFile::encodeName(path), QCryptographicHash::Sha1)
+                .toHex()
+                .left(16))
+        + QStringLiteral("-index.html.swatchling-copy");
+    {
+        const WithoutDacOverride asAnyUser;
+        if (!asAnyUser.active()
+            || QFile(folder + QStringLiteral("/probe")).open(QIODevice::WriteOnly)) {
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QSKIP("this process may write into any folder");
+        }
+    }
+
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        const WithoutDacOverride asAnyUser;
+        g_stopAt = InPlaceStep::Written;
+        setInPlaceStepHook(stopHere);
+        QString reason;
+        QStringList left;
+        writePageFile(path, kUpperPage.toStdString(), reason, left);
+        ::_exit(0);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    QCOMPARE(readAll(path), kUpperPage + kOldContent.mid(kUpperPage.size()));
+    QCOMPARE(readAll(copy), kOldContent);
+
+    Picker p;
+    {
+        const WithoutDacOverride asAnyUser;
+        p.createPage(path);
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(p.ui.messages.size(), 1);
+    QCOMPARE(p.ui.messages[0].text,
+        QStringLiteral("New file successfully created:\n") + path
+            + QStringLiteral("\nA copy of the earlier page was left at:\n") + copy);
+    QCOMPARE(readAll(path), kUpperPage);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList({"index.html"}));
+    QCOMPARE(QFileInfo(copy).dir().entryList(QDir::Files | QDir::Hidden),
+        QStringList({QFileInfo(copy).fileName()}));
+    QVERIFY(QFile::remove(copy));
 }
 
 void TestPageWriter::keepsAttributesAndTheAccessList_data()

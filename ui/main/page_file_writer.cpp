@@ -27,6 +27,8 @@ namespace {
 
 InPlaceStepHook g_stepHook = nullptr;
 
+#ifdef Q_OS_UNIX
+
 void reached(InPlaceStep step)
 {
     if (g_stepHook)
@@ -36,8 +38,6 @@ void reached(InPlaceStep step)
 // The copy of an old page is named after it, so that the user finds it
 // beside the page and a later write finds it too.
 const QLatin1String kCopySuffix(".swatchling-copy");
-
-#ifdef Q_OS_UNIX
 
 QString systemReason(int error)
 {
@@ -504,6 +504,7 @@ bool writeInPlace(const QByteArray &path, const std::string &bytes, int &error, 
     // Room for a longer page is asked for before a byte changes, so that a
     // full disk is mostly found out while the old page is still whole.
     const auto size = off_t(bytes.size());
+#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
     if (size > oldSize) {
         const int reserved = ::posix_fallocate(fd.get(), oldSize, size - oldSize);
         if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL) {
@@ -512,6 +513,7 @@ bool writeInPlace(const QByteArray &path, const std::string &bytes, int &error, 
             return false; // the copy goes with `copy`
         }
     }
+#endif
     std::size_t written = 0;
     error = writeAllAt(fd.get(), bytes.data(), bytes.size(), 0, written);
     if (error == 0) {
