@@ -104,7 +104,7 @@ bool CImportDlg::eventFilter(QObject *watched, QEvent *event)
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             if (key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier))
-                static_cast<QPlainTextEdit *>(watched)->insertPlainText(QStringLiteral("\n"));
+                static_cast<TagEdit *>(watched)->insertLineBreak();
             else
                 accept();
             return true;

@@ -35,6 +35,12 @@ TagEdit *TagEdit::replace(TemplateDialog *dialog, int id)
     return box;
 }
 
+void TagEdit::insertLineBreak()
+{
+    if (!isReadOnly() && takes(1))
+        insertPlainText(QStringLiteral("\n"));
+}
+
 QString TagEdit::refusalText(qsizetype length)
 {
     const QLocale locale;

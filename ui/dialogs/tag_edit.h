@@ -30,6 +30,10 @@ public:
     // control's look and settings.
     static TagEdit *replace(TemplateDialog *dialog, int id);
 
+    // A line break at the caret, as the user asked for one, within the
+    // length the box holds.
+    void insertLineBreak();
+
     // The balloon's text for a refused insertion of length characters.
     static QString refusalText(qsizetype length);
 
