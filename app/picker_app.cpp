@@ -9,8 +9,16 @@
 
 #include <QCoreApplication>
 
+#include <csignal>
+
 int CPickerApp::InitInstance(const QList<QByteArray> &arguments)
 {
+#ifdef SIGXFSZ
+    // A file-size limit would otherwise end the program in the middle of
+    // writing a page, with the session's colours; ignored, the write fails
+    // with "File too large" and is reported like a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     // The application title names the store: Marrowby Software/Swatchling.
     QCoreApplication::setOrganizationName(SettingsNames::kCompany);
     QCoreApplication::setApplicationName(loadString(AFX_IDS_APP_TITLE));

@@ -2,17 +2,27 @@
 #include "app/command_line_info.h"
 #include "app/picker_app.h"
 #include "app/settings_store.h"
+#include "res/resource.h"
+#include "tests/support/scripted_ui.h"
 #include "ui/main/picker_dlg.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <functional>
 
@@ -71,6 +81,7 @@ private slots:
     void helpAndVersionNeedNoDisplay();
     void aFileNameThatIsNoTextIsImported_data();
     void aFileNameThatIsNoTextIsImported();
+    void aFileSizeLimitFailsTheWriteNotTheProgram();
 };
 
 void TestPickerApp::init()
@@ -305,6 +316,69 @@ void TestPickerApp::aFileNameThatIsNoTextIsImported()
 
     QCOMPARE(importFile, name);
     QCOMPARE(background, makeColour(0x12, 0x34, 0x56));
+#endif
+}
+
+// Under a file-size limit smaller than the page, "Create Page..." over a page
+// fails with the system's reason, in a child that gets the signal such a
+// limit sends, as any program started from a shell does; the program lives
+// on, the old page stays and no temporary file is left.
+void TestPickerApp::aFileSizeLimitFailsTheWriteNotTheProgram()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("file-size limits and their signal are those of Unix systems");
+#else
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString page = dir.filePath(QStringLiteral("page.html"));
+    const QByteArray old = QByteArray("the user's own page\n").repeated(20);
+    {
+        QFile file(page);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+    }
+
+    int pipeEnds[2];
+    QCOMPARE(pipe(pipeEnds), 0);
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit {};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 100; // the page has 188 bytes
+        setrlimit(RLIMIT_FSIZE, &limit);
+        ScriptedUi ui;
+        ui.saveAnswers = {page};
+        runStartUp({"swatchling"},
+            [](CPickerDlg *dlg) { dlg->dlgItem<QPushButton>(IDC_CREATE_PAGE)->click(); });
+        QByteArray said;
+        for (const MessageRecord &m : std::as_const(ui.messages))
+            said += m.caption.toUtf8() + '|' + m.text.toUtf8() + '\0';
+        const bool sent = ::write(pipeEnds[1], said.constData(), said.size()) == said.size();
+        ::_exit(sent ? 0 : 1);
+    }
+    ::close(pipeEnds[1]);
+    QByteArray said;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, n);
+    ::close(pipeEnds[0]);
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+
+    QVERIFY2(!WIFSIGNALED(status),
+        qPrintable(QStringLiteral("killed by signal %1").arg(WTERMSIG(status))));
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QCOMPARE(said,
+        "Error creating file|There was an error creating the following file:\n" + page.toUtf8()
+            + "\nFile too large" + '\0');
+    QFile file(page);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList({"page.html"}));
 #endif
 }
 

@@ -4,6 +4,7 @@
 #include "res/resource.h"
 #include "tests/support/scripted_ui.h"
 #include "ui/dialogs/import_dlg.h"
+#include "ui/dialogs/tag_edit.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolTip>
 
 class TestImportDlg : public QObject
 {
@@ -28,6 +30,8 @@ private slots:
     void entryIsHandedBackAsTyped_data();
     void entryIsHandedBackAsTyped();
     void pasteInsertsPlainTextAtTheCaret();
+    void aPasteLongerThanATagIsRefused_data();
+    void aPasteLongerThanATagIsRefused();
     void browseFillsTheFileBox();
     void browseCancelledLeavesTheFileBox();
     void enterInTheTagBoxPressesImport();
@@ -185,6 +189,65 @@ void TestImportDlg::pasteInsertsPlainTextAtTheCaret()
     click(dlg, IDC_PASTE);
     QCOMPARE(tagBox(dlg)->toPlainText(), QStringLiteral("<BODY BGCOLOR=\"#FFFFFF\">"));
     QApplication::clipboard()->clear();
+}
+
+void TestImportDlg::aPasteLongerThanATagIsRefused_data()
+{
+    QTest::addColumn<qsizetype>("length"); // of the clipboard's text
+    QTest::addColumn<bool>("shortcut"); // Ctrl+V in the box, else "<< Paste"
+    QTest::addColumn<bool>("held");
+    const auto most = qsizetype(TagEdit::kMaxLength);
+    QTest::newRow("a tag as long as one can be, without a space") << most << false << true;
+    QTest::newRow("one character more") << most + 1 << false << false;
+    QTest::newRow("3 MiB") << qsizetype(3) * 1024 * 1024 << false << false;
+    QTest::newRow("3 MiB with Ctrl+V") << qsizetype(3) * 1024 * 1024 << true << false;
+    QTest::newRow("100 MB") << qsizetype(100'000'000) << false << false;
+}
+
+// The box takes what an import can take and no more: a longer paste leaves
+// it as it was, a balloon says why, and the dialog goes on answering.
+void TestImportDlg::aPasteLongerThanATagIsRefused()
+{
+    QFETCH(qsizetype, length);
+    QFETCH(bool, shortcut);
+    QFETCH(bool, held);
+    // One word, which a box breaking lines at spaces only lays out slowest;
+    // the selection it replaces counts as gone.
+    QString text(length, QLatin1Char('A'));
+    text.replace(0, 5, QStringLiteral("<BODY"));
+    QApplication::clipboard()->setText(text);
+
+    CImportDlg dlg;
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    tagBox(dlg)->setPlainText(QStringLiteral("<BODY TEXT=\"#000000\">"));
+    tagBox(dlg)->selectAll();
+    tagBox(dlg)->setFocus();
+    if (shortcut)
+        QTest::keyClick(tagBox(dlg), Qt::Key_V, Qt::ControlModifier);
+    else
+        click(dlg, IDC_PASTE);
+    QApplication::clipboard()->clear();
+    text = QString();
+
+    if (held) {
+        QCOMPARE(tagBox(dlg)->document()->characterCount() - 1, length);
+        QVERIFY(tagBox(dlg)->toPlainText().startsWith(QLatin1String("<BODY")));
+        QVERIFY(!QToolTip::isVisible());
+    } else {
+        QCOMPARE(tagBox(dlg)->toPlainText(), QStringLiteral("<BODY TEXT=\"#000000\">"));
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), TagEdit::refusalText(length));
+        QVERIFY(QToolTip::text().contains(QLocale().toString(qlonglong(length))));
+    }
+    // The box is drawn with what it holds, and Escape still closes the
+    // dialog.
+    tagBox(dlg)->repaint();
+    QTest::keyClick(tagBox(dlg), Qt::Key_Escape);
+    QVERIFY(!dlg.isVisible());
+    QCOMPARE(dlg.result(), int(QDialog::Rejected));
+    QToolTip::hideText();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TestImportDlg::browseFillsTheFileBox()

@@ -6,21 +6,29 @@
 #include "res/resource.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/temp_store.h"
+#include "ui/main/page_file_writer.h"
 #include "ui/main/picker_dlg.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 #include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -135,6 +143,46 @@ private:
     void (*m_oldHandler)(int) = nullptr;
 };
 
+// Written over in place (the page has a second name) and stopped by the
+// hook at one step.
+InPlaceStep g_stopAt = InPlaceStep::CopyKept;
+void stopHere(InPlaceStep step)
+{
+    if (step == g_stopAt)
+        ::raise(SIGKILL);
+}
+
+QByteArray attribute(const QString &path, const char *name)
+{
+    const QByteArray file = QFile::encodeName(path);
+    const ssize_t size = getxattr(file.constData(), name, nullptr, 0);
+    if (size < 0)
+        return "(none)";
+    QByteArray value(size, '\0');
+    return getxattr(file.constData(), name, value.data(), std::size_t(value.size())) == size
+        ? value
+        : QByteArray("(none)");
+}
+
+// The access list "user::rw-, user:nobody:rw-, group::r--, mask::rw-,
+// other::r--" as the system keeps it: a version, then tag, permissions and id
+// for each entry, in the order of the tags.
+QByteArray accessListWithNobody()
+{
+    const auto entry = [](quint16 tag, quint16 permissions, quint32 id) {
+        QByteArray bytes(8, '\0');
+        qToLittleEndian(tag, bytes.data());
+        qToLittleEndian(permissions, bytes.data() + 2);
+        qToLittleEndian(id, bytes.data() + 4);
+        return bytes;
+    };
+    QByteArray list(4, '\0');
+    qToLittleEndian(quint32(2), list.data());
+    const quint32 none = 0xFFFFFFFF;
+    return list + entry(0x01, 6, none) + entry(0x02, 6, 65534) + entry(0x04, 4, none)
+        + entry(0x10, 6, none) + entry(0x20, 4, none);
+}
+
 } // namespace
 
 class TestPageWriter : public QObject
@@ -157,6 +205,14 @@ private slots:
     void keepsWhatBelongsToTheFile_data();
     void keepsWhatBelongsToTheFile();
     void inPlaceFailureKeepsTheOldBytes();
+    void stoppedAtAnyStepOfAnInPlaceWriteTheOldOrTheNewPageIsWhole_data();
+    void stoppedAtAnyStepOfAnInPlaceWriteTheOldOrTheNewPageIsWhole();
+    void aCopyThatCannotBePutBackIsNamed();
+    void aFolderThatTakesNoNewFileHasTheCopyKeptElsewhere();
+    void keepsAttributesAndTheAccessList_data();
+    void keepsAttributesAndTheAccessList();
+    void followsAChainOfLinks_data();
+    void followsAChainOfLinks();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -481,6 +537,324 @@ void TestPageWriter::writesInPlaceWhereTheFolderTakesNoNewFile()
     QCOMPARE(after.st_ino, before.st_ino); // the same file, written over
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
         QStringList({"index.html"}));
+}
+
+void TestPageWriter::stoppedAtAnyStepOfAnInPlaceWriteTheOldOrTheNewPageIsWhole_data()
+{
+    QTest::addColumn<InPlaceStep>("step");
+    QTest::addColumn<QByteArray>("page"); // what the file holds afterwards
+    QTest::addColumn<bool>("copyLeft");
+    const QByteArray halfWay = kUpperPage + kOldContent.mid(kUpperPage.size());
+    QTest::newRow("old page copied") << InPlaceStep::CopyKept << kOldContent << true;
+    QTest::newRow("new page written over the start") << InPlaceStep::Written << halfWay << true;
+    QTest::newRow("old tail cut off") << InPlaceStep::Truncated << kUpperPage << true;
+    QTest::newRow("new page flushed") << InPlaceStep::Flushed << kUpperPage << true;
+    QTest::newRow("copy removed") << InPlaceStep::CopyRemoved << kUpperPage << false;
+}
+
+// A second name makes the write go over the file itself. Whichever step the
+// program is killed at, the old page is whole in the file or in the copy
+// beside it, or the new page is whole in the file; the next "Create Page..."
+// over the file says where the copy is.
+void TestPageWriter::stoppedAtAnyStepOfAnInPlaceWriteTheOldOrTheNewPageIsWhole()
+{
+    QFETCH(InPlaceStep, step);
+    QFETCH(QByteArray, page);
+    QFETCH(bool, copyLeft);
+    const QString path = m_dir->filePath(QStringLiteral("index.html"));
+    const QString other = m_dir->filePath(QStringLiteral("other-name.html"));
+    const QString copy = m_dir->filePath(QStringLiteral("index.html.swatchling-copy"));
+    QVERIFY(writeFile(path, kOldContent));
+    QCOMPARE(link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        g_stopAt = step;
+        setInPlaceStepHook(stopHere);
+        QString reason;
+        QStringList left;
+        writePageFile(path, kUpperPage.toStdString(), reason, left);
+        ::_exit(0);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    QCOMPARE(readAll(path), page);
+    QCOMPARE(readAll(other), page);
+    QStringList expected {"index.html", "other-name.html"};
+    if (copyLeft) {
+        QCOMPARE(readAll(copy), kOldContent);
+        expected.insert(1, QStringLiteral("index.html.swatchling-copy"));
+    }
+    QCOMPARE(folderContents(), expected);
+
+    Picker p;
+    p.createPage(path);
+    QCOMPARE(p.ui.messages.size(), 1);
+    QCOMPARE(p.ui.messages[0].text,
+        QStringLiteral("New file successfully created:\n") + path
+            + (copyLeft ? QStringLiteral("\nA copy of the earlier page was left at:\n") + copy
+                        : QString()));
+    QCOMPARE(readAll(path), kUpperPage);
+    QCOMPARE(readAll(other), kUpperPage);
+    // That write made its own copy and removed it again.
+    QCOMPARE(folderContents(), expected);
+    if (copyLeft)
+        QCOMPARE(readAll(copy), kOldContent);
+}
+
+// The write over the file fails after the start of the page was written
+// over, and so does putting the old page back: the error says where the
+// whole old page is, and so does the next write.
+void TestPageWriter::aCopyThatCannotBePutBackIsNamed()
+{
+    const QString path = m_dir->filePath(QStringLiteral("index.html"));
+    const QString other = m_dir->filePath(QStringLiteral("other-name.html"));
+    const QString copy = m_dir->filePath(QStringLiteral("index.html.swatchling-copy"));
+    QVERIFY(writeFile(path, kOldContent));
+    QCOMPARE(link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+
+    Picker p;
+    {
+        // Once the copy is made, files may no longer be longer than 100
+        // bytes: neither the new page nor the old one fits.
+        static std::optional<FileSizeLimit> limit;
+        setInPlaceStepHook([](InPlaceStep step) {
+            if (step == InPlaceStep::CopyKept)
+                limit.emplace(100);
+        });
+        p.createPage(path);
+        setInPlaceStepHook(nullptr);
+        limit.reset();
+    }
+    const QString note = QStringLiteral("A copy of the earlier page was left at:\n") + copy;
+    QCOMPARE(p.ui.messages.size(), 1);
+    QCOMPARE(p.ui.messages[0].text,
+        QStringLiteral("There was an error creating the following file:\n") + path
+            + QStringLiteral("\nFile too large\n") + note);
+    QCOMPARE(p.ui.messages[0].caption, QStringLiteral("Error creating file"));
+    QCOMPARE(readAll(copy), kOldContent);
+    QCOMPARE(folderContents(),
+        QStringList({"index.html", "index.html.swatchling-copy", "other-name.html"}));
+
+    p.ui.messages.clear();
+    p.createPage(path);
+    QCOMPARE(p.ui.messages.size(), 1);
+    QCOMPARE(p.ui.messages[0].text,
+        QStringLiteral("New file successfully created:\n") + path + QLatin1Char('\n') + note);
+    QCOMPARE(readAll(path), kUpperPage);
+    QCOMPARE(readAll(copy), kOldContent);
+}
+
+// The page's folder takes no new file, so the copy goes to a folder of the
+// program's own, named after the page's whole path; killed half-way, the old
+// page is whole there, and the next write says so.
+void TestPageWriter::aFolderThatTakesNoNewFileHasTheCopyKeptElsewhere()
+{
+    const QString folder = m_dir->filePath(QStringLiteral("shared"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString path = folder + QStringLiteral("/index.html");
+    QVERIFY(writeFile(path, kOldContent));
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    const QString copy = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+        + QStringLiteral("/kept pages/")
+        + QString::fromLatin1(
+            QCryptographicHash::hash(QFile::encodeName(path), QCryptographicHash::Sha1)
+                .toHex()
+                .left(16))
+        + QStringLiteral("-index.html.swatchling-copy");
+    {
+        const WithoutDacOverride asAnyUser;
+        if (!asAnyUser.active()
+            || QFile(folder + QStringLiteral("/probe")).open(QIODevice::WriteOnly)) {
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QSKIP("this process may write into any folder");
+        }
+    }
+
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        const WithoutDacOverride asAnyUser;
+        g_stopAt = InPlaceStep::Written;
+        setInPlaceStepHook(stopHere);
+        QString reason;
+        QStringList left;
+        writePageFile(path, kUpperPage.toStdString(), reason, left);
+        ::_exit(0);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    QCOMPARE(readAll(path), kUpperPage + kOldContent.mid(kUpperPage.size()));
+    QCOMPARE(readAll(copy), kOldContent);
+
+    Picker p;
+    {
+        const WithoutDacOverride asAnyUser;
+        p.createPage(path);
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(p.ui.messages.size(), 1);
+    QCOMPARE(p.ui.messages[0].text,
+        QStringLiteral("New file successfully created:\n") + path
+            + QStringLiteral("\nA copy of the earlier page was left at:\n") + copy);
+    QCOMPARE(readAll(path), kUpperPage);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList({"index.html"}));
+    QCOMPARE(QFileInfo(copy).dir().entryList(QDir::Files | QDir::Hidden),
+        QStringList({QFileInfo(copy).fileName()}));
+    QVERIFY(QFile::remove(copy));
+}
+
+void TestPageWriter::keepsAttributesAndTheAccessList_data()
+{
+    QTest::addColumn<bool>("uncopyable");
+    QTest::newRow("replaced through a new file") << false;
+    QTest::newRow("an attribute a new file cannot get: written in place") << true;
+}
+
+// A user attribute and an access list that lets one more user write the
+// page are there after "Create Page..." as before.
+void TestPageWriter::keepsAttributesAndTheAccessList()
+{
+    QFETCH(bool, uncopyable);
+    // The folder of the test's temporary files, else one beside the test.
+    std::unique_ptr<QTemporaryDir> folder;
+    QString unsupported;
+    for (const QString &pattern :
+        {QString(), QDir::currentPath() + QStringLiteral("/attributes-XXXXXX")}) {
+        auto candidate = pattern.isEmpty() ? std::make_unique<QTemporaryDir>()
+                                           : std::make_unique<QTemporaryDir>(pattern);
+        const QByteArray probe = QFile::encodeName(candidate->filePath(QStringLiteral("probe")));
+        writeFile(QFile::decodeName(probe), "x");
+        const QByteArray list = accessListWithNobody();
+        if (setxattr(probe.constData(), "user.probe", "x", 1, 0) == 0
+            && setxattr(probe.constData(), "system.posix_acl_access", list.constData(),
+                   std::size_t(list.size()), 0)
+                == 0) {
+            unlink(probe.constData());
+            folder = std::move(candidate);
+            break;
+        }
+        unsupported += candidate->path() + QStringLiteral(": ")
+            + QString::fromLocal8Bit(strerror(errno)) + QStringLiteral("; ");
+    }
+    if (!folder)
+        QSKIP(qPrintable(
+            QStringLiteral("no folder takes user attributes and access lists: ") + unsupported));
+    if (uncopyable && geteuid() != 0)
+        QSKIP("setting a security attribute needs root");
+
+    const QString path = folder->filePath(QStringLiteral("page.html"));
+    const QByteArray name = QFile::encodeName(path);
+    QVERIFY(writeFile(path, kOldContent));
+    const QByteArray list = accessListWithNobody();
+    QCOMPARE(setxattr(name.constData(), "user.origin", "kept", 4, 0), 0);
+    QCOMPARE(setxattr(name.constData(), "system.posix_acl_access", list.constData(),
+                 std::size_t(list.size()), 0),
+        0);
+    if (uncopyable)
+        QCOMPARE(setxattr(name.constData(), "security.swatchling", "mark", 4, 0), 0);
+    struct stat before
+    {
+    };
+    QCOMPARE(stat(name.constData(), &before), 0);
+
+    Picker p;
+    {
+        // Without the privilege, a security attribute can be read but not
+        // given to another file.
+        std::optional<WithoutDacOverride> withoutAdmin;
+        if (uncopyable)
+            withoutAdmin.emplace(std::initializer_list<int> {CAP_SYS_ADMIN});
+        p.createPage(path);
+    }
+    checkSuccess(p.ui, path);
+    QCOMPARE(readAll(path), kUpperPage);
+    QCOMPARE(attribute(path, "user.origin"), QByteArray("kept"));
+    QCOMPARE(attribute(path, "system.posix_acl_access"), list);
+    struct stat after
+    {
+    };
+    QCOMPARE(stat(name.constData(), &after), 0);
+    QCOMPARE(after.st_mode, before.st_mode);
+    if (uncopyable) {
+        QCOMPARE(attribute(path, "security.swatchling"), QByteArray("mark"));
+        QCOMPARE(after.st_ino, before.st_ino);
+    }
+    QCOMPARE(QDir(folder->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList({"page.html"}));
+}
+
+void TestPageWriter::followsAChainOfLinks_data()
+{
+    QTest::addColumn<QStringList>("links"); // name, then where it points, in pairs
+    QTest::addColumn<QString>("made"); // the file made, or empty
+    QTest::addColumn<int>("reason");
+    QTest::newRow("two links to nothing")
+        << QStringList({"chain.html", "middle.html", "middle.html", "end.html"}) << "end.html" << 0;
+    QTest::newRow("a link relative to its own folder")
+        << QStringList({"chain.html", "sub/middle.html", "sub/middle.html", "end.html"})
+        << "sub/end.html" << 0;
+    QTest::newRow("two links to a page")
+        << QStringList({"chain.html", "middle.html", "middle.html", "end.html"}) << "end.html"
+        << -1;
+    QTest::newRow("a loop") << QStringList(
+        {"chain.html", "middle.html", "middle.html", "chain.html"})
+                            << QString() << int(ELOOP);
+}
+
+// "Create Page..." on the first name of a chain of links writes the file at
+// its end and leaves every link a link.
+void TestPageWriter::followsAChainOfLinks()
+{
+    QFETCH(QStringList, links);
+    QFETCH(QString, made);
+    QFETCH(int, reason); // -1: the end exists
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("sub")));
+    for (qsizetype i = 0; i < links.size(); i += 2)
+        QCOMPARE(symlink(links[i + 1].toUtf8().constData(),
+                     QFile::encodeName(m_dir->filePath(links[i])).constData()),
+            0);
+    if (reason == -1)
+        QVERIFY(writeFile(m_dir->filePath(made), kOldContent));
+    const QString path = m_dir->filePath(QStringLiteral("chain.html"));
+
+    Picker p;
+    p.createPage(path);
+    if (reason > 0) {
+        checkError(p.ui, path, reason);
+    } else {
+        checkSuccess(p.ui, path);
+        QCOMPARE(readAll(m_dir->filePath(made)), kUpperPage);
+        QVERIFY(!QFileInfo(m_dir->filePath(made)).isSymLink());
+    }
+    for (qsizetype i = 0; i < links.size(); i += 2) {
+        QVERIFY(QFileInfo(m_dir->filePath(links[i])).isSymLink());
+        QCOMPARE(QFile::symLinkTarget(m_dir->filePath(links[i])),
+            QFileInfo(QFileInfo(m_dir->filePath(links[i])).absolutePath() + QLatin1Char('/')
+                + links[i + 1])
+                .absoluteFilePath());
+    }
+    // Nothing else was made, in either folder.
+    QStringList expected {QStringLiteral("sub")};
+    for (qsizetype i = 0; i < links.size(); i += 2)
+        expected.append(links[i]);
+    if (!made.isEmpty())
+        expected.append(made);
+    expected.removeDuplicates();
+    expected.sort();
+    QStringList names;
+    QDirIterator it(m_dir->path(),
+        QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+        QDirIterator::Subdirectories);
+    while (it.hasNext())
+        names.append(QDir(m_dir->path()).relativeFilePath(it.next()));
+    names.sort();
+    QCOMPARE(names, expected);
 }
 
 QTEST_MAIN(TestPageWriter)

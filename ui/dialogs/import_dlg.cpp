@@ -3,6 +3,7 @@
 
 #include "res/resource.h"
 #include "ui/common/platform_ui.h"
+#include "ui/dialogs/tag_edit.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 CImportDlg::CImportDlg(QWidget *parent)
     : TemplateDialog(IDD_IMPORT, parent)
 {
+    TagEdit::replace(this, IDC_IMPORT_TAG_TEXT);
     connect(dlgItem<QPushButton>(IDOK), &QPushButton::clicked, this, &CImportDlg::accept);
     connect(dlgItem<QPushButton>(IDCANCEL), &QPushButton::clicked, this, &CImportDlg::reject);
 }
@@ -102,7 +104,7 @@ bool CImportDlg::eventFilter(QObject *watched, QEvent *event)
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             if (key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier))
-                static_cast<QPlainTextEdit *>(watched)->insertPlainText(QStringLiteral("\n"));
+                static_cast<TagEdit *>(watched)->insertLineBreak();
             else
                 accept();
             return true;

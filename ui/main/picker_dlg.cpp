@@ -632,17 +632,21 @@ void CPickerDlg::WritePage()
         = WithCrLfLineEnds(BuildPageText(m_strBodyTag.toStdString(), lowercaseTags()));
 
     QString reason;
-    if (writePageFile(path, page, reason)) {
-        showMessage(this, QStringLiteral("New file successfully created:\n%1").arg(path),
-            QStringLiteral("File created"), QMessageBox::Information);
-    } else {
-        // The system's reason, when there is one, goes under the fixed text.
-        QString text
-            = QStringLiteral("There was an error creating the following file:\n%1").arg(path);
-        if (!reason.isEmpty())
-            text += QLatin1Char('\n') + reason;
+    QStringList leftCopies;
+    const bool written = writePageFile(path, page, reason, leftCopies);
+    // The system's reason, when there is one, goes under the fixed text, and
+    // under that where a copy of an earlier page is.
+    QString text = written
+        ? QStringLiteral("New file successfully created:\n%1").arg(path)
+        : QStringLiteral("There was an error creating the following file:\n%1").arg(path);
+    if (!reason.isEmpty())
+        text += QLatin1Char('\n') + reason;
+    if (!leftCopies.isEmpty())
+        text += QLatin1Char('\n') + leftCopiesNote(leftCopies);
+    if (written)
+        showMessage(this, text, QStringLiteral("File created"), QMessageBox::Information);
+    else
         showMessage(this, text, QStringLiteral("Error creating file"), QMessageBox::Critical);
-    }
 }
 
 void CPickerDlg::showOptions()

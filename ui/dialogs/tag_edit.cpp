@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/dialogs/tag_edit.h"
+
+#include "ui/common/template_dialog.h"
+
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMimeData>
+#include <QTextBlock>
+#include <QToolTip>
+
+TagEdit::TagEdit(QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+    // Deleting text can bring the box back under the length of word wrap.
+    connect(this, &QPlainTextEdit::textChanged, this,
+        [this] { wrapFor(document()->characterCount() - 1); });
+}
+
+TagEdit *TagEdit::replace(TemplateDialog *dialog, int id)
+{
+    auto *old = dialog->dlgItem<QPlainTextEdit>(id);
+    if (!old)
+        return nullptr;
+    auto *box = new TagEdit(dialog);
+    box->setReadOnly(old->isReadOnly());
+    box->setTabChangesFocus(old->tabChangesFocus());
+    box->setVerticalScrollBarPolicy(old->verticalScrollBarPolicy());
+    box->setHorizontalScrollBarPolicy(old->horizontalScrollBarPolicy());
+    box->setFrameShape(old->frameShape());
+    box->setStyle(old->style());
+    box->setFont(old->font());
+    box->setPlainText(old->toPlainText());
+    dialog->replaceDlgItem(id, box);
+    return box;
+}
+
+void TagEdit::insertLineBreak()
+{
+    if (!isReadOnly() && takes(1))
+        insertPlainText(QStringLiteral("\n"));
+}
+
+QString TagEdit::refusalText(qsizetype length)
+{
+    const QLocale locale;
+    return tr("Not pasted: the text has %1 characters, and a tag can have at most %2.")
+        .arg(locale.toString(qlonglong(length)), locale.toString(qulonglong(kMaxLength)));
+}
+
+bool TagEdit::takes(qsizetype length)
+{
+    const QTextCursor cursor = textCursor();
+    const qsizetype kept
+        = document()->characterCount() - 1 - (cursor.selectionEnd() - cursor.selectionStart());
+    if (length <= qsizetype(kMaxLength) - kept) {
+        wrapFor(kept + length);
+        return true;
+    }
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), refusalText(length), this);
+    return false;
+}
+
+void TagEdit::wrapFor(qsizetype length)
+{
+    const QTextOption::WrapMode mode = length > kWordWrapLength
+        ? QTextOption::WrapAnywhere
+        : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (wordWrapMode() != mode)
+        setWordWrapMode(mode);
+}
+
+bool TagEdit::canInsertFromMimeData(const QMimeData *source) const
+{
+    // Plain text only, as the box shows it; rich text comes in as its text.
+    return source->hasText();
+}
+
+void TagEdit::insertFromMimeData(const QMimeData *source)
+{
+    if (isReadOnly() || !source || !source->hasText())
+        return;
+    // The clipboard's text is looked at once, and only its length until it
+    // is known to fit: for text from this process no copy is made.
+    const QString text = source->text();
+    if (!takes(text.size()))
+        return;
+    QToolTip::hideText();
+    textCursor().insertText(text);
+    ensureCursorVisible();
+}
+
+void TagEdit::keyPressEvent(QKeyEvent *event)
+{
+    const QString text = event->text();
+    const bool printable = !text.isEmpty() && text.at(0).isPrint();
+    if (printable && !isReadOnly() && !(event->modifiers() & Qt::ControlModifier)
+        && !takes(text.size())) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void TagEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (!event->commitString().isEmpty() && !isReadOnly() && !takes(event->commitString().size())) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::inputMethodEvent(event);
+}
