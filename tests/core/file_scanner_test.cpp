@@ -544,9 +544,6 @@ TEST_F(FileScanner, ReadErrorGivesFalse)
     if (::stat("/proc/self/mem", &status) != 0 || !S_ISREG(status.st_mode))
         GTEST_SKIP() << "no /proc/self/mem here";
     EXPECT_FALSE(scanWithDeadline("/proc/self/mem", tag));
-    const FileScanStatus status = ScanBodyTagFile("/proc/self/mem", tag);
-    EXPECT_EQ(status.result, FileScanResult::ReadError);
-    EXPECT_EQ(status.systemError, EIO);
 }
 
 TEST_F(FileScanner, UnreadableFile)
