@@ -144,7 +144,9 @@ std::unique_ptr<OpenFile> OpenFile::open(const std::filesystem::path &path, File
         ::close(fd);
         return nullptr;
     }
-    ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    // A file read in one piece gains nothing from the advice.
+    if (std::uint64_t(status.st_size) > kFileScanChunkSize)
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
     return std::unique_ptr<OpenFile>(new OpenFile(fd, std::uint64_t(status.st_size)));
 }
 

@@ -46,17 +46,23 @@ void CheckFiles(const std::vector<std::filesystem::path> &paths, const PageCheck
     std::vector<std::optional<FileCheck>> results(count);
     std::mutex mutex;
     std::condition_variable ready;
+    // The slot the calling thread sleeps on, if any: only its result wakes
+    // it, not every other one.
+    std::size_t awaited = count;
     std::atomic<std::size_t> next {0};
     const auto scanOne = [&]() -> bool {
         const std::size_t i = next.fetch_add(1);
         if (i >= count)
             return false;
         FileCheck check = CheckFile(paths[i], options);
+        bool wake = false;
         {
             const std::lock_guard lock(mutex);
             results[i] = std::move(check);
+            wake = i == awaited;
         }
-        ready.notify_all();
+        if (wake)
+            ready.notify_one();
         return true;
     };
 
@@ -75,7 +81,9 @@ void CheckFiles(const std::vector<std::filesystem::path> &paths, const PageCheck
             // thread.
             if (!scanOne()) {
                 lock.lock();
+                awaited = i;
                 ready.wait(lock, [&] { return results[i].has_value(); });
+                awaited = count;
                 break;
             }
             lock.lock();
