@@ -230,7 +230,12 @@ int runPageCheck(int argc, char *argv[])
                 unchecked, texts);
         std::fputs((summary + '\n').c_str(), stdout);
     }
-    std::fflush(stdout);
+    // A verdict that never reached its reader is no pass: a full disk or a
+    // closed pipe makes the run fail.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        printError(translated(QT_TRANSLATE_NOOP("PageCheck", "cannot write the results")));
+        return 2;
+    }
     if (unchecked > 0)
         return 2;
     return failing > 0 ? 1 : 0;

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -117,6 +118,7 @@ private slots:
     void severalPagesInTheirOrder();
     void simulatedVision();
     void nameThatIsNoText();
+    void outputThatCannotBeWritten();
     void wrongCommandLines_data();
     void wrongCommandLines();
 };
@@ -430,6 +432,33 @@ void TestPageCheck::nameThatIsNoText()
     const QJsonObject json = QJsonDocument::fromJson(lines.value(lines.size() - 2)).object();
     QCOMPARE(json.value(u"file").toString(), QStringLiteral("lat\uFFFD.html"));
     QCOMPARE(json.value(u"passes").toBool(), false);
+}
+
+// Results that cannot be written are no pass.
+void TestPageCheck::outputThatCannotBeWritten()
+{
+    QFile page(m_dir.filePath(QStringLiteral("fine.html")));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write(
+        R"(<body bgcolor="#ffffff" text="#000000" link="#0066cc" vlink="#9933cc" alink="#cc3300">)");
+    page.close();
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full here");
+    for (const char *format : {"--format=text", "--format=json"}) {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_configHome.path());
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(m_dir.path());
+        program.setStandardOutputFile(QStringLiteral("/dev/full"));
+        program.start(QStringLiteral(SWATCHLING_PROGRAM),
+            {QStringLiteral("--check"), QLatin1String(format), QStringLiteral("fine.html")});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitCode(), 2);
+        QCOMPARE(
+            program.readAllStandardError(), QByteArray("swatchling: cannot write the results\n"));
+    }
 }
 
 void TestPageCheck::wrongCommandLines_data()
