@@ -19,6 +19,7 @@
 
 namespace {
 
+// The context of every text of the checker, the core's templates as well.
 constexpr const char *kContext = "PageCheck";
 
 struct PageCheckRequest
@@ -108,11 +109,11 @@ std::optional<std::string> parse(const QList<QByteArray> &arguments, PageCheckRe
             value = argument.mid(equals + 1);
         }
         if (name != "--level" && name != "--vision" && name != "--format")
-            return local(QCoreApplication::translate(kContext, "unknown option %1")
+            return local(QCoreApplication::translate("PageCheck", "unknown option %1")
                              .arg(QString::fromLocal8Bit(argument)));
         if (!value) {
             if (i + 1 == arguments.size())
-                return local(QCoreApplication::translate(kContext, "%1 needs a value")
+                return local(QCoreApplication::translate("PageCheck", "%1 needs a value")
                                  .arg(QString::fromLatin1(name)));
             value = arguments.at(++i);
         }
@@ -121,13 +122,13 @@ std::optional<std::string> parse(const QList<QByteArray> &arguments, PageCheckRe
             const auto level = levelFrom(*value);
             if (!level)
                 return local(
-                    QCoreApplication::translate(kContext, "--level is AA or AAA, not \"%1\"")
+                    QCoreApplication::translate("PageCheck", "--level is AA or AAA, not \"%1\"")
                         .arg(shown));
             request.options.level = *level;
         } else if (name == "--vision") {
             const auto vision = visionFrom(*value);
             if (!vision)
-                return local(QCoreApplication::translate(kContext,
+                return local(QCoreApplication::translate("PageCheck",
                     "--vision is protanopia, deuteranopia, tritanopia, achromatopsia or normal, "
                     "not \"%1\"")
                                  .arg(shown));
@@ -139,7 +140,7 @@ std::optional<std::string> parse(const QList<QByteArray> &arguments, PageCheckRe
                 request.json = false;
             else
                 return local(
-                    QCoreApplication::translate(kContext, "--format is text or json, not \"%1\"")
+                    QCoreApplication::translate("PageCheck", "--format is text or json, not \"%1\"")
                         .arg(shown));
         }
     }
