@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line_info.h"
 #include "app/font_config_warm_up.h"
+#include "app/page_check_command.h"
 #include "app/picker_app.h"
 
 #include <QApplication>
@@ -42,6 +43,9 @@ int main(int argc, char *argv[])
         std::fputs(text.c_str(), stdout);
         return 0;
     }
+    // Pages are checked on a server as well: no display, no settings.
+    if (pageCheckRequested(argc, argv))
+        return runPageCheck(argc, argv);
     if (displayMissing(argc, argv)) {
         std::fputs(
             "swatchling: cannot start: no display (DISPLAY and WAYLAND_DISPLAY are not set)\n",

@@ -2,8 +2,8 @@
 #pragma once
 
 // --help (-h) and --version, answered before any window or display is
-// needed. Every other flag is still left alone (Qt takes its own, the rest
-// are ignored).
+// needed. Every other flag is still left alone (Qt takes its own, --check is
+// app/page_check_command.h's, the rest are ignored).
 
 #include <string>
 

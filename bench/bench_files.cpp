@@ -149,6 +149,9 @@ ChildResult runChild(const std::vector<std::string> &argv)
             result.ok = true;
             result.status = WEXITSTATUS(status);
             result.peakRssKiB = usage.ru_maxrss;
+            const auto seconds
+                = [](const timeval &t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+            result.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
         }
     }
     ::close(out[0]);

@@ -51,6 +51,7 @@ struct ChildResult
     int status = -1;
     std::string output; // standard output
     double seconds = 0;
+    double cpuSeconds = 0; // user and system time of the child
     long peakRssKiB = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "core/utf16_text.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <optional>
 
@@ -15,7 +16,6 @@
 #include <sys/stat.h>
 #include <system_error>
 #else
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -38,7 +38,9 @@ public:
 #endif
     }
 
-    static std::unique_ptr<OpenFile> open(const std::filesystem::path &path);
+    // Null when the file cannot be read, with the reason in status.
+    static std::unique_ptr<OpenFile> open(
+        const std::filesystem::path &path, FileScanStatus &status);
 
     std::uint64_t size() const
     {
@@ -60,21 +62,39 @@ private:
 #ifdef _WIN32
 
 // Other programs may read the file meanwhile but not write to it.
-std::unique_ptr<OpenFile> OpenFile::open(const std::filesystem::path &path)
+std::unique_ptr<OpenFile> OpenFile::open(const std::filesystem::path &path, FileScanStatus &result)
 {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
+    const std::filesystem::file_status type = std::filesystem::status(path, error);
+    if (type.type() == std::filesystem::file_type::not_found) {
+        result.result = FileScanResult::NoSuchFile;
         return nullptr;
+    }
+    if (type.type() == std::filesystem::file_type::directory) {
+        result.result = FileScanResult::Directory;
+        return nullptr;
+    }
+    if (error) {
+        result = {FileScanResult::CannotOpen, error.value()};
+        return nullptr;
+    }
+    if (type.type() != std::filesystem::file_type::regular) {
+        result.result = FileScanResult::NotRegularFile;
+        return nullptr;
+    }
     int fd = -1;
-    if (_wsopen_s(
-            &fd, path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT | _O_SEQUENTIAL, _SH_DENYWR, 0)
-        != 0)
+    if (const errno_t failure = _wsopen_s(
+            &fd, path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT | _O_SEQUENTIAL, _SH_DENYWR, 0);
+        failure != 0) {
+        result = {FileScanResult::CannotOpen, int(failure)};
         return nullptr;
+    }
     struct _stat64 status
     {
     };
     if (_fstat64(fd, &status) != 0 || (status.st_mode & _S_IFMT) != _S_IFREG) {
         _close(fd);
+        result.result = FileScanResult::NotRegularFile;
         return nullptr;
     }
     return std::unique_ptr<OpenFile>(new OpenFile(fd, std::uint64_t(status.st_size)));
@@ -87,26 +107,46 @@ long long OpenFile::read(char *buffer, std::size_t count)
 
 #else
 
-std::unique_ptr<OpenFile> OpenFile::open(const std::filesystem::path &path)
+// What a status that is no regular file is.
+FileScanResult notRegular(const struct stat &status)
+{
+    return S_ISDIR(status.st_mode) ? FileScanResult::Directory : FileScanResult::NotRegularFile;
+}
+
+std::unique_ptr<OpenFile> OpenFile::open(const std::filesystem::path &path, FileScanStatus &result)
 {
     // Only regular files are opened at all: opening a FIFO would wait for a
     // writer, and a device may never end or may act on being opened.
     struct stat status
     {
     };
-    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+    if (::stat(path.c_str(), &status) != 0) {
+        // A name that leads through a file ("page.html/x") is no file either.
+        result = errno == ENOENT || errno == ENOTDIR
+            ? FileScanStatus {FileScanResult::NoSuchFile, 0}
+            : FileScanStatus {FileScanResult::CannotOpen, errno};
         return nullptr;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        result.result = notRegular(status);
+        return nullptr;
+    }
 
     // The name may have been replaced since; O_NONBLOCK keeps the open from
     // waiting on a FIFO put there, and fstat looks at what was really opened.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
+    if (fd < 0) {
+        result = {FileScanResult::CannotOpen, errno};
         return nullptr;
+    }
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        result.result = notRegular(status);
         ::close(fd);
         return nullptr;
     }
-    ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    // A file read in one piece gains nothing from the advice.
+    if (std::uint64_t(status.st_size) > kFileScanChunkSize)
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
     return std::unique_ptr<OpenFile>(new OpenFile(fd, std::uint64_t(status.st_size)));
 }
 
@@ -121,14 +161,15 @@ long long OpenFile::read(char *buffer, std::size_t count)
 
 #endif
 
-// True when the file was read to its end (as it was when opened) or to the
-// end of the tag.
-bool scanFile(
+// Found when the file was read to its end (as it was when opened) or to the
+// end of the tag, whatever the scanner found there.
+FileScanStatus scanFile(
     const std::filesystem::path &path, BodyTagScanner &scanner, const FileScanProgress &progress)
 {
-    const auto file = OpenFile::open(path);
+    FileScanStatus status;
+    const auto file = OpenFile::open(path, status);
     if (!file)
-        return false;
+        return status;
 
     auto buffer = std::make_unique_for_overwrite<char[]>(kFileScanChunkSize);
     std::optional<Utf16ToUtf8> utf16;
@@ -137,11 +178,11 @@ bool scanFile(
     std::uint64_t done = 0;
     while (done < total) {
         if (progress && !progress(done, total))
-            return false;
+            return {FileScanResult::Stopped, 0};
         const auto wanted = std::size_t(std::min<std::uint64_t>(kFileScanChunkSize, total - done));
         const long long count = file->read(buffer.get(), wanted);
         if (count < 0)
-            return false;
+            return {FileScanResult::ReadError, errno};
         if (count == 0)
             break; // the file was cut short meanwhile
         std::string_view piece(buffer.get(), std::size_t(count));
@@ -160,23 +201,34 @@ bool scanFile(
             piece = converted;
         }
         if (scanner.feed(piece))
-            return true;
+            break;
     }
-    return true;
+    return status;
 }
 
 } // namespace
 
-bool ReadBodyTagFromFile(
+FileScanStatus ScanBodyTagFile(
     const std::filesystem::path &path, std::string &tag, const FileScanProgress &progress) noexcept
 {
     try {
         BodyTagScanner scanner(kMaxBodyTagLength);
-        const bool readToTheEnd = scanFile(path, scanner, progress);
+        const FileScanStatus status = scanFile(path, scanner, progress);
         if (scanner.started())
             tag = scanner.takeTag();
-        return readToTheEnd && scanner.done();
+        if (status.result != FileScanResult::Found || scanner.done())
+            return status;
+        if (scanner.overflowed())
+            return {FileScanResult::TagTooLong, 0};
+        return {scanner.started() ? FileScanResult::TagNotClosed : FileScanResult::NoTag, 0};
     } catch (...) {
-        return false;
+        // The one thing that throws is a tag that outgrows the memory.
+        return {FileScanResult::TagTooLong, 0};
     }
+}
+
+bool ReadBodyTagFromFile(
+    const std::filesystem::path &path, std::string &tag, const FileScanProgress &progress) noexcept
+{
+    return ScanBodyTagFile(path, tag, progress).result == FileScanResult::Found;
 }

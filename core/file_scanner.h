@@ -41,3 +41,29 @@ using FileScanProgress = std::function<bool(std::uint64_t done, std::uint64_t to
 // form.
 bool ReadBodyTagFromFile(const std::filesystem::path &path, std::string &tag,
     const FileScanProgress &progress = {}) noexcept;
+
+// Why a scan gave no tag, for a caller that tells the cases apart.
+enum class FileScanResult {
+    Found,
+    NoSuchFile, // nothing of that name
+    Directory,
+    NotRegularFile, // a FIFO, a socket or a device
+    CannotOpen, // no access, or any other refusal of the system
+    ReadError,
+    NoTag, // no "<BODY" anywhere
+    TagNotClosed, // the file ends before the tag's '>'
+    TagTooLong, // no '>' within kMaxBodyTagLength
+    Stopped, // progress stopped the scan
+};
+
+struct FileScanStatus
+{
+    FileScanResult result = FileScanResult::Found;
+    // The system's error number for CannotOpen and ReadError, else 0.
+    int systemError = 0;
+};
+
+// ReadBodyTagFromFile() with the reason of a failure; the tag is found
+// exactly when the result is Found.
+FileScanStatus ScanBodyTagFile(const std::filesystem::path &path, std::string &tag,
+    const FileScanProgress &progress = {}) noexcept;

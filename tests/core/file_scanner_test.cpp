@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -467,6 +468,50 @@ TEST_F(FileScanner, MissingAndNotRegular)
     ::close(sock);
 }
 
+TEST_F(FileScanner, ScanSaysWhyThereIsNoTag)
+{
+    const fs::path dir = m_dir.path() / "folder";
+    fs::create_directory(dir);
+    const fs::path fifo = m_dir.path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path page = m_dir.write("page.html", "<body text=#ff0000>");
+    std::string unclosedTooLong = "<body ";
+    unclosedTooLong.append(kMaxBodyTagLength, 'x');
+
+    struct Case
+    {
+        const char *name;
+        fs::path path;
+        FileScanResult result;
+    };
+    const Case cases[] = {
+        {"a tag", page, FileScanResult::Found},
+        {"nothing of that name", m_dir.path() / "missing.html", FileScanResult::NoSuchFile},
+        {"a name through a file", page / "x.html", FileScanResult::NoSuchFile},
+        {"a folder", dir, FileScanResult::Directory},
+        {"a FIFO", fifo, FileScanResult::NotRegularFile},
+        {"a device", "/dev/null", FileScanResult::NotRegularFile},
+        {"no tag", m_dir.write("none.html", "<html></html>\n"), FileScanResult::NoTag},
+        {"an empty file", m_dir.write("empty.html", ""), FileScanResult::NoTag},
+        {"a tag left open", m_dir.write("open.html", "<body\ntext=#000000\n"),
+            FileScanResult::TagNotClosed},
+        {"a tag too long", m_dir.write("long.html", unclosedTooLong), FileScanResult::TagTooLong},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string tag;
+        const FileScanStatus status = ScanBodyTagFile(c.path, tag);
+        EXPECT_EQ(status.result, c.result);
+        EXPECT_EQ(status.systemError, 0);
+        EXPECT_EQ(ReadBodyTagFromFile(c.path, tag), c.result == FileScanResult::Found);
+    }
+
+    std::string tag;
+    const FileScanStatus stopped
+        = ScanBodyTagFile(page, tag, [](std::uint64_t, std::uint64_t) { return false; });
+    EXPECT_EQ(stopped.result, FileScanResult::Stopped);
+}
+
 TEST_F(FileScanner, StandardInputIsRefusedUnlessItIsAFile)
 {
     struct stat status
@@ -509,6 +554,9 @@ TEST_F(FileScanner, UnreadableFile)
     fs::permissions(file, fs::perms::none);
     std::string tag;
     EXPECT_FALSE(ReadBodyTagFromFile(file, tag));
+    const FileScanStatus status = ScanBodyTagFile(file, tag);
+    EXPECT_EQ(status.result, FileScanResult::CannotOpen);
+    EXPECT_EQ(status.systemError, EACCES);
 }
 
 } // namespace

@@ -1,0 +1,243 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/page_check_command.h"
+
+#include "app/picker_app.h"
+#include "core/page_check_report.h"
+#include "ui/main/native_file_name.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// The context of every text of the checker, the core's templates as well.
+constexpr const char *kContext = "PageCheck";
+
+struct PageCheckRequest
+{
+    PageCheckOptions options;
+    bool verbose = false;
+    bool json = false;
+    QList<QByteArray> files;
+};
+
+std::string local(const QString &text)
+{
+    return text.toLocal8Bit().toStdString();
+}
+
+std::string translated(const char *text)
+{
+    return local(QCoreApplication::translate(kContext, text));
+}
+
+void printError(const std::string &message)
+{
+    // What went before on standard output stays before it on a terminal.
+    std::fflush(stdout);
+    std::fputs(("swatchling: " + message + '\n').c_str(), stderr);
+}
+
+// A command line that cannot be run: the reason and where to look.
+int usageError(const std::string &message)
+{
+    printError(message);
+    std::fputs(
+        translated(QT_TRANSLATE_NOOP("PageCheck", "Try 'swatchling --help'.")).append("\n").c_str(),
+        stderr);
+    return 2;
+}
+
+std::optional<CheckLevel> levelFrom(const QByteArray &value)
+{
+    if (value.compare("AA", Qt::CaseInsensitive) == 0)
+        return CheckLevel::AA;
+    if (value.compare("AAA", Qt::CaseInsensitive) == 0)
+        return CheckLevel::AAA;
+    return std::nullopt;
+}
+
+std::optional<Vision> visionFrom(const QByteArray &value)
+{
+    const QByteArray lower = value.toLower();
+    if (lower == "normal")
+        return Vision::Normal;
+    for (int v = 1; v < kVisionCount; ++v) {
+        const std::string_view name = VisionName(static_cast<Vision>(v));
+        if (lower == QByteArray(name.data(), qsizetype(name.size())))
+            return static_cast<Vision>(v);
+    }
+    return std::nullopt;
+}
+
+// Reads the arguments after the program's name; an error text when they
+// cannot be run.
+std::optional<std::string> parse(const QList<QByteArray> &arguments, PageCheckRequest &request)
+{
+    bool filesOnly = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QByteArray &argument = arguments.at(i);
+        if (filesOnly || argument.size() < 2 || !argument.startsWith('-')) {
+            request.files.append(argument);
+            continue;
+        }
+        if (argument == "--") {
+            filesOnly = true;
+            continue;
+        }
+        if (argument == "--check" || argument == "-c")
+            continue;
+        if (argument == "--verbose") {
+            request.verbose = true;
+            continue;
+        }
+
+        // --name=VALUE or --name VALUE
+        QByteArray name = argument;
+        std::optional<QByteArray> value;
+        if (const qsizetype equals = argument.indexOf('='); equals > 0) {
+            name = argument.left(equals);
+            value = argument.mid(equals + 1);
+        }
+        if (name != "--level" && name != "--vision" && name != "--format")
+            return local(QCoreApplication::translate("PageCheck", "unknown option %1")
+                             .arg(QString::fromLocal8Bit(argument)));
+        if (!value) {
+            if (i + 1 == arguments.size())
+                return local(QCoreApplication::translate("PageCheck", "%1 needs a value")
+                                 .arg(QString::fromLatin1(name)));
+            value = arguments.at(++i);
+        }
+        const QString shown = QString::fromLocal8Bit(*value);
+        if (name == "--level") {
+            const auto level = levelFrom(*value);
+            if (!level)
+                return local(
+                    QCoreApplication::translate("PageCheck", "--level is AA or AAA, not \"%1\"")
+                        .arg(shown));
+            request.options.level = *level;
+        } else if (name == "--vision") {
+            const auto vision = visionFrom(*value);
+            if (!vision)
+                return local(QCoreApplication::translate("PageCheck",
+                    "--vision is protanopia, deuteranopia, tritanopia, achromatopsia or normal, "
+                    "not \"%1\"")
+                                 .arg(shown));
+            request.options.vision = *vision;
+        } else {
+            if (*value == "json")
+                request.json = true;
+            else if (*value == "text")
+                request.json = false;
+            else
+                return local(
+                    QCoreApplication::translate("PageCheck", "--format is text or json, not \"%1\"")
+                        .arg(shown));
+        }
+    }
+    if (request.files.isEmpty())
+        return translated(QT_TRANSLATE_NOOP("PageCheck", "--check needs at least one file"));
+    return std::nullopt;
+}
+
+// The phrase of a count in the user's language; English when no
+// translation is installed, whose plural forms Qt would leave as "(s)".
+std::string countPhrase(const char *source, int count, const std::string &english)
+{
+    const QString text = QCoreApplication::translate(kContext, source, nullptr, count);
+    if (text == QString::fromLatin1(source).replace(QLatin1String("%n"), QString::number(count)))
+        return english;
+    return local(text);
+}
+
+std::string systemErrorText(int error)
+{
+    return error != 0 ? std::string(std::strerror(error)) : std::string();
+}
+
+} // namespace
+
+bool pageCheckRequested(int argc, const char *const argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i] ? argv[i] : "";
+        if (argument == "--")
+            return false;
+        if (argument == "--check" || argument == "-c")
+            return true;
+    }
+    return false;
+}
+
+int runPageCheck(int argc, char *argv[])
+{
+    // Translations and the system's locale need an application object; no
+    // GUI one, which would want a display.
+    QCoreApplication app(argc, argv);
+
+    PageCheckRequest request;
+    if (const auto error = parse(nativeArguments(argc, argv), request))
+        return usageError(*error);
+
+    PageCheckTexts texts;
+    texts.translateAll([](const std::string &text) { return translated(text.c_str()); });
+
+    std::vector<std::filesystem::path> paths;
+    paths.reserve(std::size_t(request.files.size()));
+    for (const QByteArray &file : request.files)
+        paths.push_back(nativePath(file));
+
+    int failing = 0;
+    int unchecked = 0;
+    std::string out;
+    CheckFiles(paths, request.options, CheckThreadCount(paths.size()),
+        [&](std::size_t index, const FileCheck &check) {
+            const QByteArray &name = request.files.at(qsizetype(index));
+            const std::string_view shown(name.constData(), std::size_t(name.size()));
+            if (!check.checked()) {
+                ++unchecked;
+                printError(
+                    FormatFileError(shown, check, systemErrorText(check.scan.systemError), texts));
+            } else if (!check.page.passes()) {
+                ++failing;
+            }
+            if (request.json)
+                out = FormatCheckJson(shown, check, request.options);
+            else if (check.checked())
+                out = FormatCheckLines(shown, check.page, request.options, request.verbose, texts);
+            else
+                out.clear();
+            std::fwrite(out.data(), 1, out.size(), stdout);
+        });
+
+    if (!request.json) {
+        const int files = int(paths.size());
+        const std::string summary
+            = FormatCheckSummary(countPhrase(QT_TRANSLATE_NOOP("PageCheck", "%n file(s)"), files,
+                                     EnglishFileCount(files)),
+                countPhrase(QT_TRANSLATE_NOOP("PageCheck", "%n fail(s)"), failing,
+                    EnglishFailingCount(failing)),
+                countPhrase(QT_TRANSLATE_NOOP("PageCheck", "%n could not be checked"), unchecked,
+                    EnglishUncheckedCount(unchecked)),
+                unchecked, texts);
+        std::fputs((summary + '\n').c_str(), stdout);
+    }
+    // A verdict that never reached its reader is no pass: a full disk or a
+    // closed pipe makes the run fail.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        printError(translated(QT_TRANSLATE_NOOP("PageCheck", "cannot write the results")));
+        return 2;
+    }
+    if (unchecked > 0)
+        return 2;
+    return failing > 0 ? 1 : 0;
+}

@@ -1,0 +1,497 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// swatchling --check, run as the real program with no display, no Qt
+// platform and an empty settings folder; every figure it prints is worked out
+// again here from the WCAG definition.
+#include "tests/core/wcag_reference.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <array>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char *kNames[] = {"BGCOLOR", "TEXT", "LINK", "VLINK", "ALINK"};
+enum { BG, TEXT, LINK, VLINK, ALINK };
+
+// The seven checks in the order they are printed: the four lines on the
+// background, then the three links against the text.
+constexpr std::array<std::pair<int, int>, 7> kChecks {
+    {{TEXT, BG}, {LINK, BG}, {VLINK, BG}, {ALINK, BG}, {LINK, TEXT}, {VLINK, TEXT}, {ALINK, TEXT}}};
+
+using Colours = QList<uint>; // five 0xRRGGBB, defaults filled in
+
+struct Run
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+QString hex(uint rgb)
+{
+    return QStringLiteral("#%1").arg(rgb, 6, 16, QLatin1Char('0')).toUpper();
+}
+
+QString ratioText(double ratio)
+{
+    return QString::number(ratio, 'f', 2) + QStringLiteral(":1");
+}
+
+// The line the program prints for one check, as a user reads it.
+QString expectedLine(
+    const QString &file, const Colours &colours, std::pair<int, int> check, double needed)
+{
+    const auto [fg, bg] = check;
+    const double ratio = wcag::ratio(colours[fg], colours[bg]);
+    const bool passes = ratio >= (bg == TEXT ? 3.0 : needed);
+    const QString verdict = bg == TEXT
+        ? QStringLiteral("%1 (needs 3:1)").arg(passes ? "passes" : "fails")
+        : QStringLiteral("%1 %2 (needs %3:1)")
+              .arg(passes ? "passes" : "fails", needed == 7.0 ? "AAA" : "AA",
+                  QString::number(needed));
+    return QStringLiteral("%1: %2 %3 %4 %5 %6: %7, %8")
+        .arg(file, QLatin1String(kNames[fg]), hex(colours[fg]),
+            bg == TEXT ? QStringLiteral("against") : QStringLiteral("on"),
+            QLatin1String(kNames[bg]), hex(colours[bg]), ratioText(ratio), verdict);
+}
+
+QByteArray utf16le(const QByteArray &utf8)
+{
+    const QString text = QString::fromUtf8(utf8);
+    QByteArray bytes("\xFF\xFE", 2);
+    bytes.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    return bytes;
+}
+
+} // namespace
+
+class TestPageCheck : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QTemporaryDir m_configHome;
+
+    Run run(const QStringList &arguments)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_configHome.path());
+        environment.insert(QStringLiteral("HOME"), m_configHome.path());
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(m_dir.path());
+        program.start(QStringLiteral(SWATCHLING_PROGRAM), arguments);
+        Run result;
+        if (!program.waitForFinished(60000) || program.exitStatus() != QProcess::NormalExit)
+            return result;
+        result.exitCode = program.exitCode();
+        result.out = program.readAllStandardOutput();
+        result.err = program.readAllStandardError();
+        return result;
+    }
+
+private slots:
+    void cleanup()
+    {
+        // Nothing was read from or written to the settings.
+        QCOMPARE(QDir(m_configHome.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+            QStringList());
+    }
+
+    void onePage_data();
+    void onePage();
+    void severalPagesInTheirOrder();
+    void simulatedVision();
+    void nameThatIsNoText();
+    void outputThatCannotBeWritten();
+    void wrongCommandLines_data();
+    void wrongCommandLines();
+};
+
+void TestPageCheck::onePage_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content"); // empty: made by the row's kind
+    QTest::addColumn<QString>("kind"); // "file", "directory", "fifo", "missing", "unreadable"
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<Colours>("colours"); // empty when the file cannot be checked
+    QTest::addColumn<QStringList>("defaults");
+    QTest::addColumn<QString>("error"); // the JSON's word
+    QTest::addColumn<QString>("message"); // on standard error
+
+    const QByteArray good
+        = R"(<body bgcolor="#ffffff" text="#000000" link="#0066cc" vlink="#9933cc" alink="#cc3300">)";
+    const Colours goodColours {0xFFFFFF, 0x000000, 0x0066CC, 0x9933CC, 0xCC3300};
+    const QString all = QStringLiteral("file");
+
+    QTest::newRow("passing") << "good.html" << QByteArray("<html>\n" + good + "\n</html>\n") << all
+                             << QStringList() << goodColours << QStringList() << ""
+                             << "";
+    QTest::newRow("passing AA, failing AAA")
+        << "good.html" << good << all << QStringList {"--level=AAA"} << goodColours << QStringList()
+        << ""
+        << "";
+    QTest::newRow("failing text")
+        << "grey.html"
+        << QByteArray(
+               R"(<BODY BGCOLOR="#FFFFFF" TEXT="#999999" LINK="#000000" VLINK="#000000" ALINK="#000000">)")
+        << all << QStringList() << Colours {0xFFFFFF, 0x999999, 0x000000, 0x000000, 0x000000}
+        << QStringList() << ""
+        << "";
+    QTest::newRow("failing link against text")
+        << "blue.html"
+        << QByteArray(
+               R"(<body bgcolor=#ffffff text=#000000 link=#0000ff vlink=#9933cc alink=#cc3300>)")
+        << all << QStringList() << Colours {0xFFFFFF, 0x000000, 0x0000FF, 0x9933CC, 0xCC3300}
+        << QStringList() << ""
+        << "";
+    QTest::newRow("missing attributes take the defaults")
+        << "dark.html" << QByteArray("<body\r\n  bgcolor=\"#223344\">\r\n") << all
+        << QStringList {"--level", "AAA"}
+        << Colours {0x223344, 0x000000, 0x0000FF, 0x990099, 0xFF0000}
+        << QStringList {"TEXT", "LINK", "VLINK", "ALINK"} << ""
+        << "";
+    QTest::newRow("UTF-16") << "wide.html" << utf16le("<html>\n" + good + "\n") << all
+                            << QStringList() << goodColours << QStringList() << ""
+                            << "";
+    QTest::newRow("no tag") << "none.html" << QByteArray("<html><p>no body</p></html>\n") << all
+                            << QStringList() << Colours() << QStringList() << "no-tag"
+                            << "none.html: holds no <BODY> tag";
+    QTest::newRow("tag without colours")
+        << "bare.html" << QByteArray("<body onload=\"go()\">\n") << all << QStringList()
+        << Colours() << QStringList() << "no-colours"
+        << "bare.html: its <BODY> tag has no colour attribute that can be read";
+    QTest::newRow("tag never closed")
+        << "open.html" << QByteArray("<body bgcolor=#ffffff\n") << all << QStringList() << Colours()
+        << QStringList() << "tag-not-closed"
+        << "open.html: its <BODY> tag is not closed";
+    QTest::newRow("unreadable") << "secret.html" << good << "unreadable" << QStringList()
+                                << Colours() << QStringList() << "cannot-open"
+                                << "secret.html: cannot be opened: Permission denied";
+    QTest::newRow("a directory") << "folder.html" << QByteArray() << "directory" << QStringList()
+                                 << Colours() << QStringList() << "directory"
+                                 << "folder.html: is a directory";
+    QTest::newRow("a FIFO") << "pipe.html" << QByteArray() << "fifo" << QStringList() << Colours()
+                            << QStringList() << "not-a-regular-file"
+                            << "pipe.html: is not a regular file";
+    QTest::newRow("nothing of that name")
+        << "gone.html" << QByteArray() << "missing" << QStringList() << Colours() << QStringList()
+        << "no-such-file"
+        << "gone.html: no such file";
+}
+
+void TestPageCheck::onePage()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, kind);
+    QFETCH(QStringList, options);
+    QFETCH(Colours, colours);
+    QFETCH(QStringList, defaults);
+    QFETCH(QString, error);
+    QFETCH(QString, message);
+
+    const QString path = m_dir.filePath(file);
+    QFile::remove(path);
+    QDir(m_dir.path()).rmdir(file);
+    if (kind == QLatin1String("file") || kind == QLatin1String("unreadable")) {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(content);
+    }
+    if (kind == QLatin1String("unreadable")) {
+        if (::geteuid() == 0)
+            QSKIP("permissions do not stop root; the folder, FIFO and missing rows stand in");
+        QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+    }
+    if (kind == QLatin1String("directory"))
+        QVERIFY(QDir(m_dir.path()).mkdir(file));
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+
+    const double needed = options.join(u' ').contains(QLatin1String("AAA")) ? 7.0 : 4.5;
+    QStringList failingLines;
+    QStringList allLines;
+    for (const auto &check : kChecks) {
+        if (colours.isEmpty())
+            break;
+        const QString line = expectedLine(file, colours, check, needed);
+        allLines << line;
+        if (line.contains(QLatin1String(", fails")))
+            failingLines << line;
+    }
+
+    // The lines: failing checks only, then all of them with --verbose.
+    for (const bool verbose : {false, true}) {
+        QStringList arguments {QStringLiteral("--check")};
+        arguments << options;
+        if (verbose)
+            arguments << QStringLiteral("--verbose");
+        arguments << file;
+        const Run result = run(arguments);
+        QStringList lines = verbose ? allLines : failingLines;
+        if (colours.isEmpty()) {
+            QCOMPARE(result.exitCode, 2);
+            QCOMPARE(result.err, QByteArray("swatchling: " + message.toUtf8() + '\n'));
+            lines << QStringLiteral("1 file, 0 fail, 1 could not be checked");
+        } else {
+            QCOMPARE(result.exitCode, failingLines.isEmpty() ? 0 : 1);
+            QCOMPARE(result.err, QByteArray());
+            lines << (failingLines.isEmpty() ? QStringLiteral("1 file, 0 fail")
+                                             : QStringLiteral("1 file, 1 fails"));
+        }
+        QCOMPARE(QString::fromUtf8(result.out), lines.join(u'\n') + u'\n');
+    }
+
+    // The same with -c and one JSON object.
+    const Run result = run(
+        QStringList {QStringLiteral("-c"), QStringLiteral("--format=json")} << options << file);
+    QCOMPARE(result.exitCode, colours.isEmpty() ? 2 : (failingLines.isEmpty() ? 0 : 1));
+    QCOMPARE(result.out.count('\n'), 1);
+    QJsonParseError parseError;
+    const QJsonObject json = QJsonDocument::fromJson(result.out, &parseError).object();
+    QCOMPARE(parseError.error, QJsonParseError::NoError);
+    QCOMPARE(json.value(u"file").toString(), file);
+    QCOMPARE(json.value(u"level").toString(), needed == 7.0 ? "AAA" : "AA");
+    QCOMPARE(json.value(u"vision").toString(), "normal");
+    if (colours.isEmpty()) {
+        QCOMPARE(json.value(u"error").toString(), error);
+        QVERIFY(!json.contains(u"checks"));
+        return;
+    }
+    QVERIFY(!json.contains(u"error"));
+    QCOMPARE(json.value(u"passes").toBool(), failingLines.isEmpty());
+    QCOMPARE(json.value(u"failures").toInt(), failingLines.size());
+    const QJsonObject jsonColours = json.value(u"colours").toObject();
+    for (int e = 0; e < 5; ++e)
+        QCOMPARE(jsonColours.value(QLatin1String(kNames[e])).toString(), hex(colours[e]));
+    QStringList jsonDefaults;
+    for (const QJsonValue &name : json.value(u"defaults").toArray())
+        jsonDefaults << name.toString();
+    QCOMPARE(jsonDefaults, defaults);
+
+    const QJsonArray checks = json.value(u"checks").toArray();
+    QCOMPARE(checks.size(), qsizetype(kChecks.size()));
+    for (qsizetype i = 0; i < checks.size(); ++i) {
+        const QJsonObject check = checks.at(i).toObject();
+        const auto [fg, bg] = kChecks[std::size_t(i)];
+        const double ratio = wcag::ratio(colours[fg], colours[bg]);
+        const double least = bg == TEXT ? 3.0 : needed;
+        QCOMPARE(check.value(u"element").toString(), kNames[fg]);
+        QCOMPARE(check.value(u"against").toString(), kNames[bg]);
+        QCOMPARE(check.value(u"colour").toString(), hex(colours[fg]));
+        QCOMPARE(check.value(u"against_colour").toString(), hex(colours[bg]));
+        QCOMPARE(check.value(u"seen").toString(), hex(colours[fg]));
+        QCOMPARE(check.value(u"seen_against").toString(), hex(colours[bg]));
+        QVERIFY(qAbs(check.value(u"luminance").toDouble() - wcag::luminance(colours[fg])) < 1e-9);
+        QVERIFY(qAbs(check.value(u"against_luminance").toDouble() - wcag::luminance(colours[bg]))
+            < 1e-9);
+        QVERIFY(qAbs(check.value(u"ratio").toDouble() - ratio) < 1e-9);
+        QCOMPARE(check.value(u"needed").toDouble(), least);
+        QCOMPARE(check.value(u"passes").toBool(), ratio >= least);
+    }
+}
+
+// Many names: one verdict per file in the order given, whatever thread read
+// it, and the worst outcome decides the exit status.
+void TestPageCheck::severalPagesInTheirOrder()
+{
+    QStringList files;
+    QStringList expected;
+    int failing = 0;
+    for (int i = 0; i < 120; ++i) {
+        const QString name = QStringLiteral("page-%1.html").arg(i, 3, 10, QLatin1Char('0'));
+        files << name;
+        const uint text = uint(i) * 0x020202;
+        QFile out(m_dir.filePath(name));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(QStringLiteral("<body bgcolor=#ffffff text=%1 link=#0066cc vlink=#9933cc "
+                                 "alink=#cc3300>")
+                      .arg(hex(text))
+                      .toLatin1());
+        const Colours colours {0xFFFFFF, text, 0x0066CC, 0x9933CC, 0xCC3300};
+        bool fails = false;
+        for (const auto &check : kChecks) {
+            const QString line = expectedLine(name, colours, check, 4.5);
+            if (line.contains(QLatin1String(", fails"))) {
+                expected << line;
+                fails = true;
+            }
+        }
+        failing += fails ? 1 : 0;
+    }
+    QVERIFY(failing > 0 && failing < files.size());
+    Run result = run(QStringList {QStringLiteral("--check")} << files);
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.err, QByteArray());
+    expected << QStringLiteral("120 files, %1 fail").arg(failing);
+    QCOMPARE(QString::fromUtf8(result.out), expected.join(u'\n') + u'\n');
+
+    // A file that cannot be read among them: named on standard error, the
+    // others still checked, and the status 2.
+    files.insert(60, QStringLiteral("missing.html"));
+    result = run(QStringList {QStringLiteral("--check"), QStringLiteral("--format=json")} << files);
+    QCOMPARE(result.exitCode, 2);
+    QCOMPARE(result.err, QByteArray("swatchling: missing.html: no such file\n"));
+    const QList<QByteArray> objects = result.out.split('\n');
+    QCOMPARE(objects.size(), files.size() + 1);
+    for (qsizetype i = 0; i < files.size(); ++i)
+        QCOMPARE(
+            QJsonDocument::fromJson(objects.at(i)).object().value(u"file").toString(), files.at(i));
+}
+
+// The colours as seen are checked and named in each line; the ratio is that
+// of the simulated colours the JSON gives.
+void TestPageCheck::simulatedVision()
+{
+    QFile out(m_dir.filePath(QStringLiteral("red-green.html")));
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write("<body bgcolor=#008000 text=#ff0000 link=#ffffff vlink=#000000 alink=#0000ff>");
+    out.close();
+    for (const char *vision : {"protanopia", "deuteranopia", "tritanopia", "achromatopsia"}) {
+        const QString option = QStringLiteral("--vision=%1").arg(QLatin1String(vision));
+        const Run json = run({QStringLiteral("-c"), QStringLiteral("--format=json"), option,
+            QStringLiteral("red-green.html")});
+        const QJsonObject object = QJsonDocument::fromJson(json.out).object();
+        QCOMPARE(object.value(u"vision").toString(), vision);
+        const Run lines = run({QStringLiteral("-c"), QStringLiteral("--verbose"), option,
+            QStringLiteral("red-green.html")});
+        const QStringList printed = QString::fromUtf8(lines.out).split(u'\n');
+        const QJsonArray checks = object.value(u"checks").toArray();
+        QCOMPARE(checks.size(), 7);
+        for (qsizetype i = 0; i < checks.size(); ++i) {
+            const QJsonObject check = checks.at(i).toObject();
+            const uint seen = check.value(u"seen").toString().mid(1).toUInt(nullptr, 16);
+            const uint seenAgainst
+                = check.value(u"seen_against").toString().mid(1).toUInt(nullptr, 16);
+            const double ratio = wcag::ratio(seen, seenAgainst);
+            QVERIFY(qAbs(check.value(u"ratio").toDouble() - ratio) < 1e-9);
+            const QString expected
+                = QStringLiteral("red-green.html: %1 %2 %3 %4 %5, seen with %6 as %7 %3 %8: %9")
+                      .arg(check.value(u"element").toString(), check.value(u"colour").toString(),
+                          check.value(u"against").toString() == QLatin1String("TEXT")
+                              ? QStringLiteral("against")
+                              : QStringLiteral("on"),
+                          check.value(u"against").toString(),
+                          check.value(u"against_colour").toString(), QLatin1String(vision),
+                          check.value(u"seen").toString(), check.value(u"seen_against").toString(),
+                          ratioText(ratio));
+            QVERIFY2(printed.at(i).startsWith(expected), qPrintable(printed.at(i)));
+        }
+        // Red on green: no simulated dichromat tells them apart.
+        QCOMPARE(checks.at(0).toObject().value(u"passes").toBool(), false);
+    }
+}
+
+// swatchling -c "$(printf 'lat\351.html')": the name is no UTF-8 and reaches
+// the file as the bytes of argv, and the lines print it as those bytes.
+void TestPageCheck::nameThatIsNoText()
+{
+    const QByteArray name = QFile::encodeName(m_dir.path()) + "/lat\xe9.html";
+    FILE *out = std::fopen(name.constData(), "wb");
+    QVERIFY(out);
+    // QTemporaryDir could not name it to remove it.
+    const auto removeFile = qScopeGuard([&] { ::unlink(name.constData()); });
+    std::fputs("<body bgcolor=#ffffff text=#ffffff>\n", out);
+    std::fclose(out);
+
+    QProcess shell;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(variable));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_configHome.path());
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    shell.setProcessEnvironment(environment);
+    shell.setWorkingDirectory(m_dir.path());
+    shell.start(QStringLiteral("/bin/sh"),
+        {QStringLiteral("-c"),
+            QStringLiteral("\"$0\" -c \"$(printf 'lat\\351.html')\"; echo \"status $?\"; "
+                           "\"$0\" -c --format=json \"$(printf 'lat\\351.html')\""),
+            QStringLiteral(SWATCHLING_PROGRAM)});
+    QVERIFY(shell.waitForFinished(60000));
+    const QList<QByteArray> lines = shell.readAllStandardOutput().split('\n');
+    QCOMPARE(lines.value(0),
+        QByteArray(
+            "lat\xe9.html: TEXT #FFFFFF on BGCOLOR #FFFFFF: 1.00:1, fails AA (needs 4.5:1)"));
+    QVERIFY(lines.contains("status 1"));
+    const QJsonObject json = QJsonDocument::fromJson(lines.value(lines.size() - 2)).object();
+    QCOMPARE(json.value(u"file").toString(), QStringLiteral("lat\uFFFD.html"));
+    QCOMPARE(json.value(u"passes").toBool(), false);
+}
+
+// Results that cannot be written are no pass.
+void TestPageCheck::outputThatCannotBeWritten()
+{
+    QFile page(m_dir.filePath(QStringLiteral("fine.html")));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write(
+        R"(<body bgcolor="#ffffff" text="#000000" link="#0066cc" vlink="#9933cc" alink="#cc3300">)");
+    page.close();
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full here");
+    for (const char *format : {"--format=text", "--format=json"}) {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_configHome.path());
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(m_dir.path());
+        program.setStandardOutputFile(QStringLiteral("/dev/full"));
+        program.start(QStringLiteral(SWATCHLING_PROGRAM),
+            {QStringLiteral("--check"), QLatin1String(format), QStringLiteral("fine.html")});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitCode(), 2);
+        QCOMPARE(
+            program.readAllStandardError(), QByteArray("swatchling: cannot write the results\n"));
+    }
+}
+
+void TestPageCheck::wrongCommandLines_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("no file") << QStringList {"--check", "--verbose"}
+                             << "--check needs at least one file";
+    QTest::newRow("unknown option")
+        << QStringList {"-c", "--colour", "a.html"} << "unknown option --colour";
+    QTest::newRow("level") << QStringList {"-c", "--level=A", "a.html"}
+                           << "--level is AA or AAA, not \"A\"";
+    QTest::newRow("vision") << QStringList {"-c", "--vision=colour-blind", "a.html"}
+                            << "--vision is protanopia, deuteranopia, tritanopia, achromatopsia "
+                               "or normal, not \"colour-blind\"";
+    QTest::newRow("format") << QStringList {"-c", "--format=xml", "a.html"}
+                            << "--format is text or json, not \"xml\"";
+    QTest::newRow("value missing")
+        << QStringList {"-c", "a.html", "--level"} << "--level needs a value";
+}
+
+void TestPageCheck::wrongCommandLines()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const Run result = run(arguments);
+    QCOMPARE(result.exitCode, 2);
+    QCOMPARE(result.out, QByteArray());
+    QCOMPARE(QString::fromUtf8(result.err),
+        QStringLiteral("swatchling: %1\nTry 'swatchling --help'.\n").arg(message));
+}
+
+QTEST_GUILESS_MAIN(TestPageCheck)
+
+#include "tst_page_check.moc"
