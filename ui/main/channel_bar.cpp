@@ -2,9 +2,9 @@
 #include "ui/main/channel_bar.h"
 
 #include "ui/common/template_style.h"
+#include "ui/main/accessible_factory.h"
 #include "ui/main/colour_state.h"
 
-#include <QAccessible>
 #include <QAccessibleWidget>
 #include <QSignalBlocker>
 #include <QWheelEvent>
@@ -53,15 +53,6 @@ private:
     ChannelBar *bar() const { return static_cast<ChannelBar *>(widget()); }
 };
 
-QAccessibleInterface *barFactory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("ChannelBar")) {
-        if (auto *bar = qobject_cast<ChannelBar *>(object))
-            return new ChannelBarAccessible(bar);
-    }
-    return nullptr;
-}
-
 } // namespace
 
 ChannelBar::ChannelBar(ColourState &state, const Channel &channel, QWidget *parent)
@@ -69,11 +60,7 @@ ChannelBar::ChannelBar(ColourState &state, const Channel &channel, QWidget *pare
     , m_state(state)
     , m_channel(channel)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(barFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installAccessibleFactory<ChannelBar, ChannelBarAccessible>();
 
     setStyle(TemplateStyle::instance());
     setFocusPolicy(Qt::StrongFocus);

@@ -5,9 +5,9 @@
 #include "ui/common/colour_conversion.h"
 #include "ui/common/palette_outline.h"
 #include "ui/common/pixel_snap.h"
+#include "ui/main/accessible_factory.h"
 #include "ui/main/colour_state.h"
 
-#include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPainter>
 
@@ -33,26 +33,13 @@ private:
     ColourSwatch *swatch() const { return static_cast<ColourSwatch *>(widget()); }
 };
 
-QAccessibleInterface *swatchFactory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("ColourSwatch")) {
-        if (auto *swatch = qobject_cast<ColourSwatch *>(object))
-            return new SwatchAccessible(swatch);
-    }
-    return nullptr;
-}
-
 } // namespace
 
 ColourSwatch::ColourSwatch(const ColourState &state, QWidget *window)
     : FocusablePart(kFrame, window)
     , m_state(state)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(swatchFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installAccessibleFactory<ColourSwatch, SwatchAccessible>();
 }
 
 QString ColourSwatch::tip() const

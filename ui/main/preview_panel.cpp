@@ -5,9 +5,9 @@
 #include "ui/common/colour_conversion.h"
 #include "ui/common/palette_outline.h"
 #include "ui/common/pixel_snap.h"
+#include "ui/main/accessible_factory.h"
 #include "ui/main/colour_state.h"
 
-#include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPainter>
@@ -145,15 +145,6 @@ private:
     std::array<QAccessible::Id, PreviewPanel::kLines.size()> m_lines {};
 };
 
-QAccessibleInterface *previewFactory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("PreviewPanel")) {
-        if (auto *panel = qobject_cast<PreviewPanel *>(object))
-            return new PreviewAccessible(panel);
-    }
-    return nullptr;
-}
-
 void tellLine(PreviewPanel *panel, int index, QAccessible::Event type)
 {
     QAccessibleEvent notice(panel, type);
@@ -185,11 +176,7 @@ PreviewPanel::PreviewPanel(const ColourState &state, QWidget *window)
     : FocusablePart(kFrame, window)
     , m_state(state)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(previewFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installAccessibleFactory<PreviewPanel, PreviewAccessible>();
 }
 
 void PreviewPanel::setFonts(const FontRecord &text, const FontRecord &link)
