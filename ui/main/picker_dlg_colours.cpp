@@ -132,8 +132,10 @@ void CPickerDlg::pasteColour()
 
 void CPickerDlg::pickFromScreen()
 {
-    if (m_screenPicker)
-        return; // one pick at a time
+    if (m_screenPicker) {
+        m_screenPicker->start(); // the picker knows what a second start means
+        return;
+    }
     auto *portal = new PortalScreenPicker(this, this);
     connect(portal, &PortalScreenPicker::unavailable, this, [this, portal] {
         portal->deleteLater();
@@ -162,11 +164,10 @@ void CPickerDlg::startPicker(ScreenPicker *picker)
         setCurrentColour(toColourRef(colour), kPickCaption);
     });
     connect(picker, &ScreenPicker::cancelled, this, finished);
-    connect(picker, &ScreenPicker::failed, this, [this, finished] {
+    connect(picker, &ScreenPicker::failed, this, [this, finished](const QString &message) {
         finished();
-        PlatformUi::instance().messageBox(this,
-            QStringLiteral("The colour could not be picked from the screen."), kPickCaption,
-            QMessageBox::Warning, QMessageBox::Ok);
+        PlatformUi::instance().messageBox(
+            this, message, kPickCaption, QMessageBox::Warning, QMessageBox::Ok);
     });
     picker->start();
 }
