@@ -5,6 +5,7 @@
 #include "core/screen_pick_geometry.h"
 #include "ui/common/colour_conversion.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -172,6 +173,25 @@ QRect X11PickerWindow::magnifierRect() const
     return QRect(QPoint(at.x, at.y), box);
 }
 
+QRect X11PickerWindow::zoomedRect() const
+{
+    const QRect box = magnifierRect();
+    if (box.isEmpty())
+        return QRect();
+    return QRect(QPoint(box.left() + (box.width() - kLoupeSize) / 2, box.top() + kPadding),
+        QSize(kLoupeSize, kLoupeSize));
+}
+
+QRect X11PickerWindow::magnifiedCell(const QPoint &offset) const
+{
+    const QRect zoomed = zoomedRect();
+    if (zoomed.isEmpty())
+        return QRect();
+    const int half = kLoupePixels / 2;
+    return QRect(zoomed.topLeft() + (offset + QPoint(half, half)) * kLoupeZoom,
+        QSize(kLoupeZoom, kLoupeZoom));
+}
+
 QString X11PickerWindow::valueText() const
 {
     const QColor colour = m_pointer ? colourAt(*m_pointer) : QColor();
@@ -184,7 +204,12 @@ QString X11PickerWindow::valueText() const
 // changes; the description says how to pick.
 void X11PickerWindow::announce()
 {
-    setAccessibleName(tr("Colour under the pointer: %1").arg(valueText()));
+    const QString name = tr("Colour under the pointer: %1").arg(valueText());
+    if (name == accessibleName())
+        return;
+    setAccessibleName(name);
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void X11PickerWindow::paintEvent(QPaintEvent *)
@@ -207,16 +232,14 @@ void X11PickerWindow::paintEvent(QPaintEvent *)
     painter.setPen(QPen(Qt::white, 1));
     painter.drawRect(box.adjusted(0, 0, -1, -1));
 
-    const QRect zoomed(QPoint(box.left() + (box.width() - kLoupeSize) / 2, box.top() + kPadding),
-        QSize(kLoupeSize, kLoupeSize));
+    const QRect zoomed = zoomedRect();
     const int half = kLoupePixels / 2;
     QImage around
         = m_grab.copy(QRect(*m_pointer - QPoint(half, half), QSize(kLoupePixels, kLoupePixels)));
     around.setDevicePixelRatio(1);
     painter.drawImage(zoomed, around);
 
-    const QRect middle(zoomed.topLeft() + QPoint(half * kLoupeZoom, half * kLoupeZoom),
-        QSize(kLoupeZoom, kLoupeZoom));
+    const QRect middle = magnifiedCell(QPoint(0, 0));
     painter.setPen(QPen(Qt::white, 1));
     painter.drawRect(middle.adjusted(-1, -1, 0, 0));
     painter.setPen(QPen(Qt::black, 1));
@@ -229,16 +252,18 @@ void X11PickerWindow::paintEvent(QPaintEvent *)
     painter.drawText(value.translated(0, line), Qt::AlignCenter, hint());
 }
 
+// The window's own position of the event: the widget's is rounded to
+// logical pixels, which at a fractional scale drops device pixels.
 void X11PickerWindow::mouseMoveEvent(QMouseEvent *event)
 {
-    setPointer(devicePixelAt(event->position()));
+    setPointer(devicePixelAt(event->scenePosition()));
     emit pointerEntered(this);
 }
 
 void X11PickerWindow::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
-        const QPoint at = devicePixelAt(event->position());
+        const QPoint at = devicePixelAt(event->scenePosition());
         setPointer(at);
         emit pointerEntered(this);
         emit clicked(at);

@@ -45,6 +45,9 @@ public:
     // The magnifier with its text, in the window's coordinates; empty while
     // the pointer is elsewhere.
     QRect magnifierRect() const;
+    // The magnified square of the device pixel `offset` away from the one
+    // under the pointer.
+    QRect magnifiedCell(const QPoint &offset) const;
 
     static QString hint();
 
@@ -63,6 +66,7 @@ protected:
 
 private:
     QSize magnifierSize() const;
+    QRect zoomedRect() const;
     QString valueText() const;
     void announce();
 
