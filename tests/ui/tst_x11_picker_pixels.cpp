@@ -217,11 +217,15 @@ void TestX11PickerPixels::theOverlayShowsDevicePixelsInPlace()
         const QSize device = window->deviceSize();
         const QPoint at(device.width() / 3 + 1, device.height() / 3);
         QWindow *handle = window->windowHandle();
-        const QPointF local = QPointF(at) / handle->devicePixelRatio();
-        qt_handleMouseEvent(handle, local, local + window->geometry().topLeft(), {}, Qt::NoButton,
-            QEvent::MouseMove, {}, timestamp());
-        QCOMPARE(window->pointer(), std::optional<QPoint>(at));
-        QTest::qWait(100); // the repaint
+        // From one place to another, which leaves nothing of the magnifier
+        // behind at the first one.
+        for (const QPoint &to : {at + QPoint(7, 5), at}) {
+            const QPointF local = QPointF(to) / handle->devicePixelRatio();
+            qt_handleMouseEvent(handle, local, local + window->geometry().topLeft(), {},
+                Qt::NoButton, QEvent::MouseMove, {}, timestamp());
+            QCOMPARE(window->pointer(), std::optional<QPoint>(to));
+            QTest::qWait(100); // the repaint
+        }
         const QImage shown = window->pickedScreen()->grabWindow(0).toImage();
         QCOMPARE(shown.size(), device);
 
@@ -232,8 +236,8 @@ void TestX11PickerPixels::theOverlayShowsDevicePixelsInPlace()
             (QSizeF(box.size()) * ratio).toSize() + QSize(4, 4));
         QVERIFY2(!boxDevice.contains(at), "the magnifier leaves the pointer's pixel clear");
         int compared = 0;
-        for (int y = 0; y < device.height(); y += 7) {
-            for (int x = 0; x < device.width(); x += 3) {
+        for (int y = 0; y < device.height(); ++y) {
+            for (int x = 0; x < device.width(); ++x) {
                 if (boxDevice.contains(x, y))
                     continue;
                 ++compared;
@@ -241,7 +245,7 @@ void TestX11PickerPixels::theOverlayShowsDevicePixelsInPlace()
                     QFAIL(qPrintable(QStringLiteral("pixel %1,%2 moved").arg(x).arg(y)));
             }
         }
-        QVERIFY(compared > 1000);
+        QVERIFY(compared > device.width() * device.height() / 2);
 
         for (const QPoint &offset : {QPoint(0, 0), QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1)}) {
             const QRect cell = window->magnifiedCell(offset);

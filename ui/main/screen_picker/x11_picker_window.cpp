@@ -24,7 +24,7 @@ namespace {
 constexpr int kLoupePixels = 11; // an odd number: the picked pixel is the middle one
 constexpr int kLoupeZoom = 10; // logical pixels for each device pixel
 constexpr int kLoupeSize = kLoupePixels * kLoupeZoom;
-constexpr int kPadding = 6;
+constexpr int kPadding = 8;
 constexpr int kPointerGap = 24; // between the pointer and the magnifier
 
 #ifdef SWATCHLING_HAS_XCB
@@ -92,9 +92,12 @@ void X11PickerWindow::setPointer(std::optional<QPoint> devicePixel)
 {
     if (devicePixel == m_pointer)
         return;
-    update(magnifierRect());
+    // With a margin: at a fractional scale the edge of a logical rectangle
+    // falls inside a device pixel, which a repaint of the rectangle alone
+    // would leave as it was.
+    update(magnifierRect().adjusted(-2, -2, 2, 2));
     m_pointer = devicePixel;
-    update(magnifierRect());
+    update(magnifierRect().adjusted(-2, -2, 2, 2));
     if (m_pointer)
         announce();
 }
