@@ -5,7 +5,6 @@
 #include "core/screen_pick_geometry.h"
 #include "ui/common/colour_conversion.h"
 
-#include <QAccessible>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -210,9 +209,7 @@ void X11PickerWindow::announce()
     const QString name = tr("Colour under the pointer: %1").arg(valueText());
     if (name == accessibleName())
         return;
-    setAccessibleName(name);
-    QAccessibleEvent event(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    setAccessibleName(name); // which tells the screen reader
 }
 
 void X11PickerWindow::paintEvent(QPaintEvent *)
