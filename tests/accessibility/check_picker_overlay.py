@@ -3,8 +3,8 @@
 private session bus of run_atspi.sh has no portal, so Ctrl+Shift+P brings
 up the X11 picker's frozen view of the screen. Its name is the colour under
 the pointer, and changes, heard as an event, when the pointer moves onto
-another colour; its description says how to pick; Escape ends it and the
-program.
+another colour; its description says how to pick; Escape ends it, and
+"Exit" then ends the program.
 
 Started by run_atspi.sh with the program's process id; the root window of
 its X server is black, the program's window is not."""
