@@ -41,10 +41,12 @@ function(swatchling_add_qtest name)
     _swatchling_set_qtest_properties(${name})
 endfunction()
 
-# swatchling_add_qtest_run(<test name> <qtest target> [VAR=VALUE ...])
+# swatchling_add_qtest_run(<test name> <qtest target> [VAR=VALUE ...]
+#                          [RUN_WITH command ...])
 #   Another CTest run of a test added by swatchling_add_qtest, with more
-#   environment, for example at another scale.
+#   environment, for example at another scale, and its own RUN_WITH.
 function(swatchling_add_qtest_run name target)
-    add_test(NAME ${name} COMMAND ${target})
-    _swatchling_set_qtest_properties(${name} ${ARGN})
+    cmake_parse_arguments(ARG "" "" "RUN_WITH" ${ARGN})
+    add_test(NAME ${name} COMMAND ${ARG_RUN_WITH} $<TARGET_FILE:${target}>)
+    _swatchling_set_qtest_properties(${name} ${ARG_UNPARSED_ARGUMENTS})
 endfunction()

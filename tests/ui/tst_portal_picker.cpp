@@ -13,6 +13,7 @@
 #include <QDBusMessage>
 #include <QDBusReply>
 #include <QLineEdit>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QUndoStack>
 #include <QtTest>
@@ -40,6 +41,29 @@ void configurePortal(uint version, uint response, double red, double green, doub
     QVERIFY2(reply.type() == QDBusMessage::ReplyMessage, qPrintable(reply.errorMessage()));
 }
 
+void behave(const QString &behaviour)
+{
+    const QDBusMessage reply = callControl(QStringLiteral("Behave"), {behaviour});
+    QVERIFY2(reply.type() == QDBusMessage::ReplyMessage, qPrintable(reply.errorMessage()));
+}
+
+// The request paths of every PickColor so far, and those closed.
+struct Requests
+{
+    QStringList made;
+    QStringList closed;
+};
+
+Requests requests()
+{
+    const QDBusMessage reply = callControl(QStringLiteral("Requests"));
+    if (reply.arguments().size() != 2)
+        return {};
+    return {reply.arguments()[0].toStringList(), reply.arguments()[1].toStringList()};
+}
+
+const QString kCouldNotPick = QStringLiteral("The colour could not be picked from the screen.");
+
 QStringList lastCall()
 {
     const QDBusMessage reply = callControl(QStringLiteral("LastCall"));
@@ -57,6 +81,7 @@ class TestPortalPicker : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -66,9 +91,17 @@ private slots:
     void pickThroughTheWindow_data();
     void pickThroughTheWindow();
     void failureIsReported();
+    void aNewPickClosesThePendingRequest();
+    void aSecondPickThroughTheWindowIsNotIgnored();
+    void brokenAnswersEndThePick_data();
+    void brokenAnswersEndThePick();
 
 private:
+    bool restartStandIn();
+
     std::unique_ptr<ScriptedUi> m_ui;
+    // A stand-in of the test's own, after the first one left the bus.
+    std::unique_ptr<QProcess> m_standIn;
 };
 
 void TestPortalPicker::initTestCase()
@@ -76,9 +109,29 @@ void TestPortalPicker::initTestCase()
     QVERIFY2(QDBusConnection::sessionBus().isConnected(), "run through with_session_bus.sh");
 }
 
+void TestPortalPicker::cleanupTestCase()
+{
+    if (m_standIn) {
+        m_standIn->kill();
+        m_standIn->waitForFinished();
+    }
+}
+
 void TestPortalPicker::init()
 {
     m_ui = std::make_unique<ScriptedUi>();
+    behave(QStringLiteral("answer"));
+    QVERIFY(callControl(QStringLiteral("Reset")).type() == QDBusMessage::ReplyMessage);
+}
+
+bool TestPortalPicker::restartStandIn()
+{
+    m_standIn = std::make_unique<QProcess>();
+    m_standIn->start(
+        QStringLiteral("/usr/bin/python3"), {qEnvironmentVariable("SWATCHLING_STAND_IN_PORTAL")});
+    if (!m_standIn->waitForReadyRead(20000))
+        return false;
+    return m_standIn->readLine().trimmed() == "ready";
 }
 
 void TestPortalPicker::cleanup()
@@ -193,6 +246,105 @@ void TestPortalPicker::failureIsReported()
         m_ui->messages[0].text, QStringLiteral("The colour could not be picked from the screen."));
     QCOMPARE(m_ui->messages[0].icon, QMessageBox::Warning);
     QVERIFY(f.dialog().state().colours() == before);
+}
+
+// The first request is never answered; the second pick closes it, sends a
+// request of its own and takes its answer, and the closed one answering late
+// changes nothing.
+void TestPortalPicker::aNewPickClosesThePendingRequest()
+{
+    configurePortal(2, 0, 0.1, 0.5, 0.9);
+    behave(QStringLiteral("silent"));
+    PortalScreenPicker picker(nullptr);
+    QSignalSpy picked(&picker, &ScreenPicker::picked);
+    QSignalSpy cancelled(&picker, &ScreenPicker::cancelled);
+    QSignalSpy failed(&picker, &ScreenPicker::failed);
+    picker.start();
+    QTRY_COMPARE(requests().made.size(), 1);
+    QVERIFY(picker.isPending());
+    QTest::qWait(50);
+    QCOMPARE(picked.size() + cancelled.size() + failed.size(), 0);
+
+    behave(QStringLiteral("answer"));
+    picker.start();
+    QTRY_COMPARE(picked.size(), 1);
+    QCOMPARE(picked[0][0].value<QColor>(), QColor(26, 128, 230));
+    const Requests after = requests();
+    QCOMPARE(after.made.size(), 2);
+    QVERIFY(after.made[0] != after.made[1]);
+    QCOMPARE(after.closed, QStringList {after.made[0]});
+    QVERIFY(!picker.isPending());
+
+    QVERIFY(callControl(QStringLiteral("AnswerClosed"), {1.0, 1.0, 1.0}).type()
+        == QDBusMessage::ReplyMessage);
+    QTest::qWait(100);
+    QCOMPARE(picked.size(), 1);
+    QCOMPARE(cancelled.size() + failed.size(), 0);
+}
+
+// Ctrl+Shift+P again while the portal sits on the first request is a new
+// pick, not ignored.
+void TestPortalPicker::aSecondPickThroughTheWindowIsNotIgnored()
+{
+    configurePortal(2, 0, 0.1, 0.5, 0.9);
+    behave(QStringLiteral("silent"));
+    PickerFixture f;
+    f.setSetting(kLowercaseTags, 0);
+    QVERIFY(f.open());
+    const QString value = f.item<QLineEdit>(IDC_COLOUR_VALUE)->text();
+    QTest::keyClick(
+        QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(requests().made.size(), 1);
+    QTest::qWait(50);
+    QCOMPARE(f.item<QLineEdit>(IDC_COLOUR_VALUE)->text(), value);
+
+    behave(QStringLiteral("answer"));
+    QTest::keyClick(
+        QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(f.item<QLineEdit>(IDC_COLOUR_VALUE)->text(), QStringLiteral("1A80E6"));
+    QCOMPARE(requests().made.size(), 2);
+    QCOMPARE(requests().closed.size(), 1);
+    QVERIFY(m_ui->messages.isEmpty());
+    QTRY_VERIFY(!f.dialog().screenPicker());
+    QCOMPARE(f.dialog().undoStack()->count(), 1);
+}
+
+void TestPortalPicker::brokenAnswersEndThePick_data()
+{
+    QTest::addColumn<QString>("behaviour");
+    QTest::newRow("a Response of ia{sv}") << "signature:ia{sv}";
+    QTest::newRow("a Response of only u") << "signature:u";
+    QTest::newRow("the portal leaves the bus") << "exit";
+}
+
+// Each ends the pick with the message, changes no colour, and the next
+// Ctrl+Shift+P picks.
+void TestPortalPicker::brokenAnswersEndThePick()
+{
+    QFETCH(QString, behaviour);
+    configurePortal(2, 0, 0.1, 0.5, 0.9);
+    behave(behaviour);
+    PickerFixture f;
+    f.setSetting(kLowercaseTags, 0);
+    QVERIFY(f.open());
+    const ColourSet before = f.dialog().state().colours();
+    QTest::keyClick(
+        QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(m_ui->messages.size(), 1);
+    QCOMPARE(m_ui->messages[0].text, kCouldNotPick);
+    QCOMPARE(m_ui->messages[0].icon, QMessageBox::Warning);
+    QVERIFY(f.dialog().state().colours() == before);
+    QTRY_VERIFY(!f.dialog().screenPicker());
+
+    if (behaviour == "exit") {
+        QVERIFY(restartStandIn());
+        configurePortal(2, 0, 0.1, 0.5, 0.9);
+    }
+    behave(QStringLiteral("answer"));
+    QTest::keyClick(
+        QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(f.item<QLineEdit>(IDC_COLOUR_VALUE)->text(), QStringLiteral("1A80E6"));
+    QCOMPARE(m_ui->messages.size(), 1);
 }
 
 QTEST_MAIN(TestPortalPicker)

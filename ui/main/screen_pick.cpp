@@ -23,8 +23,10 @@ ScreenPick::ScreenPick(ColourState &state, QWidget *window)
 
 void ScreenPick::start()
 {
-    if (m_picker)
-        return; // one pick at a time
+    if (m_picker) {
+        m_picker->start(); // the picker knows what a second start means
+        return;
+    }
     auto *portal = new PortalScreenPicker(m_window, this);
     connect(portal, &PortalScreenPicker::unavailable, this, [this, portal] {
         portal->deleteLater();
@@ -53,11 +55,10 @@ void ScreenPick::startPicker(ScreenPicker *picker)
         m_state.setCurrentColour(toColourRef(colour), kPickCaption);
     });
     connect(picker, &ScreenPicker::cancelled, this, finished);
-    connect(picker, &ScreenPicker::failed, this, [this, finished] {
+    connect(picker, &ScreenPicker::failed, this, [this, finished](const QString &message) {
         finished();
-        PlatformUi::instance().messageBox(m_window,
-            QStringLiteral("The colour could not be picked from the screen."), kPickCaption,
-            QMessageBox::Warning, QMessageBox::Ok);
+        PlatformUi::instance().messageBox(
+            m_window, message, kPickCaption, QMessageBox::Warning, QMessageBox::Ok);
     });
     picker->start();
 }

@@ -9,7 +9,8 @@ class QWidget;
 
 // "Pick from the screen" and Ctrl+Shift+P: one pick at a time, through the
 // desktop portal or, where there is none, the X11 picker; the pixel becomes
-// the current colour as one step, snapped in web-safe mode.
+// the current colour as one step, snapped in web-safe mode. A second start
+// during a pick goes to the picker, which asks again or stays where it is.
 class ScreenPick : public QObject
 {
     Q_OBJECT

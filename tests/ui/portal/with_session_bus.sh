@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test on a private session bus with the stand-in portal on it, and
-# stops both afterwards, also when the test fails.
+# stops both afterwards, also when the test fails. A test whose stand-in
+# left the bus starts another from SWATCHLING_STAND_IN_PORTAL itself.
 # Usage: with_session_bus.sh STAND_IN TEST [ARGS...]
 set -euo pipefail
 stand_in=$1; shift
@@ -27,4 +28,5 @@ portal_pid=$!
 read -r -t 20 line <"$work/ready"
 [[ "$line" == ready ]] || { echo "the stand-in portal did not start" >&2; exit 1; }
 
+export SWATCHLING_STAND_IN_PORTAL=$stand_in
 "$@"

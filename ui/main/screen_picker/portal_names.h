@@ -13,6 +13,8 @@ inline const QString kScreenshot = QStringLiteral("org.freedesktop.portal.Screen
 inline const QString kPickColor = QStringLiteral("PickColor");
 inline const QString kRequest = QStringLiteral("org.freedesktop.portal.Request");
 inline const QString kResponse = QStringLiteral("Response");
+inline const QString kResponseSignature = QStringLiteral("ua{sv}");
+inline const QString kClose = QStringLiteral("Close");
 // A request's object path is this, the caller's unique name without its ':'
 // and with '_' for each '.', a '/' and the handle_token option.
 inline const QString kRequestPathPrefix

@@ -1,24 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/screen_picker/x11_screen_picker.h"
 
-#include "core/css_colour.h"
-#include "ui/common/colour_conversion.h"
+#include "ui/main/screen_picker/x11_picker_window.h"
 
 #include <QCursor>
 #include <QGuiApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 
 namespace {
 
-constexpr int kLoupePixels = 11; // an odd number: the picked pixel is the middle one
-constexpr int kLoupeZoom = 10;
-constexpr int kLoupeSize = kLoupePixels * kLoupeZoom;
-constexpr int kLabelHeight = 22;
-constexpr int kPointerGap = 24; // between the pointer and the loupe
+constexpr int kShiftStep = 10;
 
 } // namespace
 
@@ -29,7 +21,8 @@ X11ScreenPicker::X11ScreenPicker(QWidget *owner, QObject *parent)
 
 X11ScreenPicker::~X11ScreenPicker()
 {
-    delete m_window;
+    for (const QPointer<X11PickerWindow> &window : std::as_const(m_windows))
+        delete window.data();
 }
 
 bool X11ScreenPicker::isAvailable()
@@ -39,148 +32,152 @@ bool X11ScreenPicker::isAvailable()
 
 QWidget *X11ScreenPicker::window() const
 {
-    return m_window;
+    return m_keyboard;
+}
+
+QList<X11PickerWindow *> X11ScreenPicker::windows() const
+{
+    QList<X11PickerWindow *> list;
+    for (const QPointer<X11PickerWindow> &window : m_windows) {
+        if (window)
+            list << window;
+    }
+    return list;
 }
 
 void X11ScreenPicker::start()
 {
-    // The grab is taken before the window shows, so the window is not in it.
-    QRect all;
-    for (QScreen *screen : QGuiApplication::screens())
-        all |= screen->geometry();
-    QImage grab(all.size(), QImage::Format_RGB32);
-    grab.fill(Qt::black);
-    {
-        QPainter painter(&grab);
-        for (QScreen *screen : QGuiApplication::screens()) {
-            const QRect area = screen->geometry().translated(-all.topLeft());
-            painter.drawPixmap(area, screen->grabWindow(0));
+    if (!windows().isEmpty()) {
+        for (X11PickerWindow *window : windows())
+            window->raise();
+        return;
+    }
+    // Every grab is taken before any window shows, so no window is in one.
+    // A screen's grab comes in its device pixels, with its ratio set.
+    QList<std::pair<QScreen *, QImage>> grabs;
+    for (QScreen *screen : QGuiApplication::screens()) {
+        QImage grab = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+        if (!grab.isNull())
+            grabs.append({screen, std::move(grab)});
+    }
+    if (grabs.isEmpty()) {
+        QMetaObject::invokeMethod(
+            this, [this] { emit failed(couldNotPick()); }, Qt::QueuedConnection);
+        return;
+    }
+
+    for (auto &[screen, grab] : grabs) {
+        auto *window = new X11PickerWindow(screen, std::move(grab), m_owner);
+        m_windows.append(window);
+        connect(window, &X11PickerWindow::pointerEntered, this, &X11ScreenPicker::pointerEntered);
+        connect(window, &X11PickerWindow::clicked, this,
+            [this, window](const QPoint &at) { pick(window, at); });
+        connect(window, &X11PickerWindow::cancelRequested, this, &X11ScreenPicker::cancel);
+        connect(window, &X11PickerWindow::keyPressed, this, &X11ScreenPicker::keyPressed);
+    }
+
+    // Where the pointer is, to the device pixel; the screen under the
+    // logical position where the server does not say.
+    for (X11PickerWindow *window : windows()) {
+        if (const std::optional<QPoint> at = window->queryPointer()) {
+            m_active = window;
+            window->setPointer(at);
+            break;
         }
     }
-
-    m_window = new X11PickerWindow(std::move(grab), all.topLeft(), m_owner);
-    connect(m_window, &X11PickerWindow::picked, this, &ScreenPicker::picked);
-    connect(m_window, &X11PickerWindow::cancelled, this, &ScreenPicker::cancelled);
-    m_window->setGeometry(all);
-    m_window->show();
-}
-
-X11PickerWindow::X11PickerWindow(QImage grab, const QPoint &origin, QWidget *owner)
-    : QWidget(owner,
-        Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
-            | Qt::X11BypassWindowManagerHint)
-    , m_grab(std::move(grab))
-    , m_pointer(QCursor::pos() - origin)
-{
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Pick from the screen"));
-    setCursor(Qt::CrossCursor);
-    setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
-}
-
-QColor X11PickerWindow::colourAt(const QPoint &pos) const
-{
-    if (!m_grab.rect().contains(pos))
-        return QColor();
-    return QColor(m_grab.pixel(pos));
-}
-
-void X11PickerWindow::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    // The window manager is passed by: the keyboard and the pointer are taken
-    // at the first paint.
-    activateWindow();
-    setFocus(Qt::OtherFocusReason);
-}
-
-// Below and to the right of the pointer, or on the other side near an edge.
-QRect X11PickerWindow::loupeRect() const
-{
-    QRect r(
-        m_pointer + QPoint(kPointerGap, kPointerGap), QSize(kLoupeSize, kLoupeSize + kLabelHeight));
-    if (r.right() > width())
-        r.moveRight(m_pointer.x() - kPointerGap);
-    if (r.bottom() > height())
-        r.moveBottom(m_pointer.y() - kPointerGap);
-    return r;
-}
-
-void X11PickerWindow::paintEvent(QPaintEvent *)
-{
-    // The server grabs only for a window it shows, which this one is by its
-    // first paint.
-    if (!m_grabbed) {
-        m_grabbed = true;
-        grabKeyboard();
-        grabMouse(Qt::CrossCursor);
+    if (!m_active) {
+        const QPoint cursor = QCursor::pos();
+        for (X11PickerWindow *window : windows()) {
+            if (window->geometry().contains(cursor)) {
+                m_active = window;
+                window->setPointer(window->devicePixelAt(cursor - window->geometry().topLeft()));
+                break;
+            }
+        }
     }
-    QPainter painter(this);
-    painter.drawImage(0, 0, m_grab);
+    if (!m_active) {
+        m_active = windows().first();
+        m_active->setPointer(
+            QPoint(m_active->deviceSize().width() / 2, m_active->deviceSize().height() / 2));
+    }
 
-    const QRect loupe = loupeRect();
-    const QRect zoomed(loupe.topLeft(), QSize(kLoupeSize, kLoupeSize));
-    const int half = kLoupePixels / 2;
-    const QRect source(m_pointer - QPoint(half, half), QSize(kLoupePixels, kLoupePixels));
-    painter.fillRect(loupe, Qt::black);
-    painter.drawImage(zoomed, m_grab.copy(source));
-
-    const QRect middle(zoomed.topLeft() + QPoint(half * kLoupeZoom, half * kLoupeZoom),
-        QSize(kLoupeZoom, kLoupeZoom));
-    painter.setPen(QPen(Qt::white, 1));
-    painter.drawRect(middle.adjusted(-1, -1, 0, 0));
-    painter.setPen(QPen(Qt::black, 1));
-    painter.drawRect(middle.adjusted(-2, -2, 1, 1));
-    painter.setPen(QPen(Qt::white, 1));
-    painter.drawRect(loupe.adjusted(0, 0, -1, -1));
-
-    const QColor colour = colourAt(m_pointer);
-    QString hex;
-    if (colour.isValid())
-        hex = QString::fromStdString(FormatCssHex(toColourRef(colour)));
-    painter.drawText(QRect(loupe.left(), zoomed.bottom() + 1, loupe.width(), kLabelHeight),
-        Qt::AlignCenter, hex);
+    m_keyboard = m_active;
+    m_keyboard->takeKeyboard();
+    for (X11PickerWindow *window : windows()) {
+        if (window != m_keyboard)
+            window->show();
+    }
+    // The one with the keyboard last, on top and active.
+    m_keyboard->show();
 }
 
-void X11PickerWindow::mouseMoveEvent(QMouseEvent *event)
+void X11ScreenPicker::pointerEntered(X11PickerWindow *window)
 {
-    const QRect before = loupeRect();
-    m_pointer = event->position().toPoint();
-    update(before.adjusted(-2, -2, 2, 2));
-    update(loupeRect().adjusted(-2, -2, 2, 2));
-}
-
-void X11PickerWindow::mousePressEvent(QMouseEvent *event)
-{
-    if (m_done)
+    if (window == m_active)
         return;
-    if (event->button() == Qt::LeftButton) {
-        const QColor colour = colourAt(event->position().toPoint());
-        if (!colour.isValid())
-            return;
-        finish();
-        emit picked(colour);
-    } else if (event->button() == Qt::RightButton) {
-        finish();
-        emit cancelled();
+    for (X11PickerWindow *other : windows()) {
+        if (other != window)
+            other->setPointer(std::nullopt);
     }
+    m_active = window;
 }
 
-void X11PickerWindow::finish()
+void X11ScreenPicker::keyPressed(int key, Qt::KeyboardModifiers modifiers)
 {
-    m_done = true;
-    releaseKeyboard();
-    releaseMouse();
-    close();
-}
-
-void X11PickerWindow::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape && !m_done) {
-        finish();
-        emit cancelled();
+    if (!m_active)
         return;
+    const int step = modifiers & Qt::ShiftModifier ? kShiftStep : 1;
+    switch (key) {
+    case Qt::Key_Left:
+        m_active->movePointer(-step, 0);
+        break;
+    case Qt::Key_Right:
+        m_active->movePointer(step, 0);
+        break;
+    case Qt::Key_Up:
+        m_active->movePointer(0, -step);
+        break;
+    case Qt::Key_Down:
+        m_active->movePointer(0, step);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (const std::optional<QPoint> at = m_active->pointer())
+            pick(m_active, *at);
+        break;
+    case Qt::Key_Escape:
+        cancel();
+        break;
+    default:
+        break;
     }
-    QWidget::keyPressEvent(event);
+}
+
+void X11ScreenPicker::pick(X11PickerWindow *window, const QPoint &devicePixel)
+{
+    const QColor colour = window->colourAt(devicePixel);
+    if (!colour.isValid() || windows().isEmpty())
+        return;
+    finish();
+    emit picked(colour);
+}
+
+void X11ScreenPicker::cancel()
+{
+    if (windows().isEmpty())
+        return;
+    finish();
+    emit cancelled();
+}
+
+void X11ScreenPicker::finish()
+{
+    if (m_keyboard)
+        m_keyboard->releaseKeyboard();
+    for (X11PickerWindow *window : windows())
+        window->close();
+    m_windows.clear();
+    m_keyboard = nullptr;
+    m_active = nullptr;
 }

@@ -1,18 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Picking on an X11 desktop without the portal: a window over all screens
-// shows a grab of every screen, taken when the pick starts, with a magnified
-// view of the pixels around the pointer and their hex value. A click of the
-// left button picks the pixel under the pointer; Escape or the right button
-// cancels.
+// Picking on an X11 desktop without the portal: a window over each screen
+// shows a grab of that screen at its own device resolution, taken when the
+// pick starts, and the one with the pointer a magnified view of the device
+// pixels around it and their hex value. A click of the left button, Enter
+// or Space picks the device pixel under the pointer; the arrow keys move the
+// pointer by one device pixel (with Shift by ten); Escape or the right
+// button cancels.
 
 #include "ui/main/screen_picker/screen_picker.h"
 
-#include <QImage>
+#include <QList>
 #include <QPointer>
-#include <QWidget>
 
+class QWidget;
 class X11PickerWindow;
 
 class X11ScreenPicker : public ScreenPicker
@@ -20,47 +22,29 @@ class X11ScreenPicker : public ScreenPicker
     Q_OBJECT
 
 public:
-    // owner: the window that starts the pick. The picker window is its child,
-    // so that a modal owner does not keep the input from it.
+    // owner: the window that starts the pick. The picker windows are its
+    // children, so that a modal owner does not keep the input from them.
     explicit X11ScreenPicker(QWidget *owner = nullptr, QObject *parent = nullptr);
     ~X11ScreenPicker() override;
 
     // True on the X11 platform, where any window may grab the screens.
     static bool isAvailable();
+    // While a pick runs a second start() only raises its windows.
     void start() override;
-    // The full-screen window while a pick runs, for tests.
+    // The window that has the keyboard while a pick runs, for tests.
     QWidget *window() const;
+    // A window for each screen while a pick runs.
+    QList<X11PickerWindow *> windows() const;
 
 private:
-    QWidget *m_owner;
-    QPointer<X11PickerWindow> m_window;
-};
-
-class X11PickerWindow : public QWidget
-{
-    Q_OBJECT
-
-public:
-    X11PickerWindow(QImage grab, const QPoint &origin, QWidget *owner);
-    QColor colourAt(const QPoint &pos) const;
-
-signals:
-    void picked(const QColor &colour);
-    void cancelled();
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-
-private:
-    QRect loupeRect() const;
+    void pointerEntered(X11PickerWindow *window);
+    void keyPressed(int key, Qt::KeyboardModifiers modifiers);
+    void pick(X11PickerWindow *window, const QPoint &devicePixel);
+    void cancel();
     void finish();
 
-    QImage m_grab; // every screen, in the window's coordinates
-    QPoint m_pointer;
-    bool m_done = false;
-    bool m_grabbed = false;
+    QWidget *m_owner;
+    QList<QPointer<X11PickerWindow>> m_windows;
+    QPointer<X11PickerWindow> m_keyboard;
+    QPointer<X11PickerWindow> m_active; // the one with the pointer
 };
