@@ -419,8 +419,7 @@ COLORREF fromHsl(double hue, double saturation, double lightness)
         roundChannel(f(0) * 255.0), roundChannel(f(8) * 255.0), roundChannel(f(4) * 255.0));
 }
 
-std::optional<COLORREF> parseFunction(
-    std::string_view name, std::string_view inside, bool anyAlpha)
+std::optional<COLORREF> parseFunction(std::string_view name, std::string_view inside, bool anyAlpha)
 {
     const bool hsl = name == "hsl" || name == "hsla";
     if (!hsl && name != "rgb" && name != "rgba")

@@ -78,7 +78,8 @@ TEST(Contrast, LinkTipAddsTheContrastWithPlainText)
 
 TEST(Contrast, FiguresForSpeech)
 {
-    EXPECT_EQ(FormatLineContrastSpeech(kBlack, 0x00CCCCCC), "13.08 to 1 against the background, AAA");
+    EXPECT_EQ(
+        FormatLineContrastSpeech(kBlack, 0x00CCCCCC), "13.08 to 1 against the background, AAA");
     EXPECT_EQ(FormatLineContrastSpeech(0x00CCCCCC, 0x00CCCCCC),
         "1.00 to 1 against the background, too low");
     EXPECT_EQ(FormatLineContrastSpeech(makeColour(250, 52, 255), kWhite),

@@ -400,8 +400,7 @@ void TestPickerColours::valueMenuEntries()
     QVERIFY(menu);
     QCOMPARE(entries(menu),
         QStringList({"Undo", "Redo", "-", "Copy", "-", "Select All", "-", "Copy as #RRGGBB",
-            "Copy as rgb()",
-            "Copy as hsl()", "-", "Paste a colour", "Pick from the screen", "-",
+            "Copy as rgb()", "Copy as hsl()", "-", "Paste a colour", "Pick from the screen", "-",
             "Raise contrast to 4.5:1 (AA)", "Raise contrast to 7:1 (AAA)"}));
     QCOMPARE(findAction(menu, QStringLiteral("Paste a colour"))->isEnabled(), clipboardText);
     QVERIFY(findAction(menu, QStringLiteral("Pick from the screen"))->isEnabled());

@@ -219,8 +219,10 @@ void TestPickerFound::raiseEntrySaysWhyItIsOff_data()
     QTest::addColumn<QString>("aa");
     QTest::addColumn<QString>("aaa");
     QTest::newRow("both reached") << rgb(0xFF, 0xFF, 0xFF) << rgb(0x44, 0x44, 0x44)
-                                  << QStringLiteral("Raise contrast to 4.5:1 (AA) – reached (9.74:1)")
-                                  << QStringLiteral("Raise contrast to 7:1 (AAA) – reached (9.74:1)");
+                                  << QStringLiteral(
+                                         "Raise contrast to 4.5:1 (AA) – reached (9.74:1)")
+                                  << QStringLiteral(
+                                         "Raise contrast to 7:1 (AAA) – reached (9.74:1)");
     QTest::newRow("AA reached, AAA to do")
         << rgb(0xFF, 0xFF, 0xFF) << rgb(0x70, 0x70, 0x70)
         << QStringLiteral("Raise contrast to 4.5:1 (AA) – reached (4.95:1)")
@@ -333,14 +335,14 @@ void TestPickerFound::refusedPasteShowsABalloon_data()
     QTest::addColumn<int>("control");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("balloon");
-    QTest::newRow("hex box, no colour") << IDC_BLUE_HEX << "banana" << "Not a colour: banana";
-    QTest::newRow("hex box, transparent")
-        << IDC_BLUE_HEX << "#1a2b3c80" << "Colours with transparency cannot be used in a page";
-    QTest::newRow("element button, no colour")
-        << IDC_TEXT << "  banana\n" << "Not a colour: banana";
-    QTest::newRow("value box, transparent")
-        << IDC_COLOUR_VALUE << "rgb(0 0 0 / 50%)"
-        << "Colours with transparency cannot be used in a page";
+    QTest::newRow("hex box, no colour") << IDC_BLUE_HEX << "banana"
+                                        << "Not a colour: banana";
+    QTest::newRow("hex box, transparent") << IDC_BLUE_HEX << "#1a2b3c80"
+                                          << "Colours with transparency cannot be used in a page";
+    QTest::newRow("element button, no colour") << IDC_TEXT << "  banana\n"
+                                               << "Not a colour: banana";
+    QTest::newRow("value box, transparent") << IDC_COLOUR_VALUE << "rgb(0 0 0 / 50%)"
+                                            << "Colours with transparency cannot be used in a page";
     QTest::newRow("a long text is cut short")
         << IDC_TEXT << QString(60, QLatin1Char('x'))
         << QStringLiteral("Not a colour: ") + QString(39, QLatin1Char('x')) + QChar(0x2026);

@@ -236,14 +236,16 @@ QString PreviewPanel::lineName(ColourElement element) const
     const std::string figures = element == ColourElement::TEXT
         ? FormatLineContrastSpeech(previewColour(element), background)
         : FormatLinkContrastSpeech(
-              previewColour(element), background, previewColour(ColourElement::TEXT));
+            previewColour(element), background, previewColour(ColourElement::TEXT));
     if (m_vision == Vision::Normal) {
         //: A preview line, then its contrast figures.
         return QStringLiteral("%1: %2").arg(lineText(element), QString::fromStdString(figures));
     }
     //: A preview line, the colour-vision deficiency simulated, then the figures.
     return QStringLiteral("%1, as seen with %2: %3")
-        .arg(lineText(element), QString::fromLatin1(VisionName(m_vision).data(), qsizetype(VisionName(m_vision).size())),
+        .arg(lineText(element),
+            QString::fromLatin1(
+                VisionName(m_vision).data(), qsizetype(VisionName(m_vision).size())),
             QString::fromStdString(figures));
 }
 
