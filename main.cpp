@@ -39,10 +39,8 @@ int main(int argc, char *argv[])
 {
     // Answered like any command-line program: on standard output, with no
     // display needed.
-    if (const std::string text = informationRequestText(argc, argv); !text.empty()) {
-        std::fputs(text.c_str(), stdout);
-        return 0;
-    }
+    if (const std::string text = informationRequestText(argc, argv); !text.empty())
+        return printInformation(text, stdout, stderr);
     // Pages are checked on a server as well: no display, no settings.
     if (pageCheckRequested(argc, argv))
         return runPageCheck(argc, argv);

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -94,4 +96,18 @@ std::string informationRequestText(int argc, const char *const argv[])
             ++i;
     }
     return {};
+}
+
+int printInformation(const std::string &text, std::FILE *out, std::FILE *err)
+{
+    // A text that never reached its reader (a full disk, a closed pipe) is
+    // no success: the buffered write fails only at the flush.
+    errno = 0;
+    std::fputs(text.c_str(), out);
+    if (std::fflush(out) == 0 && !std::ferror(out))
+        return 0;
+    const int error = errno;
+    std::fprintf(err, "swatchling: cannot write to standard output%s%s\n", error ? ": " : "",
+        error ? std::strerror(error) : "");
+    return 1;
 }

@@ -5,6 +5,7 @@
 // needed. Every other flag is still left alone (Qt takes its own, --check is
 // app/page_check_command.h's, the rest are ignored).
 
+#include <cstdio>
 #include <string>
 
 // The text to print on standard output for a --help, -h or --version among
@@ -15,3 +16,7 @@ std::string informationRequestText(int argc, const char *const argv[]);
 // The usage and the version texts themselves.
 std::string usageText();
 std::string versionText();
+
+// Prints text on out; when it cannot be written whole, says so on err and
+// answers 1 (the exit status), otherwise 0.
+int printInformation(const std::string &text, std::FILE *out, std::FILE *err);

@@ -23,6 +23,29 @@ std::string verdictLine(double ratio)
     return "Normal text: fails, also as large text (below 3:1)";
 }
 
+// "8.59 to 1": a speech synthesiser reads "8.59:1" as a time of day.
+std::string spokenRatio(double ratio)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f to 1", ratio);
+    return text;
+}
+
+std::string spokenVerdict(double ratio)
+{
+    switch (ContrastLevelOf(ratio)) {
+    case ContrastLevel::AAA:
+        return "AAA";
+    case ContrastLevel::AA:
+        return "AA";
+    case ContrastLevel::AALargeText:
+        return "AA for large text only";
+    case ContrastLevel::Fails:
+        break;
+    }
+    return "too low";
+}
+
 } // namespace
 
 double RelativeLuminance(COLORREF colour)
@@ -75,6 +98,19 @@ std::string FormatLinkContrastTip(COLORREF link, COLORREF background, COLORREF p
     return FormatLineContrastTip(link, background)
         + "\nContrast with the plain text: " + FormatContrastRatio(ContrastRatio(link, plainText))
         + "\n(links told apart by colour alone need at least 3:1)";
+}
+
+std::string FormatLineContrastSpeech(COLORREF line, COLORREF background)
+{
+    const double ratio = ContrastRatio(line, background);
+    return spokenRatio(ratio) + " against the background, " + spokenVerdict(ratio);
+}
+
+std::string FormatLinkContrastSpeech(COLORREF link, COLORREF background, COLORREF plainText)
+{
+    const double ratio = ContrastRatio(link, plainText);
+    return FormatLineContrastSpeech(link, background) + "; " + spokenRatio(ratio)
+        + " against the text, " + (ratio >= kLinkFromTextContrast ? "enough" : "too low");
 }
 
 std::string FormatSwatchTip(COLORREF colour)

@@ -37,5 +37,13 @@ std::string FormatContrastRatio(double ratio);
 std::string FormatLineContrastTip(COLORREF line, COLORREF background);
 std::string FormatLinkContrastTip(COLORREF link, COLORREF background, COLORREF plainText);
 
+// The same figures as a speech synthesiser reads them well: "8.59 to 1
+// against the background, AAA" and for a link also "; 2.10 to 1 against the
+// text, too low" (enough from 3:1, the least that tells a link by its colour
+// alone).
+inline constexpr double kLinkFromTextContrast = 3.0;
+std::string FormatLineContrastSpeech(COLORREF line, COLORREF background);
+std::string FormatLinkContrastSpeech(COLORREF link, COLORREF background, COLORREF plainText);
+
 // The tooltip of the swatch: "#RRGGBB" and "rgb(r, g, b)" on two lines.
 std::string FormatSwatchTip(COLORREF colour);

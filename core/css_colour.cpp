@@ -200,7 +200,8 @@ std::uint8_t roundChannel(double value)
     return std::uint8_t(std::floor(std::clamp(value, 0.0, 255.0) + 0.5));
 }
 
-std::optional<COLORREF> parseHex(std::string_view digits)
+// With anyAlpha, the alpha digits are read past, whatever they say.
+std::optional<COLORREF> parseHex(std::string_view digits, bool anyAlpha)
 {
     const std::size_t n = digits.size();
     if (n != 3 && n != 4 && n != 6 && n != 8)
@@ -211,12 +212,12 @@ std::optional<COLORREF> parseHex(std::string_view digits)
             return std::nullopt;
     }
     if (n <= 4) {
-        if (n == 4 && d[3] != 15)
+        if (n == 4 && d[3] != 15 && !anyAlpha)
             return std::nullopt;
         return makeColour(
             std::uint8_t(d[0] * 17), std::uint8_t(d[1] * 17), std::uint8_t(d[2] * 17));
     }
-    if (n == 8 && (d[6] != 15 || d[7] != 15))
+    if (n == 8 && (d[6] != 15 || d[7] != 15) && !anyAlpha)
         return std::nullopt;
     return makeColour(std::uint8_t(d[0] * 16 + d[1]), std::uint8_t(d[2] * 16 + d[3]),
         std::uint8_t(d[4] * 16 + d[5]));
@@ -418,13 +419,13 @@ COLORREF fromHsl(double hue, double saturation, double lightness)
         roundChannel(f(0) * 255.0), roundChannel(f(8) * 255.0), roundChannel(f(4) * 255.0));
 }
 
-std::optional<COLORREF> parseFunction(std::string_view name, std::string_view inside)
+std::optional<COLORREF> parseFunction(std::string_view name, std::string_view inside, bool anyAlpha)
 {
     const bool hsl = name == "hsl" || name == "hsla";
     if (!hsl && name != "rgb" && name != "rgba")
         return std::nullopt;
     const auto args = parseArguments(inside, hsl);
-    if (!args || !args->opaque)
+    if (!args || (!args->opaque && !anyAlpha))
         return std::nullopt;
     if (hsl)
         return fromHsl(args->c[0].value, args->c[1].value, args->c[2].value);
@@ -432,9 +433,9 @@ std::optional<COLORREF> parseFunction(std::string_view name, std::string_view in
         roundChannel(rgbChannel(args->c[2])));
 }
 
-} // namespace
-
-std::optional<COLORREF> ParseCssColour(std::string_view text)
+// The colour that text names; with anyAlpha also one that is not opaque,
+// its alpha left out.
+std::optional<COLORREF> parseColour(std::string_view text, bool anyAlpha)
 {
     text = trimmed(text);
     if (!text.empty() && text.back() == ';')
@@ -448,17 +449,32 @@ std::optional<COLORREF> ParseCssColour(std::string_view text)
     const std::string_view t = lower;
 
     if (t.front() == '#')
-        return parseHex(t.substr(1));
+        return parseHex(t.substr(1), anyAlpha);
     if (t.size() == 6) {
-        if (auto bare = parseHex(t))
+        if (auto bare = parseHex(t, anyAlpha))
             return bare;
     }
     const std::size_t open = t.find('(');
-    if (open == std::string_view::npos)
+    if (open == std::string_view::npos) {
+        if (anyAlpha && t == "transparent")
+            return makeColour(0, 0, 0);
         return parseName(t);
+    }
     if (t.back() != ')')
         return std::nullopt;
-    return parseFunction(t.substr(0, open), t.substr(open + 1, t.size() - open - 2));
+    return parseFunction(t.substr(0, open), t.substr(open + 1, t.size() - open - 2), anyAlpha);
+}
+
+} // namespace
+
+std::optional<COLORREF> ParseCssColour(std::string_view text)
+{
+    return parseColour(text, false);
+}
+
+bool IsTranslucentCssColour(std::string_view text)
+{
+    return !parseColour(text, false) && parseColour(text, true);
 }
 
 std::string FormatCssHex(COLORREF colour)

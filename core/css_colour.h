@@ -18,6 +18,10 @@
 // is not opaque, and anything that is no colour, gives nothing.
 std::optional<COLORREF> ParseCssColour(std::string_view text);
 
+// Whether text is a colour that ParseCssColour() refuses only for its
+// transparency: "#1a2b3c80", "rgb(0 0 0 / 50%)", "transparent".
+bool IsTranslucentCssColour(std::string_view text);
+
 // "#CCCCCC": upper-case digits, red first.
 std::string FormatCssHex(COLORREF colour);
 // "rgb(204, 204, 204)".

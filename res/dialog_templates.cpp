@@ -64,8 +64,8 @@ constexpr ControlTemplate kAboutControls[] = {
 };
 
 constexpr ControlTemplate kOptionsControls[] = {
-    {IDOK, K::DefPushButton, "OK", S::TabStop, 70, 121, 50, 14},
-    {IDCANCEL, K::PushButton, "Cancel", S::TabStop, 125, 121, 50, 14},
+    {IDOK, K::DefPushButton, "OK", S::TabStop, 70, 162, 50, 14},
+    {IDCANCEL, K::PushButton, "Cancel", S::TabStop, 125, 162, 50, 14},
     {IDC_STATIC, K::GroupBox, "Preview font", S::None, 7, 7, 88, 60},
     {IDC_FONT_ARIAL, K::AutoRadioButton, "Arial", S::None, 15, 20, 29, 10},
     {IDC_FONT_TIMES, K::AutoRadioButton, "Times New Roman", S::None, 15, 34, 76, 10},
@@ -77,8 +77,9 @@ constexpr ControlTemplate kOptionsControls[] = {
     {IDC_SAVE_COLOURS, K::AutoCheckBox, "Save colours on exit", S::TabStop, 15, 83, 80, 10},
     {IDC_FONT_COURIER, K::AutoRadioButton, "Courier New", S::None, 15, 48, 55, 10},
     {IDC_LOWERCASE_TAGS, K::AutoCheckBox, "Show and export tags in lowercase", S::TabStop, 15, 98, 126, 10},
-    {IDC_STATIC, K::Static, "Preview as seen with:", S::Group, 7, 142, 168, 8},
-    {IDC_VISION, K::DropDownList, nullptr, S::TabStop, 7, 152, 168, 14},
+    {IDC_STATIC, K::GroupBox, "Preview", S::None, 7, 117, 168, 40},
+    {IDC_STATIC, K::Static, "Preview as seen with:", S::Group, 15, 129, 152, 8},
+    {IDC_VISION, K::DropDownList, nullptr, S::TabStop, 15, 139, 152, 14},
 };
 
 constexpr ControlTemplate kImportControls[] = {
@@ -97,7 +98,7 @@ constexpr ControlTemplate kImportControls[] = {
 constexpr std::array kTemplates {
     DialogTemplate {IDD_PICKER_DIALOG, "Swatchling", 240, 287, kPickerControls},
     DialogTemplate {IDD_ABOUTBOX, "About Swatchling", 177, 119, kAboutControls},
-    DialogTemplate {IDD_OPTIONS, "Swatchling Options", 182, 173, kOptionsControls},
+    DialogTemplate {IDD_OPTIONS, "Swatchling Options", 182, 183, kOptionsControls},
     DialogTemplate {IDD_IMPORT, "Import a tag", 236, 130, kImportControls},
 };
 

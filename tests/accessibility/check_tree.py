@@ -85,6 +85,15 @@ def text_of(node):
 
 
 BACKGROUND = (0xC8, 0x64, 0x32)
+
+
+def line_of(name):
+    """A preview line's text without the figures its name goes on with."""
+    for text, _ in LINES:
+        if name and name.startswith(text + ":"):
+            return text
+    return name
+
 LINES = [
     ("This is some plain text", (0x00, 0x00, 0x00)),
     ("This is an unvisited link", (0x00, 0x00, 0xFF)),
@@ -130,16 +139,21 @@ def check_tree(dlg):
     check(preview is not None, "no preview")
     if preview is not None:
         lines = [c for c in preview]
-        check([c.name for c in lines] == [t for t, _ in LINES],
+        check([line_of(c.name) for c in lines] == [t for t, _ in LINES],
               "preview lines %r" % [c.name for c in lines])
         for node, (text, colour) in zip(lines, LINES):
             figure = "Contrast with the background: " + ratio(colour, BACKGROUND)
             check(figure in node.description, "%r described %r, lacks %r"
                   % (text, node.description, figure))
+            spoken = ratio(colour, BACKGROUND)[:-2] + " to 1 against the background"
+            check(node.name.startswith(text + ": " + spoken),
+                  "%r named %r, lacks %r" % (text, node.name, spoken))
             if colour != LINES[0][1]:
                 figure = "Contrast with the plain text: " + ratio(colour, LINES[0][1])
                 check(figure in node.description, "%r described %r, lacks %r"
                       % (text, node.description, figure))
+                spoken = ratio(colour, LINES[0][1])[:-2] + " to 1 against the text"
+                check(spoken in node.name, "%r named %r, lacks %r" % (text, node.name, spoken))
     return bars, (swatch[0] if swatch else None)
 
 
@@ -150,9 +164,10 @@ def check_setting_a_value(dlg, bars, swatch):
     wanted = {("object:property-change:accessible-value", "Red"),
               ("object:property-change:accessible-name", "Current colour #106432")}
     wanted |= {("object:property-change:accessible-description", text) for text, _ in LINES}
+    wanted |= {("object:property-change:accessible-name", text) for text, _ in LINES}
 
     def listen(event):
-        heard.append((event.type, event.source.name if event.source else None))
+        heard.append((event.type, line_of(event.source.name) if event.source else None))
         if wanted <= set(heard):
             pyatspi.Registry.stop()
 

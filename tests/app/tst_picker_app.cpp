@@ -79,6 +79,8 @@ private slots:
     void withoutADisplayTheProgramSaysSoInOneLine();
     void helpAndVersionNeedNoDisplay_data();
     void helpAndVersionNeedNoDisplay();
+    void helpAndVersionReportAFailedWrite_data();
+    void helpAndVersionReportAFailedWrite();
     void aFileNameThatIsNoTextIsImported_data();
     void aFileNameThatIsNoTextIsImported();
     void aFileSizeLimitFailsTheWriteNotTheProgram();
@@ -275,6 +277,35 @@ void TestPickerApp::helpAndVersionNeedNoDisplay()
     }
 #else
     QSKIP("Windows and macOS programs have no standard output here");
+#endif
+}
+
+void TestPickerApp::helpAndVersionReportAFailedWrite_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::newRow("--help") << "--help";
+    QTest::newRow("--version") << "--version";
+}
+
+// Standard output on a full disk: the text is lost, and the program says so.
+void TestPickerApp::helpAndVersionReportAFailedWrite()
+{
+#if defined(Q_OS_LINUX)
+    QFETCH(QString, argument);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), g_configHome);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setStandardOutputFile(QStringLiteral("/dev/full"));
+    program.start(QStringLiteral(SWATCHLING_PROGRAM), {argument});
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(program.readAllStandardError(),
+        QByteArray("swatchling: cannot write to standard output: No space left on device\n"));
+    QVERIFY(!QFileInfo::exists(storePath()));
+#else
+    QSKIP("/dev/full is Linux's");
 #endif
 }
 

@@ -76,6 +76,20 @@ TEST(Contrast, LinkTipAddsTheContrastWithPlainText)
         "(links told apart by colour alone need at least 3:1)");
 }
 
+TEST(Contrast, FiguresForSpeech)
+{
+    EXPECT_EQ(
+        FormatLineContrastSpeech(kBlack, 0x00CCCCCC), "13.08 to 1 against the background, AAA");
+    EXPECT_EQ(FormatLineContrastSpeech(0x00CCCCCC, 0x00CCCCCC),
+        "1.00 to 1 against the background, too low");
+    EXPECT_EQ(FormatLineContrastSpeech(makeColour(250, 52, 255), kWhite),
+        "3.00 to 1 against the background, AA for large text only");
+    EXPECT_EQ(FormatLinkContrastSpeech(0x00FF0000, 0x00CCCCCC, kBlack),
+        "5.35 to 1 against the background, AA; 2.44 to 1 against the text, too low");
+    EXPECT_EQ(FormatLinkContrastSpeech(kWhite, kBlack, makeColour(250, 52, 255)),
+        "21.00 to 1 against the background, AAA; 3.00 to 1 against the text, enough");
+}
+
 TEST(Contrast, SwatchTip)
 {
     EXPECT_EQ(FormatSwatchTip(0x00990099), "#990099\nrgb(153, 0, 153)");

@@ -107,6 +107,34 @@ INSTANTIATE_TEST_SUITE_P(Table, CssColourParse, testing::ValuesIn(kCases),
         return name;
     });
 
+// Why a refused text was refused: transparency, or no colour at all.
+TEST(CssColourTranslucent, TellsTransparencyFromNoColour)
+{
+    struct Case
+    {
+        const char *text;
+        bool translucent;
+    };
+    const Case cases[] = {
+        {"#1a2b3c80", true},
+        {"#abc8", true},
+        {"rgb(0 0 0 / 50%)", true},
+        {"rgba(10, 20, 30, 0.5)", true},
+        {"hsla(120, 100%, 50%, 0)", true},
+        {" Transparent; ", true},
+        {"#1a2b3c", false}, // opaque: taken, not refused
+        {"rgb(0 0 0 / 100%)", false},
+        {"banana", false},
+        {"#12345", false},
+        {"rgb(0 0 / 50%)", false},
+        {"", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(IsTranslucentCssColour(c.text), c.translucent);
+    }
+}
+
 TEST(CssColourFormat, ThreeForms)
 {
     const struct

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -186,16 +187,16 @@ void TestOptionsDlg::visionChosenIsReturned()
     }
 }
 
-// The template's controls keep their places and their tab order; the list
-// and its label come after them, below the buttons, in a dialog grown to
-// hold them.
+// The list and its label sit in a group "Preview" below the other groups and
+// above OK and Cancel, which have moved down with the dialog; the tab order
+// is the template's, the list after the last check box.
 void TestOptionsDlg::visionComesAfterTheTemplatesControls()
 {
     COptionsDlg dlg;
     dlg.show();
     const std::pair<int, QRect> places[] = {
-        {IDOK, {70, 121, 50, 14}},
-        {IDCANCEL, {125, 121, 50, 14}},
+        {IDOK, {70, 162, 50, 14}},
+        {IDCANCEL, {125, 162, 50, 14}},
         {IDC_FONT_ARIAL, {15, 20, 29, 10}},
         {IDC_LOWERCASE_TAGS, {15, 98, 126, 10}},
     };
@@ -207,15 +208,29 @@ void TestOptionsDlg::visionComesAfterTheTemplatesControls()
     while (!(next->focusPolicy() & Qt::TabFocus))
         next = next->nextInFocusChain();
     QCOMPARE(next, list);
-    QVERIFY(list->y() > dlg.GetDlgItem(IDOK)->geometry().bottom());
-    QVERIFY(dlg.rect().contains(list->geometry()));
+    next = list->nextInFocusChain();
+    while (!(next->focusPolicy() & Qt::TabFocus))
+        next = next->nextInFocusChain();
+    QCOMPARE(next, dlg.GetDlgItem(IDOK));
 
+    QGroupBox *group = nullptr;
+    for (QGroupBox *g : dlg.findChildren<QGroupBox *>()) {
+        if (g->title() == QStringLiteral("Preview"))
+            group = g;
+    }
+    QVERIFY(group);
     QLabel *label = nullptr;
     for (QLabel *l : dlg.findChildren<QLabel *>()) {
         if (l->text() == QStringLiteral("Preview as seen with:"))
             label = l;
     }
     QVERIFY(label);
+    const QRect inside = group->geometry();
+    QVERIFY(inside.contains(label->geometry()));
+    QVERIFY(inside.contains(list->geometry()));
+    QVERIFY(inside.top() > dlg.GetDlgItem(IDC_LOWERCASE_TAGS)->geometry().bottom());
+    QVERIFY(inside.bottom() < dlg.GetDlgItem(IDOK)->y());
+    QVERIFY(dlg.rect().contains(dlg.GetDlgItem(IDOK)->geometry()));
     QVERIFY(label->geometry().bottom() < list->y());
     QCOMPARE(label->x(), list->x());
     QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));

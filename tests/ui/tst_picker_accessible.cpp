@@ -224,7 +224,8 @@ void TestPickerAccessible::previewLinesAreDescribedByTheirTooltips()
         const auto &[element, rect] = lines[std::size_t(i)];
         QAccessibleInterface *line = preview->child(i);
         QCOMPARE(line->role(), QAccessible::StaticText);
-        QCOMPARE(line->text(QAccessible::Name), PreviewPanel::lineText(element));
+        QVERIFY(line->text(QAccessible::Name)
+                    .startsWith(PreviewPanel::lineText(element) + QLatin1Char(':')));
 
         // What the mouse gets, resting low in the line.
         const QPoint pos = rect.bottomLeft() + QPoint(10, -2);

@@ -60,21 +60,27 @@ QMenu *openMenu()
     return qobject_cast<QMenu *>(QApplication::activePopupWidget());
 }
 
+// An entry's text without its key, its accelerator marks and the reason an
+// entry that is off gives after a dash.
+QString plainText(const QAction *action)
+{
+    QString text = action->text().section(QLatin1Char('\t'), 0, 0);
+    text.remove(QLatin1Char('&'));
+    return text.section(QStringLiteral(" \u2013 "), 0, 0);
+}
+
 QStringList entries(QMenu *menu)
 {
     QStringList result;
-    for (QAction *action : menu->actions()) {
-        QString text = action->text().section(QLatin1Char('\t'), 0, 0);
-        text.remove(QLatin1Char('&'));
-        result << (action->isSeparator() ? QStringLiteral("-") : text);
-    }
+    for (QAction *action : menu->actions())
+        result << (action->isSeparator() ? QStringLiteral("-") : plainText(action));
     return result;
 }
 
 QAction *findAction(QMenu *menu, const QString &text)
 {
     for (QAction *action : menu->actions()) {
-        if (action->text() == text)
+        if (plainText(action) == text)
             return action;
     }
     return nullptr;
@@ -393,8 +399,8 @@ void TestPickerColours::valueMenuEntries()
     QMenu *menu = openMenu();
     QVERIFY(menu);
     QCOMPARE(entries(menu),
-        QStringList({"Copy", "-", "Select All", "-", "Copy as #RRGGBB", "Copy as rgb()",
-            "Copy as hsl()", "-", "Paste a colour", "Pick from the screen", "-",
+        QStringList({"Undo", "Redo", "-", "Copy", "-", "Select All", "-", "Copy as #RRGGBB",
+            "Copy as rgb()", "Copy as hsl()", "-", "Paste a colour", "Pick from the screen", "-",
             "Raise contrast to 4.5:1 (AA)", "Raise contrast to 7:1 (AAA)"}));
     QCOMPARE(findAction(menu, QStringLiteral("Paste a colour"))->isEnabled(), clipboardText);
     QVERIFY(findAction(menu, QStringLiteral("Pick from the screen"))->isEnabled());

@@ -233,7 +233,8 @@ void TestPickerDlg::tooltipsComeFromTheStringTable()
         QVERIFY(!loadString(string).isEmpty());
         QCOMPARE(f.dialog().GetDlgItem(id)->toolTip(), loadString(string));
     }
-    for (int id : {IDOK, IDC_OPTIONS, IDC_RED_BAR, IDC_RED_HEX, IDC_COLOUR_VALUE, IDC_BODY_TAG})
+    // The value box's tip is its menu's (tst_picker_found).
+    for (int id : {IDOK, IDC_OPTIONS, IDC_RED_BAR, IDC_RED_HEX, IDC_BODY_TAG})
         QVERIFY(f.dialog().GetDlgItem(id)->toolTip().isEmpty());
 }
 

@@ -2,9 +2,10 @@
 #include "ui/main/colour_paste.h"
 
 #include "core/css_colour.h"
-#include "ui/common/platform_ui.h"
 #include "ui/main/colour_state.h"
+#include "ui/main/refused_paste.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 
@@ -13,7 +14,7 @@ ColourPaste::ColourPaste(ColourState &state, QObject *parent)
     , m_state(state)
 { }
 
-void ColourPaste::paste()
+void ColourPaste::paste(QWidget *at)
 {
     const QString text = QGuiApplication::clipboard()->text();
     if (text.contains(QLatin1String("<body"), Qt::CaseInsensitive)) {
@@ -22,7 +23,7 @@ void ColourPaste::paste()
     }
     const std::optional<COLORREF> colour = ParseCssColour(text.toStdString());
     if (!colour) {
-        PlatformUi::instance().beep();
+        RefusedPaste::tell(at ? at : QApplication::focusWidget(), text);
         return;
     }
     m_state.setCurrentColour(*colour, QStringLiteral("Paste a colour"));

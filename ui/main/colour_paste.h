@@ -5,11 +5,13 @@
 #include <QString>
 
 class ColourState;
+class QWidget;
 
 // Ctrl+V and "Paste a colour": the clipboard's text as a CSS colour (every
 // form of css_colour.h) becomes the current colour, as one step, snapped in
 // web-safe mode; text with a <BODY> tag goes the way of a tag typed into the
-// import dialog. Anything else is refused with the warning beep.
+// import dialog. Anything else is refused with the warning beep and a
+// balloon at the control (by default the one with the focus).
 class ColourPaste : public QObject
 {
     Q_OBJECT
@@ -17,7 +19,7 @@ class ColourPaste : public QObject
 public:
     explicit ColourPaste(ColourState &state, QObject *parent = nullptr);
 
-    void paste();
+    void paste(QWidget *at = nullptr);
 
 signals:
     // The clipboard holds a tag: the window imports it with its question.

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <string>
 
@@ -23,6 +24,16 @@ namespace {
 // waits until the window under it has been painted again.
 constexpr int kAfterMenuMs = 150;
 
+// Shows key as the entry's shortcut. The entry exists only while the menu is
+// open and its key works only while the menu has the focus; everywhere else
+// the window's own key handling acts, so nothing happens twice.
+void showKey(QAction *action, const QKeySequence &key)
+{
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WidgetShortcut);
+    action->setShortcutVisibleInContextMenu(true);
+}
+
 bool clipboardHoldsText()
 {
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
@@ -31,7 +42,7 @@ bool clipboardHoldsText()
 
 } // namespace
 
-ColourValueMenu::ColourValueMenu(QLineEdit *box, const ColourState &state, ColourPaste &paste,
+ColourValueMenu::ColourValueMenu(QLineEdit *box, ColourState &state, ColourPaste &paste,
     ScreenPick &pick, ContrastRaise &contrast)
     : BoxMenuTrigger(box, box)
     , m_box(box)
@@ -39,12 +50,35 @@ ColourValueMenu::ColourValueMenu(QLineEdit *box, const ColourState &state, Colou
     , m_paste(paste)
     , m_pick(pick)
     , m_contrast(contrast)
-{ }
+{
+    box->setToolTip(QStringLiteral("Right-click or press Shift+F10 for: undo and redo, copy as "
+                                   "#RRGGBB, rgb() or hsl(), paste a colour, pick from the "
+                                   "screen, raise contrast"));
+}
 
 void ColourValueMenu::showMenu(const QPoint &globalPos)
 {
     QMenu *menu = m_box->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
+
+    // Undo and redo of the colours come first, as in an edit menu; the box
+    // itself is read-only and has no history of its own.
+    const QUndoStack &history = m_state.history();
+    QAction *first = menu->actions().value(0);
+    const auto stepEntry = [&](const QString &label, const QString &step, bool enabled,
+                               const QKeySequence &key, void (ColourState::*act)()) {
+        auto *action
+            = new QAction(step.isEmpty() ? label : QStringLiteral("%1 %2").arg(label, step), menu);
+        action->setEnabled(enabled);
+        showKey(action, key);
+        connect(action, &QAction::triggered, &m_state, act);
+        menu->insertAction(first, action);
+    };
+    stepEntry(QStringLiteral("Undo"), history.undoText(), history.canUndo(),
+        QKeySequence(Qt::CTRL | Qt::Key_Z), &ColourState::undo);
+    stepEntry(QStringLiteral("Redo"), history.redoText(), history.canRedo(),
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &ColourState::redo);
+    menu->insertSeparator(first);
     menu->addSeparator();
 
     // Each form as CSS writes it ("#CCCCCC", "rgb(204, 204, 204)"), all in
@@ -65,8 +99,11 @@ void ColourValueMenu::showMenu(const QPoint &globalPos)
     paste->setEnabled(clipboardHoldsText());
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, paste,
         [paste] { paste->setEnabled(clipboardHoldsText()); });
-    connect(paste, &QAction::triggered, &m_paste, &ColourPaste::paste);
-    connect(menu->addAction(QStringLiteral("Pick from the screen")), &QAction::triggered, &m_pick,
+    showKey(paste, QKeySequence(Qt::CTRL | Qt::Key_V));
+    connect(paste, &QAction::triggered, &m_paste, [this] { m_paste.paste(m_box); });
+    QAction *pick = menu->addAction(QStringLiteral("Pick from the screen"));
+    showKey(pick, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    connect(pick, &QAction::triggered, &m_pick,
         [this] { QTimer::singleShot(kAfterMenuMs, &m_pick, &ScreenPick::start); });
 
     m_contrast.addActions(menu);

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The context menu of the "Current Colour Value" box: the box's own entries,
-// the colour in three CSS forms for the clipboard, the two ways of giving
-// the current element a colour from outside, and "Raise contrast".
+// The context menu of the "Current Colour Value" box: undo and redo of the
+// colours' history, the box's own entries, the colour in three CSS forms for
+// the clipboard, the two ways of giving the current element a colour from
+// outside, and "Raise contrast". Entries that have a key show it; the key
+// itself is the window's (WindowKeys), the entry only names it.
 
 #include "ui/main/box_menu_trigger.h"
 
@@ -18,7 +20,7 @@ class ColourValueMenu : public BoxMenuTrigger
     Q_OBJECT
 
 public:
-    ColourValueMenu(QLineEdit *box, const ColourState &state, ColourPaste &paste, ScreenPick &pick,
+    ColourValueMenu(QLineEdit *box, ColourState &state, ColourPaste &paste, ScreenPick &pick,
         ContrastRaise &contrast);
 
     // The copied forms are in lower case when set, in capitals otherwise, as
@@ -30,7 +32,7 @@ protected:
 
 private:
     QLineEdit *m_box;
-    const ColourState &m_state;
+    ColourState &m_state;
     ColourPaste &m_paste;
     ScreenPick &m_pick;
     ContrastRaise &m_contrast;

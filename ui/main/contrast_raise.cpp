@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/contrast_raise.h"
 
+#include "core/contrast.h"
 #include "core/contrast_fix.h"
 #include "ui/main/colour_state.h"
 
@@ -60,11 +61,29 @@ void ContrastRaise::raise(double target)
         m_state.setCurrentColour(fix.colour, entryText(target));
 }
 
+QString ContrastRaise::menuText(double target) const
+{
+    const COLORREF against = counterpart(m_state);
+    switch (ContrastFixNeeded(m_state.currentColour(), against, target)) {
+    case ContrastFixResult::Raised:
+        break;
+    case ContrastFixResult::AlreadyReached: {
+        const double ratio = ContrastRatio(m_state.currentColour(), against);
+        //: The figure is the contrast the colours have now, e.g. "8.21:1".
+        return QStringLiteral("%1 \u2013 reached (%2)")
+            .arg(entryText(target), QString::fromStdString(FormatContrastRatio(ratio)));
+    }
+    case ContrastFixResult::Unreachable:
+        return QStringLiteral("%1 \u2013 no colour reaches it").arg(entryText(target));
+    }
+    return entryText(target);
+}
+
 void ContrastRaise::addActions(QMenu *menu)
 {
     menu->addSeparator();
     for (const ContrastEntry &entry : kContrastEntries) {
-        QAction *action = menu->addAction(QString::fromLatin1(entry.text));
+        QAction *action = menu->addAction(menuText(entry.target));
         action->setEnabled(canRaise(entry.target));
         connect(
             action, &QAction::triggered, this, [this, target = entry.target] { raise(target); });

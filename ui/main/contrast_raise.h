@@ -20,6 +20,9 @@ public:
     // reached already or no colour reaches it.
     bool canRaise(double target) const;
     void raise(double target);
+    // The entry's text; an entry that has nothing to do says why: "...
+    // – reached (8.21:1)" or "... – no colour reaches it".
+    QString menuText(double target) const;
     // A separator and the two entries, enabled as they are now, at the end
     // of menu.
     void addActions(QMenu *menu);

@@ -23,6 +23,7 @@
 #include "ui/main/colour_value_menu.h"
 #include "ui/main/contrast_raise.h"
 #include "ui/main/edit_run_watch.h"
+#include "ui/main/hex_box_paste.h"
 #include "ui/main/native_file_name.h"
 #include "ui/main/page_file_writer.h"
 #include "ui/main/picker_controls.h"
@@ -184,6 +185,10 @@ void CPickerDlg::createParts()
     for (const Channel &c : kChannels)
         hexBoxes.append(GetDlgItem(c.hexBox));
     new WindowKeys(this, m_state, *m_paste, *m_pick, hexBoxes);
+    new HexBoxPaste(m_state,
+        {dlgItem<QLineEdit>(IDC_RED_HEX), dlgItem<QLineEdit>(IDC_GREEN_HEX),
+            dlgItem<QLineEdit>(IDC_BLUE_HEX)},
+        this);
     m_rightButton = new RightButtonRule(this);
     connect(m_rightButton, &RightButtonRule::aboutRequested, this, &CPickerDlg::OnRButtonUp);
     new EditRunWatch(this, m_state);

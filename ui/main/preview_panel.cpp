@@ -49,7 +49,7 @@ public:
             return {};
         const ColourElement element = line().element;
         if (t == QAccessible::Name)
-            return PreviewPanel::lineText(element);
+            return m_panel->lineName(element);
         if (t == QAccessible::Description)
             return m_panel->lineTip(element);
         return {};
@@ -213,12 +213,40 @@ QString PreviewPanel::lineTip(ColourElement element) const
     return QString::fromStdString(tip);
 }
 
+// What a screen reader says on reaching the line: a screen reader reads the
+// name on focus but often not the description, so the figures are in both.
+QString PreviewPanel::lineName(ColourElement element) const
+{
+    if (element == ColourElement::BGCOLOR)
+        return {};
+    const COLORREF background = previewColour(ColourElement::BGCOLOR);
+    const std::string figures = element == ColourElement::TEXT
+        ? FormatLineContrastSpeech(previewColour(element), background)
+        : FormatLinkContrastSpeech(
+            previewColour(element), background, previewColour(ColourElement::TEXT));
+    if (m_vision == Vision::Normal) {
+        //: A preview line, then its contrast figures.
+        return QStringLiteral("%1: %2").arg(lineText(element), QString::fromStdString(figures));
+    }
+    //: A preview line, the colour-vision deficiency simulated, then the figures.
+    return QStringLiteral("%1, as seen with %2: %3")
+        .arg(lineText(element),
+            QString::fromLatin1(
+                VisionName(m_vision).data(), qsizetype(VisionName(m_vision).size())),
+            QString::fromStdString(figures));
+}
+
 void PreviewPanel::showColours(ColourElement element, bool whole)
 {
     updateWindowRect(whole ? kFrame : lineRect(element));
     if (!QAccessible::isActive())
         return;
     for (std::size_t i = 0; i < kLines.size(); ++i) {
+        const QString name = lineName(kLines[i].element);
+        if (name != m_namesShown[i]) {
+            m_namesShown[i] = name;
+            tellLine(this, static_cast<int>(i), QAccessible::NameChanged);
+        }
         const QString tip = lineTip(kLines[i].element);
         if (tip != m_tipsShown[i]) {
             m_tipsShown[i] = tip;

@@ -16,7 +16,7 @@ class ColourState;
 // contrast figures. In the focused panel the arrow keys move between the
 // lines, the line reached being marked with a dotted frame. A screen reader
 // meets a grouping "Preview lines" with one child per line, named by its
-// text and described by its tooltip.
+// text and its figures in words and described by its tooltip.
 class PreviewPanel : public FocusablePart
 {
     Q_OBJECT
@@ -51,6 +51,8 @@ public:
     COLORREF previewColour(ColourElement element) const;
     // A line's contrast figures, of the colours shown.
     QString lineTip(ColourElement element) const;
+    // A line's accessible name: its text and the figures, worded for speech.
+    QString lineName(ColourElement element) const;
 
     // Repaints the line of element (the whole panel for the background, or
     // with whole) and tells screen readers of new descriptions.
@@ -75,4 +77,5 @@ private:
     Vision m_vision = Vision::Normal;
     int m_current = 0;
     std::array<QString, kLines.size()> m_tipsShown;
+    std::array<QString, kLines.size()> m_namesShown;
 };

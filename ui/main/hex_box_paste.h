@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+class ColourState;
+class QLineEdit;
+
+// A whole colour pasted into a hex box (Ctrl+V or Shift+Insert): every form
+// the window's Ctrl+V takes becomes the current colour, its three channels
+// in one step. One or two hexadecimal digits are the box's own paste, as is
+// anything pasted into a read-only box (web-safe mode); other text is
+// refused with the beep and a balloon. Installed on the three boxes.
+class HexBoxPaste : public QObject
+{
+    Q_OBJECT
+
+public:
+    HexBoxPaste(ColourState &state, const QList<QLineEdit *> &boxes, QObject *parent = nullptr);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    ColourState &m_state;
+    QList<QLineEdit *> m_boxes;
+};
