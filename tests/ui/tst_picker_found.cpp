@@ -260,28 +260,45 @@ void TestPickerFound::hexBoxTakesAWholeColour_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<COLORREF>("colour");
-    QTest::addColumn<bool>("shiftInsert");
-    QTest::newRow("#rrggbb") << "#1a2b3c" << rgb(0x1A, 0x2B, 0x3C) << false;
-    QTest::newRow("rgb() with blanks") << "rgb(10 20 30)" << rgb(10, 20, 30) << false;
-    QTest::newRow("named colour") << "rebeccapurple" << rgb(0x66, 0x33, 0x99) << false;
-    QTest::newRow("six bare digits, Shift+Insert") << "1A2B3C" << rgb(0x1A, 0x2B, 0x3C) << true;
+    QTest::addColumn<QString>("way");
+    QTest::newRow("#rrggbb") << "#1a2b3c" << rgb(0x1A, 0x2B, 0x3C) << "Ctrl+V";
+    QTest::newRow("rgb() with blanks") << "rgb(10 20 30)" << rgb(10, 20, 30) << "Ctrl+V";
+    QTest::newRow("named colour") << "rebeccapurple" << rgb(0x66, 0x33, 0x99) << "Ctrl+V";
+    QTest::newRow("six bare digits, Shift+Insert")
+        << "1A2B3C" << rgb(0x1A, 0x2B, 0x3C) << "Shift+Insert";
+    QTest::newRow("#rgb, the box's menu") << "#abc" << rgb(0xAA, 0xBB, 0xCC) << "menu";
 }
 
 void TestPickerFound::hexBoxTakesAWholeColour()
 {
     QFETCH(QString, text);
     QFETCH(COLORREF, colour);
-    QFETCH(bool, shiftInsert);
+    QFETCH(QString, way);
     PickerFixture f;
     storeColours(f, {0xFFFFFF, 0x000000, 0x0000FF, 0x990099, 0xFF0000});
     QVERIFY(f.open());
     auto *green = f.item<QLineEdit>(IDC_GREEN_HEX);
     green->setFocus();
     QGuiApplication::clipboard()->setText(text);
-    if (shiftInsert)
+    if (way == QLatin1String("Shift+Insert")) {
         QTest::keyClick(green, Qt::Key_Insert, Qt::ShiftModifier);
-    else
+    } else if (way == QLatin1String("menu")) {
+        const QPoint pos(5, 5);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, green->mapToGlobal(pos));
+        QApplication::sendEvent(green, &event);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QAction *paste = nullptr;
+        for (QAction *action : menu->actions()) {
+            if (action->text().startsWith(QLatin1String("&Paste")))
+                paste = action;
+        }
+        QVERIFY(paste);
+        paste->trigger();
+        menu->close();
+    } else {
         QTest::keyClick(green, Qt::Key_V, Qt::ControlModifier);
+    }
 
     QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], colour);
     QCOMPARE(f.item<QLineEdit>(IDC_RED_HEX)->text(),

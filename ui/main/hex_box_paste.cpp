@@ -6,10 +6,14 @@
 #include "ui/main/refused_paste.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 HexBoxPaste::HexBoxPaste(ColourState &state, const QList<QLineEdit *> &boxes, QObject *parent)
     : QObject(parent)
@@ -22,13 +26,45 @@ HexBoxPaste::HexBoxPaste(ColourState &state, const QList<QLineEdit *> &boxes, QO
 
 bool HexBoxPaste::eventFilter(QObject *watched, QEvent *event)
 {
+    auto *box = qobject_cast<QLineEdit *>(watched);
+    if (!box || !m_boxes.contains(box))
+        return false;
+    if (event->type() == QEvent::ContextMenu) {
+        showMenu(box, static_cast<QContextMenuEvent *>(event)->globalPos());
+        return true;
+    }
     if (event->type() != QEvent::KeyPress
         || !static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste))
         return false;
-    auto *box = qobject_cast<QLineEdit *>(watched);
-    if (!box || !m_boxes.contains(box) || box->isReadOnly())
-        return false;
+    return paste(box);
+}
 
+// The box's own menu, whose "Paste" goes the way of Ctrl+V.
+void HexBoxPaste::showMenu(QLineEdit *box, const QPoint &globalPos)
+{
+    QMenu *menu = box->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // Qt's entry is known by the key it shows: "&Paste\tCtrl+V" in English.
+    const QString key
+        = QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    const QList<QAction *> entries = menu->actions();
+    const auto found = std::find_if(entries.cbegin(), entries.cend(),
+        [&key](const QAction *action) { return action->text().endsWith(key); });
+    if (found != entries.cend()) {
+        QAction *entry = *found;
+        disconnect(entry, &QAction::triggered, nullptr, nullptr);
+        connect(entry, &QAction::triggered, box, [this, box] {
+            if (!paste(box))
+                box->paste();
+        });
+    }
+    menu->popup(globalPos);
+}
+
+bool HexBoxPaste::paste(QLineEdit *box)
+{
+    if (box->isReadOnly())
+        return false;
     const QString text = QGuiApplication::clipboard()->text();
     static const QRegularExpression channel(QStringLiteral("^\\s*[0-9A-Fa-f]{0,2}\\s*$"));
     if (channel.match(text).hasMatch())

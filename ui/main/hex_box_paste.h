@@ -3,11 +3,13 @@
 
 #include <QList>
 #include <QObject>
+#include <QPoint>
 
 class ColourState;
 class QLineEdit;
 
-// A whole colour pasted into a hex box (Ctrl+V or Shift+Insert): every form
+// A whole colour pasted into a hex box (Ctrl+V, Shift+Insert or the box's
+// menu): every form
 // the window's Ctrl+V takes becomes the current colour, its three channels
 // in one step. One or two hexadecimal digits are the box's own paste, as is
 // anything pasted into a read-only box (web-safe mode); other text is
@@ -23,6 +25,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // True when it has taken the clipboard's text; false leaves it to the
+    // box's own paste.
+    bool paste(QLineEdit *box);
+    void showMenu(QLineEdit *box, const QPoint &globalPos);
+
     ColourState &m_state;
     QList<QLineEdit *> m_boxes;
 };
