@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -328,6 +329,8 @@ void TestPickerApp::aFileNameThatIsNoTextIsImported()
     const QByteArray name = QFile::encodeName(folder.path()) + "/lat\xe9.html";
     FILE *out = std::fopen(name.constData(), "wb");
     QVERIFY(out);
+    // QTemporaryDir could not name it to remove it.
+    const auto removeFile = qScopeGuard([&] { ::unlink(name.constData()); });
     std::fputs("<html><body bgcolor=\"#123456\"></body></html>\n", out);
     std::fclose(out);
     const QByteArray savedLocale = std::setlocale(LC_ALL, nullptr);
