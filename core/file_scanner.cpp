@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <optional>
 
 #ifdef _WIN32
@@ -121,8 +122,29 @@ long long OpenFile::read(char *buffer, std::size_t count)
 
 #endif
 
+// Buffers for the pieces, on page boundaries: read() copied some 10% slower
+// into a buffer that starts 16 bytes into a page, which is where the
+// allocator puts a block of this size.
+struct PageAlignedDelete
+{
+    void operator()(char *p) const noexcept { ::operator delete[](p, kPageAlignment); }
+    static constexpr std::align_val_t kPageAlignment {4096};
+};
+using Buffer = std::unique_ptr<char[], PageAlignedDelete>;
+
+Buffer makeBuffer(std::size_t size)
+{
+    return Buffer(static_cast<char *>(::operator new[](size, PageAlignedDelete::kPageAlignment)));
+}
+
 // True when the file was read to its end (as it was when opened) or to the
 // end of the tag.
+//
+// Each piece is searched right after it is read, while it is still in the
+// processor's cache. Reading on one thread while searching on another was
+// measured as well and came out slower: the piece then has to travel from
+// the cache of one core to that of the other, and each hand-over costs a
+// wake-up.
 bool scanFile(
     const std::filesystem::path &path, BodyTagScanner &scanner, const FileScanProgress &progress)
 {
@@ -130,9 +152,9 @@ bool scanFile(
     if (!file)
         return false;
 
-    auto buffer = std::make_unique_for_overwrite<char[]>(kFileScanChunkSize);
+    const Buffer buffer = makeBuffer(kFileScanChunkSize);
     std::optional<Utf16ToUtf8> utf16;
-    std::string converted;
+    Buffer converted;
     const std::uint64_t total = file->size();
     std::uint64_t done = 0;
     while (done < total) {
@@ -150,15 +172,13 @@ bool scanFile(
             // regular file gives its first bytes whole.
             if (const auto order = Utf16ToUtf8::orderFromMark(piece)) {
                 utf16.emplace(*order);
+                converted = makeBuffer(Utf16ToUtf8::maxOutput(kFileScanChunkSize));
                 piece.remove_prefix(Utf16ToUtf8::kMarkSize);
             }
         }
         done += std::uint64_t(count);
-        if (utf16) {
-            converted.clear();
-            utf16->convert(piece, converted);
-            piece = converted;
-        }
+        if (utf16)
+            piece = std::string_view(converted.get(), utf16->convert(piece, converted.get()));
         if (scanner.feed(piece))
             return true;
     }
