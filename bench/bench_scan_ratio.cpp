@@ -4,9 +4,11 @@
 // in one run, on cached files of 256 MiB and 1 GiB whose <body> tag stands on
 // the last line. Two kinds of content: long lines of prose with a little
 // inline markup, and table rows with a '<' every 10 to 20 bytes and CR LF
-// line ends; each also as UTF-16 with a byte-order mark. Every figure is the
-// median of several runs taken in turn, and the ratios are throughputs: the
-// scanner's over the read loop's and over grep's.
+// line ends; each also as UTF-16 with a byte-order mark. The three run in
+// turn, several rounds; each throughput is the median over the rounds, and
+// each ratio (the scanner's throughput over the read loop's and over grep's)
+// the median of the ratios within a round, which a load that changes from
+// round to round moves less.
 //
 // `bench_scan_ratio [SIZE_MIB...]` measures only the sizes given.
 
@@ -266,8 +268,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench_scan_ratio: cannot make a temporary folder\n");
         return 1;
     }
-    std::printf("files in %s, read in turn: the scanner, read() with 1 MiB, grep; the median of\n"
-                "each; ratios are the scanner's throughput over the others'\n",
+    std::printf("files in %s, read in turn: the scanner, read() with 1 MiB, grep;\n"
+                "medians over the rounds; ratios are the scanner's throughput over the others'\n",
         folder.path().c_str());
     std::printf("%-18s %-8s %6s  %14s %14s %14s  %7s %7s\n", "content", "encoding", "MiB",
         "scanner GB/s", "read() GB/s", "grep GB/s", "/read", "/grep");
@@ -285,7 +287,7 @@ int main(int argc, char **argv)
             std::printf("(only %llu MiB of memory available: the %zu MiB file may not stay "
                         "cached)\n",
                 static_cast<unsigned long long>(availableMemory() >> 20), size >> 20);
-        const int runs = size <= (std::size_t(256) << 20) ? 9 : 5;
+        const int runs = size <= (std::size_t(256) << 20) ? 11 : 7;
         for (const Kind kind : kinds) {
             for (const Encoding encoding : encodings) {
                 const fs::path file = folder.path() / "page.html";
@@ -298,13 +300,16 @@ int main(int argc, char **argv)
                 std::string count;
                 timeReadLoop(file, size); // into the page cache
                 timeScanner(file, tag);
-                std::vector<double> scan, read, grep;
+                std::vector<double> scan, read, grep, overRead, overGrep;
                 bool ok = true;
                 for (int run = 0; run < runs && ok; ++run) {
                     scan.push_back(timeScanner(file, tag));
                     read.push_back(timeReadLoop(file, size));
                     grep.push_back(timeGrep(file, count));
                     ok = scan.back() > 0 && read.back() > 0 && grep.back() > 0;
+                    // Runs side by side meet the same load of the machine.
+                    overRead.push_back(read.back() / scan.back());
+                    overGrep.push_back(grep.back() / scan.back());
                 }
                 fs::remove(file);
                 if (!ok) {
@@ -313,11 +318,11 @@ int main(int argc, char **argv)
                     return 1;
                 }
                 const double gb = double(size) / 1e9;
-                const double s = median(scan), r = median(read), g = median(grep);
                 std::printf(
                     "%-18s %-8s %6zu  %14.2f %14.2f %14.2f  %7.2f %7.2f   (grep found %s)\n",
-                    kindName(kind), encodingName(encoding), size >> 20, gb / s, gb / r, gb / g,
-                    r / s, g / s, count.c_str());
+                    kindName(kind), encodingName(encoding), size >> 20, gb / median(scan),
+                    gb / median(read), gb / median(grep), median(overRead), median(overGrep),
+                    count.c_str());
                 std::fflush(stdout);
             }
         }

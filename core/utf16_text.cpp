@@ -7,6 +7,12 @@
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
 #define SWATCHLING_UTF16_SSE2 1
+// As in the tag start search: one function compiled for AVX2, taken only
+// where the processor has it.
+#if (defined(__GNUC__) || defined(__clang__)) && (defined(__x86_64__) || defined(__i386__))
+#include <immintrin.h>
+#define SWATCHLING_UTF16_AVX2 1
+#endif
 #endif
 
 namespace {
@@ -107,6 +113,41 @@ std::size_t runSse2(const char *in, std::size_t units, char *out, Order order) n
 
 #endif
 
+#ifdef SWATCHLING_UTF16_AVX2
+
+// Thirty-two units at a time. The packing works within each half of the
+// register, so the middle two quarters of the result change places after it.
+__attribute__((target("avx2"))) std::size_t runAvx2(
+    const char *in, std::size_t units, char *out, Order order) noexcept
+{
+    const bool big = order == Order::BigEndian;
+    const __m256i notAscii = _mm256_set1_epi16(short(0xFF80));
+    std::size_t done = 0;
+    while (units - done >= 32) {
+        __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(in + 2 * done));
+        __m256i second = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(in + 2 * done + 32));
+        if (big) {
+            first = _mm256_or_si256(_mm256_slli_epi16(first, 8), _mm256_srli_epi16(first, 8));
+            second = _mm256_or_si256(_mm256_slli_epi16(second, 8), _mm256_srli_epi16(second, 8));
+        }
+        const __m256i outside = _mm256_and_si256(_mm256_or_si256(first, second), notAscii);
+        if (!_mm256_testz_si256(outside, outside))
+            break;
+        const __m256i packed
+            = _mm256_permute4x64_epi64(_mm256_packus_epi16(first, second), _MM_SHUFFLE(3, 1, 2, 0));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + done), packed);
+        done += 32;
+    }
+    return done;
+}
+
+bool hasAvx2() noexcept
+{
+    return __builtin_cpu_supports("avx2");
+}
+
+#endif
+
 } // namespace
 
 std::optional<Utf16ToUtf8::Order> Utf16ToUtf8::orderFromMark(std::string_view firstBytes) noexcept
@@ -130,7 +171,15 @@ std::span<const Utf16ToUtf8::Way> Utf16ToUtf8::ways() noexcept
 #ifdef SWATCHLING_UTF16_SSE2
         {"sse2", runSse2},
 #endif
+#ifdef SWATCHLING_UTF16_AVX2
+        {"avx2", runAvx2},
+#endif
     };
+#ifdef SWATCHLING_UTF16_AVX2
+    static const bool avx2 = hasAvx2();
+    if (!avx2)
+        return std::span<const Way>(kWays).first(std::size(kWays) - 1);
+#endif
     return kWays;
 }
 
