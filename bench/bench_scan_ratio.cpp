@@ -268,8 +268,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench_scan_ratio: cannot make a temporary folder\n");
         return 1;
     }
-    std::printf("files in %s, read in turn: the scanner, read() with 1 MiB, grep;\n"
-                "medians over the rounds; ratios are the scanner's throughput over the others'\n",
+    std::printf(
+        "files in %s, read in turn: the scanner and read() with 1 MiB (either first), grep;\n"
+        "medians over the rounds; ratios are the scanner's throughput over the others'\n",
         folder.path().c_str());
     std::printf("%-18s %-8s %6s  %14s %14s %14s  %7s %7s\n", "content", "encoding", "MiB",
         "scanner GB/s", "read() GB/s", "grep GB/s", "/read", "/grep");
@@ -303,8 +304,14 @@ int main(int argc, char **argv)
                 std::vector<double> scan, read, grep, overRead, overGrep;
                 bool ok = true;
                 for (int run = 0; run < runs && ok; ++run) {
-                    scan.push_back(timeScanner(file, tag));
-                    read.push_back(timeReadLoop(file, size));
+                    // The scanner and the read loop take turns at going first.
+                    if (run % 2 == 0) {
+                        scan.push_back(timeScanner(file, tag));
+                        read.push_back(timeReadLoop(file, size));
+                    } else {
+                        read.push_back(timeReadLoop(file, size));
+                        scan.push_back(timeScanner(file, tag));
+                    }
                     grep.push_back(timeGrep(file, count));
                     ok = scan.back() > 0 && read.back() > 0 && grep.back() > 0;
                     // Runs side by side meet the same load of the machine.

@@ -66,7 +66,7 @@ const char *BodyTagScanner::findStart(const char *from, const char *end)
         return end;
 
     while (m_matched == 0) {
-        // A '<' with a B after it, or one that ends the piece.
+        // A "<BO", or the start of one that the end of the piece cuts off.
         const char *open = tagsearch::findCandidate(from, end);
         if (!open)
             return end;

@@ -123,40 +123,54 @@ const char *findSse2(const char *from, const char *end) noexcept
 
 #define SWATCHLING_AVX2 __attribute__((target("avx2")))
 
-SWATCHLING_AVX2 __m256i triplesAvx2(const char *at) noexcept
-{
-    const __m256i lower = _mm256_set1_epi8(0x20);
-    const __m256i at0 = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(at));
-    const __m256i at1 = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(at + 1));
-    const __m256i at2 = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(at + 2));
-    return _mm256_and_si256(_mm256_cmpeq_epi8(at0, _mm256_set1_epi8('<')),
-        _mm256_and_si256(_mm256_cmpeq_epi8(_mm256_or_si256(at1, lower), _mm256_set1_epi8('b')),
-            _mm256_cmpeq_epi8(_mm256_or_si256(at2, lower), _mm256_set1_epi8('o'))));
-}
-
 SWATCHLING_AVX2 std::uint64_t bitsAvx2(__m256i m) noexcept
 {
     return std::uint64_t(unsigned(_mm256_movemask_epi8(m)));
 }
 
+// '<' with O two bytes on, a first sift that passes every "<BO" and few
+// other places (<font>, <code>, <col>), with two loads instead of three.
+SWATCHLING_AVX2 __m256i roughAvx2(const char *at) noexcept
+{
+    const __m256i at0 = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(at));
+    const __m256i at2 = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(at + 2));
+    return _mm256_and_si256(_mm256_cmpeq_epi8(at0, _mm256_set1_epi8('<')),
+        _mm256_cmpeq_epi8(_mm256_or_si256(at2, _mm256_set1_epi8(0x20)), _mm256_set1_epi8('o')));
+}
+
+// What passed the first sift and has B after the '<'.
+SWATCHLING_AVX2 __m256i exactAvx2(const char *at, __m256i rough) noexcept
+{
+    const __m256i at1 = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(at + 1));
+    return _mm256_and_si256(rough,
+        _mm256_cmpeq_epi8(_mm256_or_si256(at1, _mm256_set1_epi8(0x20)), _mm256_set1_epi8('b')));
+}
+
 SWATCHLING_AVX2 const char *findAvx2(const char *from, const char *end) noexcept
 {
     while (end - from >= 130) {
-        const __m256i m0 = triplesAvx2(from);
-        const __m256i m1 = triplesAvx2(from + 32);
-        const __m256i m2 = triplesAvx2(from + 64);
-        const __m256i m3 = triplesAvx2(from + 96);
-        const __m256i any = _mm256_or_si256(_mm256_or_si256(m0, m1), _mm256_or_si256(m2, m3));
+        __m256i m0 = roughAvx2(from);
+        __m256i m1 = roughAvx2(from + 32);
+        __m256i m2 = roughAvx2(from + 64);
+        __m256i m3 = roughAvx2(from + 96);
+        __m256i any = _mm256_or_si256(_mm256_or_si256(m0, m1), _mm256_or_si256(m2, m3));
         if (!_mm256_testz_si256(any, any)) {
-            const std::uint64_t low = bitsAvx2(m0) | bitsAvx2(m1) << 32;
-            if (low != 0)
-                return from + std::countr_zero(low);
-            return from + 64 + std::countr_zero(bitsAvx2(m2) | bitsAvx2(m3) << 32);
+            m0 = exactAvx2(from, m0);
+            m1 = exactAvx2(from + 32, m1);
+            m2 = exactAvx2(from + 64, m2);
+            m3 = exactAvx2(from + 96, m3);
+            any = _mm256_or_si256(_mm256_or_si256(m0, m1), _mm256_or_si256(m2, m3));
+            if (!_mm256_testz_si256(any, any)) {
+                const std::uint64_t low = bitsAvx2(m0) | bitsAvx2(m1) << 32;
+                if (low != 0)
+                    return from + std::countr_zero(low);
+                return from + 64 + std::countr_zero(bitsAvx2(m2) | bitsAvx2(m3) << 32);
+            }
         }
         from += 128;
     }
     while (end - from >= 34) {
-        const std::uint64_t mask = bitsAvx2(triplesAvx2(from));
+        const std::uint64_t mask = bitsAvx2(exactAvx2(from, roughAvx2(from)));
         if (mask != 0)
             return from + std::countr_zero(mask);
         from += 32;

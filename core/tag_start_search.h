@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The search for where a "<BODY" may begin: a '<' followed by B or b. A page
-// may have a '<' every ten bytes (table rows), so a search for the '<' alone
-// would stop all the time; the pair is looked for many bytes at a time
-// instead. Each way of searching gives the same answer for every text: the
-// fastest one that this build and processor allow is chosen once, at the
-// first call.
+// The search for where a "<BODY" may begin: a '<' followed by B and O in
+// either case. A page may have a '<' every ten bytes (table rows), so a
+// search for the '<' alone would stop all the time, and one for "<B" would
+// still stop at every <b> and <br>; the three bytes are looked for many
+// positions at a time instead. Each way of searching gives the same answer
+// for every text: the fastest one that this build and processor allow is
+// chosen once, at the first call.
 
 #include <cstddef>
 #include <span>
@@ -15,9 +16,10 @@ namespace tagsearch {
 
 using Finder = const char *(*)(const char *from, const char *end) noexcept;
 
-// The first p in [from, end) where *p is '<' and p[1] is 'B' or 'b', or
-// where *p is a '<' in the last byte, whose next byte is still to come.
-// Null when there is none.
+// The first p in [from, end) where *p is '<', p[1] is B or b and p[2] is O
+// or o, counting the bytes at and beyond end as matching (they are still to
+// come): so also a '<' in the last byte, or "<B" in the last two. Null when
+// there is none.
 const char *findCandidate(const char *from, const char *end) noexcept;
 
 struct Way
