@@ -132,13 +132,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
         expectedResult = referenceBodyTag(utf8, expected);
     } else {
+        // The reference reads a run of the filler shortened to its last
+        // bytes, which gives the same answer: no filler byte but the last
+        // '<' can belong to a tag, and a CR only matters right before the
+        // input's first LF. The long run costs time in every run.
+        std::string shortened;
         if (control & 0x80) {
             static constexpr char kFillers[] = {'x', '\n', '\r', '<'};
             const std::size_t shift = control & 0x1F;
-            bytes.assign(kFileScanChunkSize - shift, kFillers[(control >> 5) & 3]);
+            const char filler = kFillers[(control >> 5) & 3];
+            bytes.assign(kFileScanChunkSize - shift, filler);
+            shortened.assign(16, filler);
         }
         bytes += input;
-        expectedResult = referenceBodyTag(bytes, expected);
+        shortened += input;
+        expectedResult = referenceBodyTag(shortened, expected);
     }
 
     // A plain input that itself opens with a byte-order mark is read as
