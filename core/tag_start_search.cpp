@@ -10,7 +10,8 @@
 #define SWATCHLING_SEARCH_SSE2 1
 // GCC and Clang compile single functions for AVX2, which runs only where the
 // processor says it has it; the rest of the program stays at SSE2.
-#if (defined(__GNUC__) || defined(__clang__)) && (defined(__x86_64__) || defined(__i386__))
+#if (defined(__GNUC__) || defined(__clang__)) && !defined(_MSC_VER)                                \
+    && (defined(__x86_64__) || defined(__i386__))
 #include <immintrin.h>
 #define SWATCHLING_SEARCH_AVX2 1
 #endif

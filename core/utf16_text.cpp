@@ -9,7 +9,8 @@
 #define SWATCHLING_UTF16_SSE2 1
 // As in the tag start search: one function compiled for AVX2, taken only
 // where the processor has it.
-#if (defined(__GNUC__) || defined(__clang__)) && (defined(__x86_64__) || defined(__i386__))
+#if (defined(__GNUC__) || defined(__clang__)) && !defined(_MSC_VER)                                \
+    && (defined(__x86_64__) || defined(__i386__))
 #include <immintrin.h>
 #define SWATCHLING_UTF16_AVX2 1
 #endif
@@ -88,23 +89,31 @@ std::size_t runWords(const char *in, std::size_t units, char *out, Order order) 
 
 #ifdef SWATCHLING_UTF16_SSE2
 
+// In each unit as the processor loads it (low address, low byte), the bits
+// that must be clear for ASCII; in big-endian text the character is then in
+// the high byte of the unit as loaded.
+short notAsciiBits(Order order) noexcept
+{
+    return short(order == Order::BigEndian ? 0x80FF : 0xFF80);
+}
+
 // Sixteen units at a time, packed into sixteen bytes.
 std::size_t runSse2(const char *in, std::size_t units, char *out, Order order) noexcept
 {
     const bool big = order == Order::BigEndian;
-    const __m128i notAscii = _mm_set1_epi16(short(0xFF80));
+    const __m128i notAscii = _mm_set1_epi16(notAsciiBits(order));
     const __m128i zero = _mm_setzero_si128();
-    const auto load = [&](const char *at) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
-        return big ? _mm_or_si128(_mm_slli_epi16(v, 8), _mm_srli_epi16(v, 8)) : v;
-    };
     std::size_t done = 0;
     while (units - done >= 16) {
-        const __m128i first = load(in + 2 * done);
-        const __m128i second = load(in + 2 * done + 16);
+        __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + 2 * done));
+        __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + 2 * done + 16));
         const __m128i outside = _mm_and_si128(_mm_or_si128(first, second), notAscii);
         if (_mm_movemask_epi8(_mm_cmpeq_epi8(outside, zero)) != 0xFFFF)
             break;
+        if (big) {
+            first = _mm_srli_epi16(first, 8);
+            second = _mm_srli_epi16(second, 8);
+        }
         _mm_storeu_si128(reinterpret_cast<__m128i *>(out + done), _mm_packus_epi16(first, second));
         done += 16;
     }
@@ -121,18 +130,18 @@ __attribute__((target("avx2"))) std::size_t runAvx2(
     const char *in, std::size_t units, char *out, Order order) noexcept
 {
     const bool big = order == Order::BigEndian;
-    const __m256i notAscii = _mm256_set1_epi16(short(0xFF80));
+    const __m256i notAscii = _mm256_set1_epi16(notAsciiBits(order));
     std::size_t done = 0;
     while (units - done >= 32) {
         __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(in + 2 * done));
         __m256i second = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(in + 2 * done + 32));
-        if (big) {
-            first = _mm256_or_si256(_mm256_slli_epi16(first, 8), _mm256_srli_epi16(first, 8));
-            second = _mm256_or_si256(_mm256_slli_epi16(second, 8), _mm256_srli_epi16(second, 8));
-        }
         const __m256i outside = _mm256_and_si256(_mm256_or_si256(first, second), notAscii);
         if (!_mm256_testz_si256(outside, outside))
             break;
+        if (big) {
+            first = _mm256_srli_epi16(first, 8);
+            second = _mm256_srli_epi16(second, 8);
+        }
         const __m256i packed
             = _mm256_permute4x64_epi64(_mm256_packus_epi16(first, second), _MM_SHUFFLE(3, 1, 2, 0));
         _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + done), packed);
