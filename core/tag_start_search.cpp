@@ -8,8 +8,9 @@
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
 #define SWATCHLING_SEARCH_SSE2 1
-// GCC and Clang compile single functions for AVX2, which runs only where the
-// processor says it has it; the rest of the program stays at SSE2.
+// GCC and Clang compile single functions for AVX2 and AVX-512, which run
+// only where the processor says it has them; the rest of the program stays
+// at SSE2.
 #if (defined(__GNUC__) || defined(__clang__)) && !defined(_MSC_VER)                                \
     && (defined(__x86_64__) || defined(__i386__))
 #include <immintrin.h>
@@ -179,6 +180,46 @@ SWATCHLING_AVX2 const char *findAvx2(const char *from, const char *end) noexcept
     return findPlain(from, end);
 }
 
+// Sixty-four positions a register, the tests combined in mask registers.
+// Where AVX-512 runs, AVX2 runs too: the last bytes are left to it.
+__attribute__((target("avx2,avx512f,avx512bw"))) const char *findAvx512(
+    const char *from, const char *end) noexcept
+{
+    const __m512i lower = _mm512_set1_epi8(0x20);
+    const auto rough = [&](const char *at) __attribute__((target("avx2,avx512f,avx512bw")))
+    {
+        const __mmask64 open
+            = _mm512_cmpeq_epi8_mask(_mm512_loadu_si512(at), _mm512_set1_epi8('<'));
+        return _mm512_mask_cmpeq_epi8_mask(
+            open, _mm512_or_si512(_mm512_loadu_si512(at + 2), lower), _mm512_set1_epi8('o'));
+    };
+    const auto exact
+        = [&](const char *at, __mmask64 passed) __attribute__((target("avx2,avx512f,avx512bw")))
+    {
+        return _mm512_mask_cmpeq_epi8_mask(
+            passed, _mm512_or_si512(_mm512_loadu_si512(at + 1), lower), _mm512_set1_epi8('b'));
+    };
+    while (end - from >= 130) {
+        __mmask64 first = rough(from);
+        __mmask64 second = rough(from + 64);
+        if ((first | second) != 0) {
+            first = exact(from, first);
+            if (first != 0)
+                return from + std::countr_zero(std::uint64_t(first));
+            second = exact(from + 64, second);
+            if (second != 0)
+                return from + 64 + std::countr_zero(std::uint64_t(second));
+        }
+        from += 128;
+    }
+    return findAvx2(from, end);
+}
+
+bool hasAvx512() noexcept
+{
+    return __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512f");
+}
+
 bool hasAvx2() noexcept
 {
     return __builtin_cpu_supports("avx2");
@@ -189,6 +230,8 @@ bool hasAvx2() noexcept
 Finder fastest() noexcept
 {
 #ifdef SWATCHLING_SEARCH_AVX2
+    if (hasAvx512())
+        return findAvx512;
     if (hasAvx2())
         return findAvx2;
 #endif
@@ -211,7 +254,7 @@ std::span<const Way> ways() noexcept
 {
     struct List
     {
-        Way ways[4];
+        Way ways[5];
         std::size_t count = 0;
     };
     static const List list = [] {
@@ -224,6 +267,8 @@ std::span<const Way> ways() noexcept
 #ifdef SWATCHLING_SEARCH_AVX2
         if (hasAvx2())
             l.ways[l.count++] = {"avx2", findAvx2};
+        if (hasAvx512())
+            l.ways[l.count++] = {"avx512", findAvx512};
 #endif
         return l;
     }();
