@@ -2,14 +2,9 @@
 #include "core/body_tag_scanner.h"
 
 #include "core/ascii.h"
+#include "core/tag_start_search.h"
 
-#include <bit>
 #include <cstring>
-
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#define SWATCHLING_SCAN_SSE2 1
-#endif
 
 namespace {
 
@@ -27,46 +22,6 @@ const char *findByte(const char *from, const char *end, char c) noexcept
     if (from == end)
         return nullptr;
     return static_cast<const char *>(std::memchr(from, c, std::size_t(end - from)));
-}
-
-// The first '<' from which a "<BODY" may begin. Most text has a '<' every
-// few dozen bytes, so sixteen positions at a time are first sifted for a
-// '<' followed by B and O in either case; the last bytes of the piece, where
-// a start may be cut off, are left to the exact test of every '<'.
-const char *findCandidate(const char *from, const char *end) noexcept
-{
-#ifdef SWATCHLING_SCAN_SSE2
-    const __m128i open = _mm_set1_epi8('<');
-    const __m128i b = _mm_set1_epi8('b');
-    const __m128i o = _mm_set1_epi8('o');
-    const __m128i lower = _mm_set1_epi8(0x20);
-    const auto sift = [&](const char *at) {
-        const __m128i at0 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
-        const __m128i at1 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at + 1));
-        const __m128i at2 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at + 2));
-        return _mm_and_si128(_mm_cmpeq_epi8(at0, open),
-            _mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(at1, lower), b),
-                _mm_cmpeq_epi8(_mm_or_si128(at2, lower), o)));
-    };
-    while (end - from >= 34) {
-        const __m128i first = sift(from);
-        const __m128i second = sift(from + 16);
-        if (_mm_movemask_epi8(_mm_or_si128(first, second)) != 0) {
-            const unsigned mask
-                = unsigned(_mm_movemask_epi8(first)) | unsigned(_mm_movemask_epi8(second)) << 16;
-            return from + std::countr_zero(mask);
-        }
-        from += 32;
-    }
-    while (end - from >= 18) {
-        const unsigned mask = unsigned(_mm_movemask_epi8(sift(from)));
-        if (mask != 0)
-            return from + std::countr_zero(mask);
-        from += 16;
-    }
-#endif
-    // Stepping onto a '<' right after a failed one saves a call in runs of '<'.
-    return from < end && *from == '<' ? from : findByte(from, end, '<');
 }
 
 } // namespace
@@ -111,7 +66,8 @@ const char *BodyTagScanner::findStart(const char *from, const char *end)
         return end;
 
     while (m_matched == 0) {
-        const char *open = findCandidate(from, end);
+        // A "<BO", or the start of one that the end of the piece cuts off.
+        const char *open = tagsearch::findCandidate(from, end);
         if (!open)
             return end;
         const std::size_t available = std::size_t(end - open);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <memory>
+#include <new>
 #include <optional>
 
 #ifdef _WIN32
@@ -161,8 +162,29 @@ long long OpenFile::read(char *buffer, std::size_t count)
 
 #endif
 
+// Buffers for the pieces, on page boundaries: read() copied some 10% slower
+// into a buffer that starts 16 bytes into a page, which is where the
+// allocator puts a block of this size.
+struct PageAlignedDelete
+{
+    void operator()(char *p) const noexcept { ::operator delete[](p, kPageAlignment); }
+    static constexpr std::align_val_t kPageAlignment {4096};
+};
+using Buffer = std::unique_ptr<char[], PageAlignedDelete>;
+
+Buffer makeBuffer(std::size_t size)
+{
+    return Buffer(static_cast<char *>(::operator new[](size, PageAlignedDelete::kPageAlignment)));
+}
+
 // Found when the file was read to its end (as it was when opened) or to the
 // end of the tag, whatever the scanner found there.
+//
+// Each piece is searched right after it is read, while it is still in the
+// processor's cache. Reading on one thread while searching on another was
+// measured as well and came out slower: the piece then has to travel from
+// the cache of one core to that of the other, and each hand-over costs a
+// wake-up.
 FileScanStatus scanFile(
     const std::filesystem::path &path, BodyTagScanner &scanner, const FileScanProgress &progress)
 {
@@ -171,15 +193,21 @@ FileScanStatus scanFile(
     if (!file)
         return status;
 
-    auto buffer = std::make_unique_for_overwrite<char[]>(kFileScanChunkSize);
-    std::optional<Utf16ToUtf8> utf16;
-    std::string converted;
     const std::uint64_t total = file->size();
+    // A small page needs no more than its own pages: many small pages are
+    // checked one after another, and a large block costs a mapping of its
+    // own each time.
+    constexpr std::uint64_t kPage = 4096;
+    const auto pieceSize = std::size_t(
+        std::clamp<std::uint64_t>((total + kPage - 1) / kPage * kPage, kPage, kFileScanChunkSize));
+    const Buffer buffer = makeBuffer(pieceSize);
+    std::optional<Utf16ToUtf8> utf16;
+    Buffer converted;
     std::uint64_t done = 0;
     while (done < total) {
         if (progress && !progress(done, total))
             return {FileScanResult::Stopped, 0};
-        const auto wanted = std::size_t(std::min<std::uint64_t>(kFileScanChunkSize, total - done));
+        const auto wanted = std::size_t(std::min<std::uint64_t>(pieceSize, total - done));
         const long long count = file->read(buffer.get(), wanted);
         if (count < 0)
             return {FileScanResult::ReadError, errno};
@@ -191,15 +219,13 @@ FileScanStatus scanFile(
             // regular file gives its first bytes whole.
             if (const auto order = Utf16ToUtf8::orderFromMark(piece)) {
                 utf16.emplace(*order);
+                converted = makeBuffer(Utf16ToUtf8::maxOutput(pieceSize));
                 piece.remove_prefix(Utf16ToUtf8::kMarkSize);
             }
         }
         done += std::uint64_t(count);
-        if (utf16) {
-            converted.clear();
-            utf16->convert(piece, converted);
-            piece = converted;
-        }
+        if (utf16)
+            piece = std::string_view(converted.get(), utf16->convert(piece, converted.get()));
         if (scanner.feed(piece))
             break;
     }

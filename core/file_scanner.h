@@ -11,8 +11,8 @@
 
 // The file is read in pieces of this size and only the tag is kept, so a
 // file of gigabytes without a line break costs no more memory than a short
-// one.
-inline constexpr std::size_t kFileScanChunkSize = 64 * 1024;
+// one. Each piece is searched while it is still in the processor's cache.
+inline constexpr std::size_t kFileScanChunkSize = 256 * 1024;
 
 // A real <BODY> tag is a few hundred characters; a "tag" longer than this is
 // a "<BODY" that is never closed, and it counts as no tag.

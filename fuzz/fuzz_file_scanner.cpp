@@ -7,13 +7,17 @@
 // byte may ask for the input as UTF-16 with a byte-order mark (each byte one
 // code unit, in either order), which must give what the UTF-8 form of those
 // characters gives. The piece scanner is also fed the input cut at places the
-// input chooses.
+// input chooses. Every way of searching for a tag start, and every way of
+// copying runs of ASCII out of UTF-16, must give what the plain one gives.
 
 #include "core/body_tag_scanner.h"
 #include "core/file_scanner.h"
+#include "core/tag_start_search.h"
+#include "core/utf16_text.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/reference_scan.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -61,6 +65,43 @@ void checkTag(const std::string &tag)
         FUZZ_CHECK(!(c >= 'a' && c <= 'z'));
 }
 
+// From every start in the first bytes, and then from each candidate on.
+void checkSearchWays(std::string_view text)
+{
+    const char *begin = text.data();
+    const char *end = begin + text.size();
+    const auto ways = tagsearch::ways();
+    for (std::size_t from = 0; from < std::min<std::size_t>(text.size(), 8); ++from) {
+        for (const char *at = begin + from; at < end;) {
+            const char *expected = ways.front().find(at, end);
+            for (const tagsearch::Way &way : ways.subspan(1))
+                FUZZ_CHECK(way.find(at, end) == expected);
+            if (!expected)
+                break;
+            at = expected + 1;
+        }
+    }
+}
+
+// The input read as UTF-16 in both orders, cut where the control byte says.
+void checkUtf16Ways(std::string_view bytes, std::uint8_t control)
+{
+    const std::size_t cut = bytes.empty() ? 0 : control % (bytes.size() + 1);
+    for (const auto order : {Utf16ToUtf8::Order::LittleEndian, Utf16ToUtf8::Order::BigEndian}) {
+        std::string expected;
+        for (const Utf16ToUtf8::Way &way : Utf16ToUtf8::ways()) {
+            Utf16ToUtf8 converter(order, way.run);
+            std::string out;
+            converter.convert(bytes.substr(0, cut), out);
+            converter.convert(bytes.substr(cut), out);
+            if (&way == &Utf16ToUtf8::ways().front())
+                expected = out;
+            else
+                FUZZ_CHECK(out == expected);
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -91,13 +132,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
         expectedResult = referenceBodyTag(utf8, expected);
     } else {
+        // The reference reads a run of the filler shortened to its last
+        // bytes, which gives the same answer: no filler byte but the last
+        // '<' can belong to a tag, and a CR only matters right before the
+        // input's first LF. The long run costs time in every run.
+        std::string shortened;
         if (control & 0x80) {
             static constexpr char kFillers[] = {'x', '\n', '\r', '<'};
             const std::size_t shift = control & 0x1F;
-            bytes.assign(kFileScanChunkSize - shift, kFillers[(control >> 5) & 3]);
+            const char filler = kFillers[(control >> 5) & 3];
+            bytes.assign(kFileScanChunkSize - shift, filler);
+            shortened.assign(16, filler);
         }
         bytes += input;
-        expectedResult = referenceBodyTag(bytes, expected);
+        shortened += input;
+        expectedResult = referenceBodyTag(shortened, expected);
     }
 
     // A plain input that itself opens with a byte-order mark is read as
@@ -131,5 +180,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(scanner.done() == pieceResult);
     if (pieceResult)
         FUZZ_CHECK(scanner.tag() == pieceExpected);
+
+    checkSearchWays(input);
+    // The input bytes as they are, and each byte as one code unit (little
+    // endian), which gives the long runs of ASCII that are copied in blocks.
+    checkUtf16Ways(input, control);
+    std::string units;
+    for (const char c : input) {
+        units += c;
+        units += '\0';
+    }
+    checkUtf16Ways(units, control);
     return 0;
 }

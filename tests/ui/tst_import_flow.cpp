@@ -3,6 +3,7 @@
 // tag..." button with the web-safe question and the real import dialog,
 // dropped files and the file named on the command line.
 #include "app/settings_store.h"
+#include "core/file_scanner.h"
 #include "res/resource.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/temp_store.h"
@@ -686,7 +687,8 @@ void TestImportFlow::slowFileShowsProgress()
     QFETCH(bool, cancel);
     Picker p(false);
     const QString path = file(QStringLiteral("slow.html"),
-        QByteArray(2 << 20, 'x') + "\n" + kTag.toUtf8() + "\n"); // 33 pieces
+        QByteArray(qsizetype(32 * kFileScanChunkSize), 'x') + "\n" + kTag.toUtf8()
+            + "\n"); // 33 pieces
     FileImportRunner::setPieceDelayForTesting(std::chrono::milliseconds(50));
     const auto fast = qScopeGuard(
         [] { FileImportRunner::setPieceDelayForTesting(std::chrono::milliseconds(0)); });

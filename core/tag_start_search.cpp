@@ -1,0 +1,278 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/tag_start_search.h"
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define SWATCHLING_SEARCH_SSE2 1
+// GCC and Clang compile single functions for AVX2 and AVX-512, which run
+// only where the processor says it has them; the rest of the program stays
+// at SSE2.
+#if (defined(__GNUC__) || defined(__clang__)) && !defined(_MSC_VER)                                \
+    && (defined(__x86_64__) || defined(__i386__))
+#include <immintrin.h>
+#define SWATCHLING_SEARCH_AVX2 1
+#endif
+#endif
+
+namespace tagsearch {
+
+namespace {
+
+// Setting bit 5 maps a capital to its small letter and turns no other byte
+// into b or o.
+bool isLetter(char c, char small) noexcept
+{
+    return (static_cast<unsigned char>(c) | 0x20) == small;
+}
+
+// Every '<' in turn, each checked for the B and O after it.
+const char *findPlain(const char *from, const char *end) noexcept
+{
+    while (from < end) {
+        const auto *open
+            = static_cast<const char *>(std::memchr(from, '<', std::size_t(end - from)));
+        if (!open)
+            return nullptr;
+        if (open + 1 == end
+            || (isLetter(open[1], 'b') && (open + 2 == end || isLetter(open[2], 'o'))))
+            return open;
+        from = open + 1;
+    }
+    return nullptr;
+}
+
+// Eight bytes at a time in a 64-bit word, for processors without a vector
+// path here.
+constexpr std::uint64_t kEveryByte = 0x0101010101010101u;
+constexpr std::uint64_t kLowSeven = 0x7F7F7F7F7F7F7F7Fu;
+
+std::uint64_t loadWord(const char *at) noexcept
+{
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+// The top bit of each byte that is zero, and no other bit: no carry crosses
+// from one byte into the next.
+std::uint64_t zeroBytes(std::uint64_t word) noexcept
+{
+    return ~(((word & kLowSeven) + kLowSeven) | word | kLowSeven);
+}
+
+const char *findWords(const char *from, const char *end) noexcept
+{
+    while (end - from >= 10) {
+        const std::uint64_t at0 = loadWord(from);
+        const std::uint64_t at1 = loadWord(from + 1) | kEveryByte * 0x20;
+        const std::uint64_t at2 = loadWord(from + 2) | kEveryByte * 0x20;
+        const std::uint64_t hits = zeroBytes(at0 ^ kEveryByte * '<')
+            & zeroBytes(at1 ^ kEveryByte * 'b') & zeroBytes(at2 ^ kEveryByte * 'o');
+        if (hits != 0) {
+            const int bit = std::endian::native == std::endian::little ? std::countr_zero(hits)
+                                                                       : std::countl_zero(hits);
+            return from + bit / 8;
+        }
+        from += 8;
+    }
+    return findPlain(from, end);
+}
+
+#ifdef SWATCHLING_SEARCH_SSE2
+
+const char *findSse2(const char *from, const char *end) noexcept
+{
+    const __m128i open = _mm_set1_epi8('<');
+    const __m128i b = _mm_set1_epi8('b');
+    const __m128i o = _mm_set1_epi8('o');
+    const __m128i lower = _mm_set1_epi8(0x20);
+    const auto triples = [&](const char *at) {
+        const __m128i at0 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
+        const __m128i at1 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at + 1));
+        const __m128i at2 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at + 2));
+        return _mm_and_si128(_mm_cmpeq_epi8(at0, open),
+            _mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(at1, lower), b),
+                _mm_cmpeq_epi8(_mm_or_si128(at2, lower), o)));
+    };
+    const auto bits = [](__m128i m) { return std::uint64_t(unsigned(_mm_movemask_epi8(m))); };
+    while (end - from >= 66) {
+        const __m128i m0 = triples(from);
+        const __m128i m1 = triples(from + 16);
+        const __m128i m2 = triples(from + 32);
+        const __m128i m3 = triples(from + 48);
+        if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(m0, m1), _mm_or_si128(m2, m3))) != 0) {
+            const std::uint64_t mask = bits(m0) | bits(m1) << 16 | bits(m2) << 32 | bits(m3) << 48;
+            return from + std::countr_zero(mask);
+        }
+        from += 64;
+    }
+    while (end - from >= 18) {
+        const std::uint64_t mask = bits(triples(from));
+        if (mask != 0)
+            return from + std::countr_zero(mask);
+        from += 16;
+    }
+    return findPlain(from, end);
+}
+
+#endif
+
+#ifdef SWATCHLING_SEARCH_AVX2
+
+#define SWATCHLING_AVX2 __attribute__((target("avx2")))
+
+SWATCHLING_AVX2 std::uint64_t bitsAvx2(__m256i m) noexcept
+{
+    return std::uint64_t(unsigned(_mm256_movemask_epi8(m)));
+}
+
+// '<' with O two bytes on, a first sift that passes every "<BO" and few
+// other places (<font>, <code>, <col>), with two loads instead of three.
+SWATCHLING_AVX2 __m256i roughAvx2(const char *at) noexcept
+{
+    const __m256i at0 = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(at));
+    const __m256i at2 = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(at + 2));
+    return _mm256_and_si256(_mm256_cmpeq_epi8(at0, _mm256_set1_epi8('<')),
+        _mm256_cmpeq_epi8(_mm256_or_si256(at2, _mm256_set1_epi8(0x20)), _mm256_set1_epi8('o')));
+}
+
+// What passed the first sift and has B after the '<'.
+SWATCHLING_AVX2 __m256i exactAvx2(const char *at, __m256i rough) noexcept
+{
+    const __m256i at1 = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(at + 1));
+    return _mm256_and_si256(rough,
+        _mm256_cmpeq_epi8(_mm256_or_si256(at1, _mm256_set1_epi8(0x20)), _mm256_set1_epi8('b')));
+}
+
+SWATCHLING_AVX2 const char *findAvx2(const char *from, const char *end) noexcept
+{
+    while (end - from >= 130) {
+        __m256i m0 = roughAvx2(from);
+        __m256i m1 = roughAvx2(from + 32);
+        __m256i m2 = roughAvx2(from + 64);
+        __m256i m3 = roughAvx2(from + 96);
+        __m256i any = _mm256_or_si256(_mm256_or_si256(m0, m1), _mm256_or_si256(m2, m3));
+        if (!_mm256_testz_si256(any, any)) {
+            m0 = exactAvx2(from, m0);
+            m1 = exactAvx2(from + 32, m1);
+            m2 = exactAvx2(from + 64, m2);
+            m3 = exactAvx2(from + 96, m3);
+            any = _mm256_or_si256(_mm256_or_si256(m0, m1), _mm256_or_si256(m2, m3));
+            if (!_mm256_testz_si256(any, any)) {
+                const std::uint64_t low = bitsAvx2(m0) | bitsAvx2(m1) << 32;
+                if (low != 0)
+                    return from + std::countr_zero(low);
+                return from + 64 + std::countr_zero(bitsAvx2(m2) | bitsAvx2(m3) << 32);
+            }
+        }
+        from += 128;
+    }
+    while (end - from >= 34) {
+        const std::uint64_t mask = bitsAvx2(exactAvx2(from, roughAvx2(from)));
+        if (mask != 0)
+            return from + std::countr_zero(mask);
+        from += 32;
+    }
+    return findPlain(from, end);
+}
+
+// Sixty-four positions a register, the tests combined in mask registers.
+// Where AVX-512 runs, AVX2 runs too: the last bytes are left to it.
+__attribute__((target("avx2,avx512f,avx512bw"))) const char *findAvx512(
+    const char *from, const char *end) noexcept
+{
+    const __m512i lower = _mm512_set1_epi8(0x20);
+    const auto rough = [&](const char *at) __attribute__((target("avx2,avx512f,avx512bw")))
+    {
+        const __mmask64 open
+            = _mm512_cmpeq_epi8_mask(_mm512_loadu_si512(at), _mm512_set1_epi8('<'));
+        return _mm512_mask_cmpeq_epi8_mask(
+            open, _mm512_or_si512(_mm512_loadu_si512(at + 2), lower), _mm512_set1_epi8('o'));
+    };
+    const auto exact
+        = [&](const char *at, __mmask64 passed) __attribute__((target("avx2,avx512f,avx512bw")))
+    {
+        return _mm512_mask_cmpeq_epi8_mask(
+            passed, _mm512_or_si512(_mm512_loadu_si512(at + 1), lower), _mm512_set1_epi8('b'));
+    };
+    while (end - from >= 130) {
+        __mmask64 first = rough(from);
+        __mmask64 second = rough(from + 64);
+        if ((first | second) != 0) {
+            first = exact(from, first);
+            if (first != 0)
+                return from + std::countr_zero(std::uint64_t(first));
+            second = exact(from + 64, second);
+            if (second != 0)
+                return from + 64 + std::countr_zero(std::uint64_t(second));
+        }
+        from += 128;
+    }
+    return findAvx2(from, end);
+}
+
+bool hasAvx512() noexcept
+{
+    return __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512f");
+}
+
+bool hasAvx2() noexcept
+{
+    return __builtin_cpu_supports("avx2");
+}
+
+#endif
+
+Finder fastest() noexcept
+{
+#ifdef SWATCHLING_SEARCH_AVX2
+    if (hasAvx512())
+        return findAvx512;
+    if (hasAvx2())
+        return findAvx2;
+#endif
+#ifdef SWATCHLING_SEARCH_SSE2
+    return findSse2;
+#else
+    return findWords;
+#endif
+}
+
+} // namespace
+
+const char *findCandidate(const char *from, const char *end) noexcept
+{
+    static const Finder best = fastest();
+    return best(from, end);
+}
+
+std::span<const Way> ways() noexcept
+{
+    struct List
+    {
+        Way ways[5];
+        std::size_t count = 0;
+    };
+    static const List list = [] {
+        List l;
+        l.ways[l.count++] = {"plain", findPlain};
+        l.ways[l.count++] = {"words", findWords};
+#ifdef SWATCHLING_SEARCH_SSE2
+        l.ways[l.count++] = {"sse2", findSse2};
+#endif
+#ifdef SWATCHLING_SEARCH_AVX2
+        if (hasAvx2())
+            l.ways[l.count++] = {"avx2", findAvx2};
+        if (hasAvx512())
+            l.ways[l.count++] = {"avx512", findAvx512};
+#endif
+        return l;
+    }();
+    return {list.ways, list.count};
+}
+
+} // namespace tagsearch
