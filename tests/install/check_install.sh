@@ -105,7 +105,7 @@ package)
     dpkg-deb --contents "${debs[0]}" | awk '$1 !~ /^d/ { print $NF }' \
         | sed "s|^\./usr/||" | compare "$(basename "${debs[0]}")"
     depends=$(dpkg-deb --field "${debs[0]}" Depends)
-    for dep in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-wayland fonts-liberation2 xdg-utils libc6 libstdc++6; do
+    for dep in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-wayland fonts-liberation2 xdg-utils qt6-translations-l10n libc6 libstdc++6; do
         grep -q "\b$dep\b" <<<"$depends" || fail "the package does not depend on $dep: $depends"
     done
     # One entry for each package, however many places asked for it.
