@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/page_check_command.h"
 
+#include "app/app_translations.h"
 #include "app/picker_app.h"
 #include "core/page_check_report.h"
 #include "ui/main/native_file_name.h"
@@ -183,6 +184,8 @@ int runPageCheck(int argc, char *argv[])
     // Translations and the system's locale need an application object; no
     // GUI one, which would want a display.
     QCoreApplication app(argc, argv);
+    AppTranslations translations;
+    translations.install();
 
     PageCheckRequest request;
     if (const auto error = parse(nativeArguments(argc, argv), request))
