@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,10 +31,19 @@ int mulDiv(int value, int numerator, int denominator)
 constexpr int kBaseX = 6;
 constexpr int kBaseY = 13;
 
-QWidget *makeControl(const ControlTemplate &c, QWidget *parent)
+// A template text in the user's language; texts that no translation names
+// (the font names, the channel values' stand-ins) come back as they are.
+QString templateText(const char *context, const char *text)
+{
+    if (!text)
+        return {};
+    return *text ? QCoreApplication::translate(context, text) : QString();
+}
+
+QWidget *makeControl(const ControlTemplate &c, const char *context, QWidget *parent)
 {
     namespace S = ControlStyle;
-    const QString text = c.text ? QString::fromUtf8(c.text) : QString();
+    const QString text = templateText(context, c.text);
     const bool tabStop = c.style & S::TabStop;
     QWidget *w = nullptr;
 
@@ -118,7 +128,7 @@ TemplateDialog::TemplateDialog(int templateId, QWidget *parent)
     , m_templateId(templateId)
 {
     const DialogTemplate &t = dialogTemplate(templateId);
-    setWindowTitle(QString::fromUtf8(t.caption));
+    setWindowTitle(templateText(t.context, t.caption));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setFont(dialogFont());
     const QRect client = mapDialogRect(QRect(0, 0, t.w, t.h));
@@ -135,7 +145,7 @@ void TemplateDialog::createControls(const DialogTemplate &t)
     QWidget *previous = nullptr;
     QLabel *caption = nullptr;
     for (const ControlTemplate &c : t.controls) {
-        QWidget *w = makeControl(c, this);
+        QWidget *w = makeControl(c, t.context, this);
         if (c.id != IDC_STATIC)
             m_items.insert(c.id, w);
         // An unnumbered text just before an edit box or a drop-down list is
