@@ -225,11 +225,11 @@ int runPageCheck(int argc, char *argv[])
     if (!request.json) {
         const int files = int(paths.size());
         const std::string summary
-            = FormatCheckSummary(countPhrase(QT_TRANSLATE_NOOP("PageCheck", "%n file(s)"), files,
+            = FormatCheckSummary(countPhrase(QT_TRANSLATE_N_NOOP("PageCheck", "%n file(s)"), files,
                                      EnglishFileCount(files)),
-                countPhrase(QT_TRANSLATE_NOOP("PageCheck", "%n fail(s)"), failing,
+                countPhrase(QT_TRANSLATE_N_NOOP("PageCheck", "%n fail(s)"), failing,
                     EnglishFailingCount(failing)),
-                countPhrase(QT_TRANSLATE_NOOP("PageCheck", "%n could not be checked"), unchecked,
+                countPhrase(QT_TRANSLATE_N_NOOP("PageCheck", "%n could not be checked"), unchecked,
                     EnglishUncheckedCount(unchecked)),
                 unchecked, texts);
         std::fputs((summary + '\n').c_str(), stdout);

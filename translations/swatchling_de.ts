@@ -6,27 +6,27 @@
     <message>
         <location filename="../res/dialog_templates.cpp" line="+58"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Swatchling version 1.3b</source>
-        <translation type="unfinished"></translation>
+        <translation>Swatchling Version 1.3b</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Web:</source>
-        <translation type="unfinished"></translation>
+        <translation>Web:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>E-mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail:</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>About Swatchling</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Swatchling</translation>
     </message>
 </context>
 <context>
@@ -34,67 +34,67 @@
     <message>
         <location line="-14"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose an import method</source>
-        <translation type="unfinished"></translation>
+        <translation>Art des Imports wählen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import the following &lt;BODY&gt; tag:</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgendes &lt;BODY&gt;-Tag importieren:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;&lt; Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Einfügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import settings from the following HTML file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen aus folgender HTML-Datei importieren:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen …</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Import a tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag importieren</translation>
     </message>
     <message>
         <location filename="../ui/dialogs/import_dlg.cpp" line="+31"/>
         <source>&lt;BODY&gt; tag to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu importierendes &lt;BODY&gt;-Tag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HTML file to import</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu importierende HTML-Datei</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>Please enter a tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie ein Tag ein</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Please enter a filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie einen Dateinamen ein</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Not so fast!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht so schnell!</translation>
     </message>
 </context>
 <context>
@@ -102,62 +102,62 @@
     <message>
         <location filename="../res/dialog_templates.cpp" line="-36"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Preview font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift der Vorschau</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Preview link style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil der Links</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstrichen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Fett</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursiv</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>General options</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeine Einstellungen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save colours on exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben beim Beenden speichern</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show and export tags in lowercase</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags in Kleinbuchstaben zeigen und exportieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Preview as seen with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau, wie gesehen mit:</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Swatchling Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Swatchling-Einstellungen</translation>
     </message>
 </context>
 <context>
@@ -165,184 +165,188 @@
     <message>
         <location line="-83"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HTML Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-Elemente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unvisited Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht besuchter Link</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Visited Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Besuchter Link</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Active Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiver Link</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colour Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbwerte</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../ui/main/picker_controls.h" line="+25"/>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../ui/main/picker_controls.h" line="+1"/>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../ui/main/picker_controls.h" line="+1"/>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Import a tag...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag importieren …</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose a colour...</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe wählen …</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HTML Text</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-Text</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Current Colour Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Farbwert</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+3"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Body Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Body-Tag</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Create Page...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite erstellen …</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../ui/main/picker_dlg.cpp" line="+84"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>(Right-click for
 information)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Rechtsklick für
+Informationen)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen …</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use only web-safe colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur websichere Farben verwenden</translation>
     </message>
     <message>
         <location filename="../ui/main/picker_dlg.cpp" line="+76"/>
         <source>%1, hexadecimal</source>
         <extracomment>A screen reader&apos;s name of a channel&apos;s hex box: &quot;Red, hexadecimal&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, hexadezimal</translation>
     </message>
     <message>
         <location line="+253"/>
         <source>Choose a colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe wählen</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Are you sure you want to convert all
 current colours to web-safe values?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen wirklich alle aktuellen Farben
+in websichere Werte umgewandelt werden?</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+121"/>
         <source>Confirm colour changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbänderungen bestätigen</translation>
     </message>
     <message>
         <location line="-34"/>
         <source>%1 (%2)</source>
         <extracomment>The preview&apos;s title with the simulated vision: &quot;Preview (protanopia)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Convert all imported colours to web-safe values?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle importierten Farben in websichere Werte umwandeln?</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>You cannot import from more than one file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es kann nur aus einer Datei importiert werden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>One at a time please!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte eine nach der anderen!</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>New file successfully created:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Datei erfolgreich erstellt:
+%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>There was an error creating the following file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Erstellen folgender Datei ist ein Fehler aufgetreten:
+%1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>File created</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei erstellt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error creating file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Erstellen der Datei</translation>
     </message>
 </context>
 <context>
@@ -350,22 +354,22 @@ current colours to web-safe values?</source>
     <message>
         <location filename="../ui/main/colour_commands.cpp" line="+30"/>
         <source>Change a channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbkanal ändern</translation>
     </message>
     <message>
         <location filename="../ui/main/colour_state.cpp" line="+71"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Use only web-safe colours</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur websichere Farben verwenden</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Use any colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Beliebige Farben verwenden</translation>
     </message>
 </context>
 <context>
@@ -373,7 +377,7 @@ current colours to web-safe values?</source>
     <message>
         <location filename="../ui/main/colour_swatch.cpp" line="+52"/>
         <source>Current colour #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Farbe #%1</translation>
     </message>
 </context>
 <context>
@@ -381,44 +385,45 @@ current colours to web-safe values?</source>
     <message>
         <location filename="../core/contrast.h" line="+42"/>
         <source>Contrast with the background: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast zum Hintergrund: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Contrast with the plain text: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast zum normalen Text: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Normal text: passes AAA (at least 7:1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Normaler Text: erfüllt AAA (mindestens 7:1)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Normal text: passes AA (at least 4.5:1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Normaler Text: erfüllt AA (mindestens 4,5:1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Normal text: fails (below 4.5:1)
 Large text: passes AA (at least 3:1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Normaler Text: nicht erfüllt (unter 4,5:1)
+Großer Text: erfüllt AA (mindestens 3:1)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Normal text: fails, also as large text (below 3:1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Normaler Text: nicht erfüllt, auch als großer Text (unter 3:1)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>(links told apart by colour alone need at least 3:1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Links, die sich nur durch die Farbe abheben, brauchen mindestens 3:1)</translation>
     </message>
     <message>
         <location filename="../ui/main/contrast_texts.cpp" line="+15"/>
         <source>%1:1</source>
         <extracomment>A contrast ratio: &quot;4.50:1&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1:1</translation>
     </message>
 </context>
 <context>
@@ -426,12 +431,12 @@ Large text: passes AA (at least 3:1)</source>
     <message>
         <location filename="../ui/main/file_import_runner.cpp" line="+84"/>
         <source>Importing tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag wird importiert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reading %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird gelesen …</translation>
     </message>
 </context>
 <context>
@@ -439,17 +444,17 @@ Large text: passes AA (at least 3:1)</source>
     <message>
         <location filename="../ui/common/platform_ui.cpp" line="+53"/>
         <source>HTML Files (*.html, *.htm)</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-Dateien (*.html, *.htm)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Text Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.txt)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*.*)</translation>
     </message>
 </context>
 <context>
@@ -458,86 +463,96 @@ Large text: passes AA (at least 3:1)</source>
         <location filename="../ui/hyperlink/link_opening.cpp" line="+25"/>
         <source>The operating system is out
 of memory or resources.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dem Betriebssystem fehlt es
+an Speicher oder Ressourcen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The specified file was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die angegebene Datei wurde nicht gefunden.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The specified path was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der angegebene Pfad wurde nicht gefunden.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The operating system denied
 access to the specified file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Betriebssystem hat den Zugriff
+auf die angegebene Datei verweigert.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>There was not enough memory to complete the operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diesen Vorgang war nicht genug Speicher frei.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The .EXE file is invalid
 (non-Win32 .EXE or error in .EXE image).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die .EXE-Datei ist ungültig
+(kein Win32-Programm oder Fehler im Programmabbild).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A sharing violation occurred. </source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Freigabeverletzung ist aufgetreten. </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The filename association is
 incomplete or invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zuordnung des Dateityps ist
+unvollständig oder ungültig.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The DDE transaction could not
 be completed because the request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die DDE-Transaktion konnte nicht abgeschlossen
+werden, weil die Anfrage zu lange dauerte.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The DDE transaction failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die DDE-Transaktion ist fehlgeschlagen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The DDE transaction could not
 be completed because other DDE transactions
 were being processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die DDE-Transaktion konnte nicht abgeschlossen
+werden, weil andere DDE-Transaktionen
+bearbeitet wurden.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>There is no application associated
 with the given filename extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der angegebenen Dateiendung ist
+kein Programm zugeordnet.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The specified dynamic-link library was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die angegebene DLL wurde nicht gefunden.</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>Unknown Error (%1) occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler (%1) aufgetreten.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Can&apos;t open link:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Link kann nicht geöffnet werden:
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -545,172 +560,181 @@ with the given filename extension.</source>
     <message>
         <location filename="../app/page_check_command.cpp" line="+56"/>
         <source>Try &apos;swatchling --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr dazu mit „swatchling --help“.</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht einen Wert</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>--level is AA or AAA, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--level ist AA oder AAA, nicht „%1“</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--vision is protanopia, deuteranopia, tritanopia, achromatopsia or normal, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--vision ist protanopia, deuteranopia, tritanopia, achromatopsia oder normal, nicht „%1“</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>--format is text or json, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--format ist text oder json, nicht „%1“</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>--check needs at least one file</source>
-        <translation type="unfinished"></translation>
+        <translation>--check braucht mindestens eine Datei</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+79"/>
         <source>%n file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%n Datei</numerusform>
+            <numerusform>%n Dateien</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
         <source>%n fail(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%n nicht erfüllt</numerusform>
+            <numerusform>%n nicht erfüllt</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
         <source>%n could not be checked</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%n nicht prüfbar</numerusform>
+            <numerusform>%n nicht prüfbar</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+8"/>
         <source>cannot write the results</source>
-        <translation type="unfinished"></translation>
+        <translation>die Ergebnisse können nicht geschrieben werden</translation>
     </message>
     <message>
         <location filename="../core/page_check_report.h" line="+26"/>
         <source>%1: %2 %3 on %4 %5: %6, passes %7 (needs %8)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %3 auf %4 %5: %6, erfüllt %7 (nötig: %8)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1: %2 %3 on %4 %5: %6, fails %7 (needs %8)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %3 auf %4 %5: %6, erfüllt %7 nicht (nötig: %8)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1: %2 %3 against %4 %5: %6, passes (needs %8)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %3 gegen %4 %5: %6, erfüllt (nötig: %8)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1: %2 %3 against %4 %5: %6, fails (needs %8)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %3 gegen %4 %5: %6, nicht erfüllt (nötig: %8)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: %2 %3 on %4 %5, seen with %9 as %10 on %11: %6, passes %7 (needs %8)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %3 auf %4 %5, bei %9 gesehen als %10 auf %11: %6, erfüllt %7 (nötig: %8)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1: %2 %3 on %4 %5, seen with %9 as %10 on %11: %6, fails %7 (needs %8)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %3 auf %4 %5, bei %9 gesehen als %10 auf %11: %6, erfüllt %7 nicht (nötig: %8)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1: %2 %3 against %4 %5, seen with %9 as %10 against %11: %6, passes (needs %8)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %3 gegen %4 %5, bei %9 gesehen als %10 gegen %11: %6, erfüllt (nötig: %8)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1: %2 %3 against %4 %5, seen with %9 as %10 against %11: %6, fails (needs %8)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %3 gegen %4 %5, bei %9 gesehen als %10 gegen %11: %6, nicht erfüllt (nötig: %8)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>protanopia</source>
-        <translation type="unfinished"></translation>
+        <translation>Protanopie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>deuteranopia</source>
-        <translation type="unfinished"></translation>
+        <translation>Deuteranopie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>tritanopia</source>
-        <translation type="unfinished"></translation>
+        <translation>Tritanopie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>achromatopsia</source>
-        <translation type="unfinished"></translation>
+        <translation>Achromatopsie</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1: no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Datei nicht vorhanden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ist ein Ordner</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ist keine normale Datei</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: cannot be opened: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: holds no &lt;BODY&gt; tag</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: enthält kein &lt;BODY&gt;-Tag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: its &lt;BODY&gt; tag is not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: das &lt;BODY&gt;-Tag ist nicht geschlossen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1: its &lt;BODY&gt; tag is not closed within 1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: das &lt;BODY&gt;-Tag ist innerhalb von 1 MiB nicht geschlossen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: its &lt;BODY&gt; tag has no colour attribute that can be read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: das &lt;BODY&gt;-Tag hat kein lesbares Farbattribut</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
 </context>
 <context>
@@ -719,7 +743,8 @@ with the given filename extension.</source>
         <location filename="../ui/main/page_file_writer.cpp" line="+567"/>
         <source>A copy of the earlier page was left at:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Kopie der früheren Seite liegt unter:
+%1</translation>
     </message>
 </context>
 <context>
@@ -727,77 +752,77 @@ with the given filename extension.</source>
     <message>
         <location filename="../res/string_table.cpp" line="+16"/>
         <source>The &lt;BODY&gt; tag BGCOLOR attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Attribut BGCOLOR des &lt;BODY&gt;-Tags</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The &lt;BODY&gt; tag TEXT attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Attribut TEXT des &lt;BODY&gt;-Tags</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The &lt;BODY&gt; tag LINK attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Attribut LINK des &lt;BODY&gt;-Tags</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The &lt;BODY&gt; tag VLINK attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Attribut VLINK des &lt;BODY&gt;-Tags</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The &lt;BODY&gt; tag ALINK attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Attribut ALINK des &lt;BODY&gt;-Tags</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy this single colour value to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur diesen Farbwert in die Zwischenablage kopieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy the entire &lt;BODY&gt; tag to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ganze &lt;BODY&gt;-Tag in die Zwischenablage kopieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Create a blank HTML document containing this &lt;BODY&gt; tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein leeres HTML-Dokument mit diesem &lt;BODY&gt;-Tag erstellen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Keep your colour values between sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Farbwerte bis zum nächsten Start behalten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose a colour from a palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Farbe aus einer Palette wählen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose a font for use in the preview panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Schrift für die Vorschau wählen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose the font style used for previewing links</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Schriftstil der Links in der Vorschau wählen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Import a &lt;BODY&gt; tag from the clipboard or an HTML file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein &lt;BODY&gt;-Tag aus der Zwischenablage oder einer HTML-Datei importieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Only use colours guaranteed to work with 256-colour displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Farben verwenden, die sicher auch auf Bildschirmen mit 256 Farben funktionieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Speaks for itself, this one. :¬)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erklärt sich von selbst. :¬)</translation>
     </message>
 </context>
 <context>
@@ -805,7 +830,7 @@ with the given filename extension.</source>
     <message>
         <location filename="../ui/main/tag_box_menu.cpp" line="+28"/>
         <source>Copy as CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>Als CSS kopieren</translation>
     </message>
 </context>
 <context>
@@ -813,7 +838,7 @@ with the given filename extension.</source>
     <message>
         <location filename="../ui/dialogs/tag_edit.cpp" line="+47"/>
         <source>Not pasted: the text has %1 characters, and a tag can have at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht eingefügt: Der Text hat %1 Zeichen, ein Tag darf höchstens %2 haben.</translation>
     </message>
 </context>
 <context>
@@ -822,38 +847,44 @@ with the given filename extension.</source>
         <location filename="../ui/main/tag_import.cpp" line="+55"/>
         <source>The file %1
 could not be opened or does not contain a valid &lt;BODY&gt; tag.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1
+konnte nicht geöffnet werden oder enthält kein gültiges &lt;BODY&gt;-Tag.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+17"/>
         <source>Error importing tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Importieren</translation>
     </message>
     <message>
         <location line="-6"/>
         <source>The &lt;BODY&gt; tag you supplied was not valid
 or did not contain any colour attributes.
 No values have been imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das angegebene &lt;BODY&gt;-Tag war ungültig
+oder enthielt keine Farbattribute.
+Es wurden keine Werte importiert.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The &lt;BODY&gt; tag in the file you specified was not valid
 or did not contain any colour attributes.
 No values have been imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das &lt;BODY&gt;-Tag in der angegebenen Datei war ungültig
+oder enthielt keine Farbattribute.
+Es wurden keine Werte importiert.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The &lt;BODY&gt; tag has been successfully imported.
 Any missing attributes have been set to default values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das &lt;BODY&gt;-Tag wurde erfolgreich importiert.
+Fehlende Attribute haben ihre Standardwerte erhalten.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tag imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag importiert</translation>
     </message>
 </context>
 <context>
@@ -861,22 +892,22 @@ Any missing attributes have been set to default values.</source>
     <message>
         <location filename="../core/vision.cpp" line="+50"/>
         <source>protanopia</source>
-        <translation type="unfinished"></translation>
+        <translation>Protanopie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>deuteranopia</source>
-        <translation type="unfinished"></translation>
+        <translation>Deuteranopie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>tritanopia</source>
-        <translation type="unfinished"></translation>
+        <translation>Tritanopie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>achromatopsia</source>
-        <translation type="unfinished"></translation>
+        <translation>Achromatopsie</translation>
     </message>
 </context>
 </TS>

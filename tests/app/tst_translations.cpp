@@ -4,13 +4,21 @@
 // LANGUAGE); EXPECTED_LANGUAGE says which catalogue that environment must
 // choose, empty for English.
 #include "app/app_translations.h"
+#include "app/picker_app.h"
+#include "res/resource.h"
+#include "ui/main/picker_dlg.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QXmlStreamReader>
 
 namespace {
@@ -18,6 +26,32 @@ namespace {
 QString expectedLanguage()
 {
     return qEnvironmentVariable("EXPECTED_LANGUAGE");
+}
+
+// What a user of each language sees: the main window's "Exit" and the
+// checker's line for a missing file.
+struct Expected
+{
+    const char *language;
+    const char *exitButton;
+    const char *noSuchFile;
+};
+const Expected kExpected[] = {
+    {"", "Exit", "missing.html: no such file"},
+    {"de", "Beenden", "missing.html: Datei nicht vorhanden"},
+    {"fr", "Quitter", "missing.html\u00a0: fichier introuvable"},
+    {"es", "Salir", "missing.html: no existe el archivo"},
+    {"it", "Esci", "missing.html: file inesistente"},
+    {"pt_BR", "Sair", "missing.html: arquivo inexistente"},
+};
+
+const Expected &expected()
+{
+    for (const Expected &e : kExpected) {
+        if (expectedLanguage() == QLatin1String(e.language))
+            return e;
+    }
+    qFatal("no expectations for EXPECTED_LANGUAGE=%s", qPrintable(expectedLanguage()));
 }
 
 // %1 ... %99 and %n, %Ln, each as often as it appears.
@@ -94,6 +128,8 @@ class TestTranslations : public QObject
 private slots:
     void shippedLanguages();
     void startUpChoice();
+    void mainWindowInTheLanguage();
+    void pageCheckInTheLanguage();
     void catalogueComplete_data();
     void catalogueComplete();
     void translatorsLeaveWithTheObject();
@@ -123,6 +159,42 @@ void TestTranslations::startUpChoice()
         QVERIFY(translations.hasQtCatalogue());
         QVERIFY2(qtCancel != cancel, qPrintable(qtCancel));
     }
+}
+
+// The real start-up: the window that InitInstance shows speaks the
+// desktop's language.
+void TestTranslations::mainWindowInTheLanguage()
+{
+    QString exitText;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto *dlg = qobject_cast<CPickerDlg *>(QApplication::activeModalWidget());
+        if (!dlg)
+            return;
+        closer.stop();
+        exitText = dlg->dlgItem<QPushButton>(IDOK)->text();
+        dlg->reject();
+    });
+    closer.start();
+    QCOMPARE(CPickerApp().InitInstance({QByteArrayLiteral("swatchling")}), 0);
+    QCOMPARE(exitText, QString::fromUtf8(expected().exitButton));
+    // The window's translators left with it.
+    QCOMPARE(QCoreApplication::translate("CPickerDlg", "Exit"), QStringLiteral("Exit"));
+}
+
+// swatchling --check, which has no window, speaks it too.
+void TestTranslations::pageCheckInTheLanguage()
+{
+    QTemporaryDir dir;
+    QProcess program;
+    program.setWorkingDirectory(dir.path());
+    program.start(QStringLiteral(SWATCHLING_PROGRAM),
+        {QStringLiteral("--check"), QStringLiteral("missing.html")});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 2);
+    const QString error = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(error.contains(QString::fromUtf8(expected().noSuchFile)), qPrintable(error));
 }
 
 void TestTranslations::catalogueComplete_data()
@@ -174,5 +246,5 @@ void TestTranslations::translatorsLeaveWithTheObject()
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
 }
 
-QTEST_GUILESS_MAIN(TestTranslations)
+QTEST_MAIN(TestTranslations)
 #include "tst_translations.moc"
