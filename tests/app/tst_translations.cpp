@@ -135,9 +135,24 @@ private slots:
     void translatorsLeaveWithTheObject();
 };
 
+// The languages of the catalogues in translations/, each built into the
+// program; the five of this release at least.
+QStringList sourceLanguages()
+{
+    QStringList languages;
+    const QStringList files
+        = QDir(QStringLiteral(SWATCHLING_TRANSLATIONS))
+              .entryList({QStringLiteral("swatchling_*.ts")}, QDir::Files, QDir::Name);
+    for (const QString &file : files)
+        languages.append(file.mid(qsizetype(sizeof("swatchling_") - 1)).chopped(3));
+    return languages;
+}
+
 void TestTranslations::shippedLanguages()
 {
-    QCOMPARE(AppTranslations::shippedLanguages(), QStringList({"de", "es", "fr", "it", "pt_BR"}));
+    QCOMPARE(AppTranslations::shippedLanguages(), sourceLanguages());
+    for (const char *language : {"de", "es", "fr", "it", "pt_BR"})
+        QVERIFY(sourceLanguages().contains(QLatin1String(language)));
 }
 
 // What the desktop's environment chooses, with Qt's catalogue beside it.
@@ -201,10 +216,10 @@ void TestTranslations::catalogueComplete_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("language");
-    for (const char *language : {"de", "fr", "es", "it", "pt_BR"}) {
-        QTest::newRow(language) << QStringLiteral(SWATCHLING_TRANSLATIONS "/swatchling_%1.ts")
-                                       .arg(QLatin1String(language))
-                                << QString::fromLatin1(language);
+    for (const QString &language : sourceLanguages()) {
+        QTest::newRow(qPrintable(language))
+            << QStringLiteral(SWATCHLING_TRANSLATIONS "/swatchling_%1.ts").arg(language)
+            << language;
     }
 }
 
