@@ -2,6 +2,7 @@
 #include "app/app_translations.h"
 
 #include "core/catalogue_choice.h"
+#include "res/template_adjustments.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,6 +34,8 @@ AppTranslations::~AppTranslations()
         QCoreApplication::removeTranslator(&m_program);
     if (m_qtInstalled)
         QCoreApplication::removeTranslator(&m_qt);
+    if (!m_language.isEmpty())
+        setTemplateLanguage({});
 }
 
 QString AppTranslations::catalogueFolder()
@@ -68,6 +71,8 @@ void AppTranslations::install(const QStringList &languages)
         return;
     m_language = QString::fromStdString(chosen);
     m_programInstalled = QCoreApplication::installTranslator(&m_program);
+    // The windows are laid out for the language they speak.
+    setTemplateLanguage(chosen);
 
     // Qt's catalogue in the same language, or the language without its
     // region (pt_BR, then pt); none at all leaves Qt's dialogs English.

@@ -137,7 +137,7 @@
     <message>
         <location line="+1"/>
         <source>General options</source>
-        <translation>Allgemeine Einstellungen</translation>
+        <translation>Allgemeine Optionen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -157,7 +157,7 @@
     <message>
         <location line="+22"/>
         <source>Swatchling Options</source>
-        <translation>Swatchling-Einstellungen</translation>
+        <translation>Swatchling-Optionen</translation>
     </message>
 </context>
 <context>
@@ -185,7 +185,7 @@
     <message>
         <location line="+1"/>
         <source>Unvisited Link</source>
-        <translation>Nicht besuchter Link</translation>
+        <translation>Unbesuchter Link</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -266,13 +266,13 @@
         <location line="+1"/>
         <source>(Right-click for
 information)</source>
-        <translation>(Rechtsklick für
+        <translation>(Rechtsklick:
 Informationen)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Options...</source>
-        <translation>Einstellungen …</translation>
+        <translation>Optionen …</translation>
     </message>
     <message>
         <location line="+1"/>

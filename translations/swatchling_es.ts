@@ -185,7 +185,7 @@
     <message>
         <location line="+1"/>
         <source>Unvisited Link</source>
-        <translation>Enlace no visitado</translation>
+        <translation>Enlace sin visitar</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -266,8 +266,8 @@
         <location line="+1"/>
         <source>(Right-click for
 information)</source>
-        <translation>(Clic derecho para
-más información)</translation>
+        <translation>(Clic derecho:
+información)</translation>
     </message>
     <message>
         <location line="+1"/>

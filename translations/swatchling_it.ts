@@ -266,7 +266,7 @@
         <location line="+1"/>
         <source>(Right-click for
 information)</source>
-        <translation>(Clic destro per
+        <translation>(Clic destro:
 informazioni)</translation>
     </message>
     <message>

@@ -266,7 +266,7 @@
         <location line="+1"/>
         <source>(Right-click for
 information)</source>
-        <translation>(Clique direito para
+        <translation>(Clique direito:
 informações)</translation>
     </message>
     <message>

@@ -3,6 +3,7 @@
 
 #include "res/dialog_templates.h"
 #include "res/resource.h"
+#include "res/template_adjustments.h"
 #include "ui/common/template_style.h"
 
 #include <QCheckBox>
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+
+#include <cstring>
 
 namespace {
 
@@ -40,7 +43,24 @@ QString templateText(const char *context, const char *text)
     return *text ? QCoreApplication::translate(context, text) : QString();
 }
 
-QWidget *makeControl(const ControlTemplate &c, const char *context, QWidget *parent)
+// The place of a control, or with controlId 0 the size of the dialog, in
+// dialog units for the language of the catalogue in use.
+QRect adjustedPlace(int templateId, int controlId, const char *text, QRect place)
+{
+    const std::string &language = templateLanguage();
+    if (language.empty())
+        return place;
+    for (const TemplateAdjustment &a : templateAdjustments()) {
+        if (a.templateId != templateId || a.controlId != controlId || language != a.language)
+            continue;
+        if (controlId == IDC_STATIC && (!text || !a.text || std::strcmp(text, a.text) != 0))
+            continue;
+        place.adjust(a.x, a.y, a.x + a.w, a.y + a.h);
+    }
+    return place;
+}
+
+QWidget *makeControl(const ControlTemplate &c, int templateId, const char *context, QWidget *parent)
 {
     namespace S = ControlStyle;
     const QString text = templateText(context, c.text);
@@ -114,7 +134,8 @@ QWidget *makeControl(const ControlTemplate &c, const char *context, QWidget *par
     if (c.kind != ControlKind::GroupBox && c.kind != ControlKind::Static
         && c.kind != ControlKind::Icon)
         w->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
-    w->setGeometry(TemplateDialog::mapDialogRect(QRect(c.x, c.y, c.w, c.h)));
+    w->setGeometry(TemplateDialog::mapDialogRect(
+        adjustedPlace(templateId, c.id, c.text, QRect(c.x, c.y, c.w, c.h))));
     w->setProperty("controlId", c.id);
     if (c.id != IDC_STATIC)
         w->setObjectName(QStringLiteral("control%1").arg(c.id));
@@ -131,7 +152,7 @@ TemplateDialog::TemplateDialog(int templateId, QWidget *parent)
     setWindowTitle(templateText(t.context, t.caption));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setFont(dialogFont());
-    const QRect client = mapDialogRect(QRect(0, 0, t.w, t.h));
+    const QRect client = mapDialogRect(adjustedPlace(t.id, 0, nullptr, QRect(0, 0, t.w, t.h)));
     setFixedSize(client.size());
     createControls(t);
 }
@@ -145,7 +166,7 @@ void TemplateDialog::createControls(const DialogTemplate &t)
     QWidget *previous = nullptr;
     QLabel *caption = nullptr;
     for (const ControlTemplate &c : t.controls) {
-        QWidget *w = makeControl(c, t.context, this);
+        QWidget *w = makeControl(c, t.id, t.context, this);
         if (c.id != IDC_STATIC)
             m_items.insert(c.id, w);
         // An unnumbered text just before an edit box or a drop-down list is
