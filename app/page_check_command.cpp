@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QList>
+#include <QLocale>
 #include <QString>
 
 #include <cstdio>
@@ -193,6 +194,17 @@ int runPageCheck(int argc, char *argv[])
 
     PageCheckTexts texts;
     texts.translateAll([](const std::string &text) { return translated(text.c_str()); });
+    // The figures in prose follow the locale ("2,07:1" in German); the JSON
+    // keeps its own.
+    const QLocale locale;
+    texts.formatRatio = [locale](double ratio) {
+        return local(
+            QCoreApplication::translate("Contrast", "%1:1").arg(locale.toString(ratio, 'f', 2)));
+    };
+    texts.formatNeededRatio = [locale](double ratio) {
+        return local(QCoreApplication::translate("Contrast", "%1:1")
+                         .arg(locale.toString(ratio, 'g', QLocale::FloatingPointShortest)));
+    };
 
     std::vector<std::filesystem::path> paths;
     paths.reserve(std::size_t(request.files.size()));

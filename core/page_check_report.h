@@ -63,6 +63,11 @@ struct PageCheckTexts
     std::string summary = CORE_TRANSLATE_NOOP("PageCheck", "%1, %2");
     std::string summaryWithUnchecked = CORE_TRANSLATE_NOOP("PageCheck", "%1, %2, %3");
 
+    // The ratios in the form of the user's locale ("2,07:1", "4,5:1"); when
+    // not given, FormatContrastRatio() and FormatNeededRatio().
+    std::function<std::string(double)> formatRatio;
+    std::function<std::string(double)> formatNeededRatio;
+
     // Puts every non-empty text above through translate.
     void translateAll(const std::function<std::string(const std::string &)> &translate);
 };

@@ -210,6 +210,22 @@ void TestTranslations::pageCheckInTheLanguage()
     QCOMPARE(program.exitCode(), 2);
     const QString error = QString::fromLocal8Bit(program.readAllStandardError());
     QVERIFY2(error.contains(QString::fromUtf8(expected().noSuchFile)), qPrintable(error));
+
+    // The figures of a check in the locale's form (EXPECTED_RATIOS: the
+    // ratio, then the ratio needed).
+    QFile page(dir.filePath(QStringLiteral("grey.html")));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write("<body text=#cccccc>");
+    page.close();
+    program.start(QStringLiteral(SWATCHLING_PROGRAM),
+        {QStringLiteral("--check"), QStringLiteral("grey.html")});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 1);
+    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    const QStringList ratios = qEnvironmentVariable("EXPECTED_RATIOS").split(u' ');
+    QCOMPARE(ratios.size(), 2);
+    for (const QString &ratio : ratios)
+        QVERIFY2(out.contains(ratio), qPrintable(out));
 }
 
 void TestTranslations::catalogueComplete_data()
