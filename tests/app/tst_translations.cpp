@@ -6,6 +6,7 @@
 #include "app/app_translations.h"
 #include "app/picker_app.h"
 #include "res/resource.h"
+#include "ui/main/contrast_texts.h"
 #include "ui/main/picker_dlg.h"
 
 #include <QApplication>
@@ -133,6 +134,7 @@ private slots:
     void catalogueComplete_data();
     void catalogueComplete();
     void translatorsLeaveWithTheObject();
+    void contrastTipsInGerman();
 };
 
 // The languages of the catalogues in translations/, each built into the
@@ -275,6 +277,23 @@ void TestTranslations::translatorsLeaveWithTheObject()
         QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != u"Cancel");
     }
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}
+
+// The preview's tips as a German user reads them, the ratio with a comma.
+void TestTranslations::contrastTipsInGerman()
+{
+    AppTranslations translations;
+    translations.install({QStringLiteral("de")});
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const std::string tip = FormatLinkContrastTip(
+        makeColour(0, 0, 0xFF), makeColour(0xFF, 0xFF, 0xFF), 0, translatedContrastTexts());
+    QLocale::setDefault(before);
+    QCOMPARE(QString::fromStdString(tip),
+        QStringLiteral("Kontrast zum Hintergrund: 8,59:1\n"
+                       "Normaler Text: erfüllt AAA (mindestens 7:1)\n"
+                       "Kontrast zum normalen Text: 2,44:1\n"
+                       "(Links, die sich nur durch die Farbe abheben, brauchen mindestens 3:1)"));
 }
 
 QTEST_MAIN(TestTranslations)
