@@ -420,6 +420,8 @@ Texto grande: cumple AA (al menos 3:1)</translation>
         <translation>(los enlaces que solo se distinguen por el color necesitan al menos 3:1)</translation>
     </message>
     <message>
+        <location filename="../app/page_check_command.cpp" line="+202"/>
+        <location line="+3"/>
         <location filename="../ui/main/contrast_texts.cpp" line="+15"/>
         <source>%1:1</source>
         <extracomment>A contrast ratio: &quot;4.50:1&quot;</extracomment>
@@ -558,7 +560,7 @@ a la extensión de archivo indicada.</translation>
 <context>
     <name>PageCheck</name>
     <message>
-        <location filename="../app/page_check_command.cpp" line="+56"/>
+        <location filename="../app/page_check_command.cpp" line="-148"/>
         <source>Try &apos;swatchling --help&apos;.</source>
         <translation>Pruebe «swatchling --help».</translation>
     </message>
@@ -593,7 +595,7 @@ a la extensión de archivo indicada.</translation>
         <translation>--check necesita al menos un archivo</translation>
     </message>
     <message numerus="yes">
-        <location line="+79"/>
+        <location line="+90"/>
         <source>%n file(s)</source>
         <translation>
             <numerusform>%n archivo</numerusform>

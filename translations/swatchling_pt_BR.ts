@@ -420,6 +420,8 @@ Texto grande: atende AA (pelo menos 3:1)</translation>
         <translation>(links diferenciados só pela cor precisam de pelo menos 3:1)</translation>
     </message>
     <message>
+        <location filename="../app/page_check_command.cpp" line="+202"/>
+        <location line="+3"/>
         <location filename="../ui/main/contrast_texts.cpp" line="+15"/>
         <source>%1:1</source>
         <extracomment>A contrast ratio: &quot;4.50:1&quot;</extracomment>
@@ -558,7 +560,7 @@ with the given filename extension.</source>
 <context>
     <name>PageCheck</name>
     <message>
-        <location filename="../app/page_check_command.cpp" line="+56"/>
+        <location filename="../app/page_check_command.cpp" line="-148"/>
         <source>Try &apos;swatchling --help&apos;.</source>
         <translation>Tente “swatchling --help”.</translation>
     </message>
@@ -593,7 +595,7 @@ with the given filename extension.</source>
         <translation>--check precisa de pelo menos um arquivo</translation>
     </message>
     <message numerus="yes">
-        <location line="+79"/>
+        <location line="+90"/>
         <source>%n file(s)</source>
         <translation>
             <numerusform>%n arquivo</numerusform>

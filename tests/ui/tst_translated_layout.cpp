@@ -30,35 +30,35 @@ enum class Window { Main, Import, Options, About };
 QStringList textsCutOff(const QWidget &window)
 {
     QStringList cut;
-    const auto check = [&cut](const QWidget *w, const QString &text, qreal room, qreal height,
-                           bool wraps) {
-        const QFontMetricsF metrics(w->font(), w);
-        qreal widest = 0;
-        qreal needed = 0;
-        if (wraps) {
-            // A label that breaks its lines needs each word within its width
-            // and all the lines within its height.
-            for (const QString &word : text.split(QRegularExpression(QStringLiteral("\\s+"))))
-                widest = std::max(widest, metrics.horizontalAdvance(word));
-            needed = metrics
-                         .boundingRect(QRectF(0, 0, room, 1e6), Qt::TextWordWrap | Qt::AlignLeft,
-                             text)
-                         .height();
-        } else {
-            const QStringList lines = text.split(QLatin1Char('\n'));
-            for (const QString &line : lines)
-                widest = std::max(widest, metrics.horizontalAdvance(line));
-            needed = lines.size() * metrics.height();
-        }
-        // Half a pixel is rounding, not a cut.
-        if (widest > room + 0.5 || needed > height + 0.5)
-            cut << QStringLiteral("\"%1\": %2 x %3 in %4 x %5")
-                       .arg(text)
-                       .arg(widest)
-                       .arg(needed)
-                       .arg(room)
-                       .arg(height);
-    };
+    const auto check
+        = [&cut](const QWidget *w, const QString &text, qreal room, qreal height, bool wraps) {
+              const QFontMetricsF metrics(w->font(), w);
+              qreal widest = 0;
+              qreal needed = 0;
+              if (wraps) {
+                  // A label that breaks its lines needs each word within its width
+                  // and all the lines within its height.
+                  for (const QString &word : text.split(QRegularExpression(QStringLiteral("\\s+"))))
+                      widest = std::max(widest, metrics.horizontalAdvance(word));
+                  needed = metrics
+                               .boundingRect(
+                                   QRectF(0, 0, room, 1e6), Qt::TextWordWrap | Qt::AlignLeft, text)
+                               .height();
+              } else {
+                  const QStringList lines = text.split(QLatin1Char('\n'));
+                  for (const QString &line : lines)
+                      widest = std::max(widest, metrics.horizontalAdvance(line));
+                  needed = lines.size() * metrics.height();
+              }
+              // Half a pixel is rounding, not a cut.
+              if (widest > room + 0.5 || needed > height + 0.5)
+                  cut << QStringLiteral("\"%1\": %2 x %3 in %4 x %5")
+                             .arg(text)
+                             .arg(widest)
+                             .arg(needed)
+                             .arg(room)
+                             .arg(height);
+          };
     for (const QLabel *label : window.findChildren<QLabel *>()) {
         if (!label->text().isEmpty() && label->isVisible())
             check(label, label->text(), label->contentsRect().width(),
