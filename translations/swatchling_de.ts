@@ -152,7 +152,7 @@
     <message>
         <location line="+1"/>
         <source>Preview as seen with:</source>
-        <translation>Vorschau, wie gesehen mit:</translation>
+        <translation>Vorschau, wie sie aussieht bei:</translation>
     </message>
     <message>
         <location line="+22"/>
