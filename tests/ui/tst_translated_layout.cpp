@@ -3,6 +3,7 @@
 // no two controls overlap. CTest runs it once more at 150 %.
 #include "app/app_translations.h"
 #include "tests/support/temp_store.h"
+#include "ui/common/platform_ui.h"
 #include "ui/dialogs/about_dlg.h"
 #include "ui/dialogs/import_dlg.h"
 #include "ui/dialogs/options_dlg.h"
@@ -13,10 +14,12 @@
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -147,6 +150,8 @@ private slots:
     void cleanup();
     void everyTextFits_data();
     void everyTextFits();
+    void messageBoxesFit_data();
+    void messageBoxesFit();
 };
 
 void TestTranslatedLayout::cleanup()
@@ -200,6 +205,56 @@ void TestTranslatedLayout::everyTextFits()
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     const QStringList overlapping = overlaps(*dlg);
     QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(QStringLiteral("; "))));
+}
+
+void TestTranslatedLayout::messageBoxesFit_data()
+{
+    QTest::addColumn<QString>("language");
+    QStringList languages = AppTranslations::shippedLanguages();
+    languages.prepend(QStringLiteral("en"));
+    for (const QString &language : std::as_const(languages))
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// The longest questions and messages through Qt's own message box, with its
+// buttons in the language (Qt's catalogue).
+void TestTranslatedLayout::messageBoxesFit()
+{
+    QFETCH(QString, language);
+    AppTranslations translations;
+    translations.install({language});
+
+    struct Message
+    {
+        const char *context, *text, *caption;
+        QMessageBox::StandardButtons buttons;
+    };
+    const Message messages[] = {
+        {"CPickerDlg", "Are you sure you want to convert all\ncurrent colours to web-safe values?",
+            "Confirm colour changes", QMessageBox::Yes | QMessageBox::No},
+        {"CPickerDlg", "Convert all imported colours to web-safe values?", "Confirm colour changes",
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel},
+        {"TagImport",
+            "The <BODY> tag in the file you specified was not valid\nor did not contain any "
+            "colour attributes.\nNo values have been imported.",
+            "Error importing tag", QMessageBox::Ok},
+    };
+    for (const Message &m : messages) {
+        QStringList problems;
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            seen = true;
+            problems = textsCutOff(*box);
+            box->done(QMessageBox::Ok);
+        });
+        PlatformUi::instance().messageBox(nullptr, QCoreApplication::translate(m.context, m.text),
+            QCoreApplication::translate(m.context, m.caption), QMessageBox::Question, m.buttons);
+        QVERIFY(seen);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+    }
 }
 
 QTEST_MAIN(TestTranslatedLayout)
