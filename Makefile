@@ -68,6 +68,7 @@ screenshot: build
 	@QT_SCALE_FACTOR=1.5 scripts/screenshot $(BUILD)/swatchling docs/screenshot-150.png
 	@scripts/screenshot $(BUILD)/tests/ui/swatchling_dark docs/screenshot-dark.png
 	@scripts/screenshot-menus $(BUILD)/swatchling docs
+	@scripts/screenshot-languages $(BUILD)/swatchling docs/languages
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

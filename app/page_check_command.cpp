@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/page_check_command.h"
 
+#include "app/app_translations.h"
 #include "app/picker_app.h"
 #include "core/page_check_report.h"
 #include "ui/main/native_file_name.h"
@@ -8,6 +9,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QList>
+#include <QLocale>
 #include <QString>
 
 #include <cstdio>
@@ -183,6 +185,8 @@ int runPageCheck(int argc, char *argv[])
     // Translations and the system's locale need an application object; no
     // GUI one, which would want a display.
     QCoreApplication app(argc, argv);
+    AppTranslations translations;
+    translations.install();
 
     PageCheckRequest request;
     if (const auto error = parse(nativeArguments(argc, argv), request))
@@ -190,6 +194,17 @@ int runPageCheck(int argc, char *argv[])
 
     PageCheckTexts texts;
     texts.translateAll([](const std::string &text) { return translated(text.c_str()); });
+    // The figures in prose follow the locale ("2,07:1" in German); the JSON
+    // keeps its own.
+    const QLocale locale;
+    texts.formatRatio = [locale](double ratio) {
+        return local(
+            QCoreApplication::translate("Contrast", "%1:1").arg(locale.toString(ratio, 'f', 2)));
+    };
+    texts.formatNeededRatio = [locale](double ratio) {
+        return local(QCoreApplication::translate("Contrast", "%1:1")
+                         .arg(locale.toString(ratio, 'g', QLocale::FloatingPointShortest)));
+    };
 
     std::vector<std::filesystem::path> paths;
     paths.reserve(std::size_t(request.files.size()));
@@ -222,11 +237,11 @@ int runPageCheck(int argc, char *argv[])
     if (!request.json) {
         const int files = int(paths.size());
         const std::string summary
-            = FormatCheckSummary(countPhrase(QT_TRANSLATE_NOOP("PageCheck", "%n file(s)"), files,
+            = FormatCheckSummary(countPhrase(QT_TRANSLATE_N_NOOP("PageCheck", "%n file(s)"), files,
                                      EnglishFileCount(files)),
-                countPhrase(QT_TRANSLATE_NOOP("PageCheck", "%n fail(s)"), failing,
+                countPhrase(QT_TRANSLATE_N_NOOP("PageCheck", "%n fail(s)"), failing,
                     EnglishFailingCount(failing)),
-                countPhrase(QT_TRANSLATE_NOOP("PageCheck", "%n could not be checked"), unchecked,
+                countPhrase(QT_TRANSLATE_N_NOOP("PageCheck", "%n could not be checked"), unchecked,
                     EnglishUncheckedCount(unchecked)),
                 unchecked, texts);
         std::fputs((summary + '\n').c_str(), stdout);

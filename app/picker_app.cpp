@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/picker_app.h"
 
+#include "app/app_translations.h"
 #include "app/settings_store.h"
 #include "res/resource.h"
 #include "res/string_table.h"
@@ -19,6 +20,11 @@ int CPickerApp::InitInstance(const QList<QByteArray> &arguments)
     // with "File too large" and is reported like a full disk.
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
+    // Before the first text is made: the desktop's language, with Qt's own
+    // catalogue for its dialogs and buttons.
+    AppTranslations translations;
+    translations.install();
+
     // The application title names the store: Marrowby Software/Swatchling.
     QCoreApplication::setOrganizationName(SettingsNames::kCompany);
     QCoreApplication::setApplicationName(loadString(AFX_IDS_APP_TITLE));

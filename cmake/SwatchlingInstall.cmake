@@ -71,11 +71,12 @@ set(CPACK_PACKAGE_DESCRIPTION
 # dpkg-shlibdeps adds the exact libraries the program links; the list below
 # adds what it cannot see: the Qt 6.4 the build needs, the platform plugins
 # that show the window on X11 and natively on Wayland, the metric-compatible
-# preview fonts and xdg-open for the About box's links. The two lists are
-# merged into one entry per package by SwatchlingDebDepends.cmake when cpack
-# runs.
+# preview fonts, xdg-open for the About box's links and Qt's own catalogues,
+# which put its dialogs and buttons into the program's languages. The two
+# lists are merged into one entry per package by SwatchlingDebDepends.cmake
+# when cpack runs.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), qt6-qpa-plugins, qt6-wayland, fonts-liberation2, xdg-utils")
+    "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), qt6-qpa-plugins, qt6-wayland, fonts-liberation2, xdg-utils, qt6-translations-l10n")
 set(CPACK_SWATCHLING_PROGRAM "${PROJECT_BINARY_DIR}/swatchling")
 set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/SwatchlingDebDepends.cmake")
 include(CPack)

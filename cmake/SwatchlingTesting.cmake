@@ -16,14 +16,16 @@ function(swatchling_add_gtest name)
 endfunction()
 
 # The environment and time limit of every Qt test run: the offscreen
-# platform, a home of its own under the build tree, the test data, and any
-# VAR=VALUE entries given after the test's name.
+# platform, a home of its own under the build tree, the test data, English
+# whatever the developer's desktop speaks, and any VAR=VALUE entries given
+# after the test's name, which come last and so win.
 function(_swatchling_set_qtest_properties name)
     set(home "${CMAKE_CURRENT_BINARY_DIR}/${name}.home")
     set(environment
         "QT_QPA_PLATFORM=offscreen" "HOME=${home}" "XDG_CONFIG_HOME=${home}/.config"
         "XDG_DATA_HOME=${home}/.local/share" "XDG_RUNTIME_DIR=${home}/run"
-        "SWATCHLING_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data" ${ARGN})
+        "SWATCHLING_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data"
+        "LANG=C.UTF-8" "LANGUAGE=" "LC_ALL=" "LC_MESSAGES=" ${ARGN})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 120)
 endfunction()
 

@@ -8,19 +8,34 @@
 
 namespace {
 
-std::string verdictLine(double ratio)
+std::string verdictLine(double ratio, const ContrastTexts &texts)
 {
     switch (ContrastLevelOf(ratio)) {
     case ContrastLevel::AAA:
-        return "Normal text: passes AAA (at least 7:1)";
+        return texts.passesAAA;
     case ContrastLevel::AA:
-        return "Normal text: passes AA (at least 4.5:1)";
+        return texts.passesAA;
     case ContrastLevel::AALargeText:
-        return "Normal text: fails (below 4.5:1)\nLarge text: passes AA (at least 3:1)";
+        return texts.largeTextOnly;
     case ContrastLevel::Fails:
         break;
     }
-    return "Normal text: fails, also as large text (below 3:1)";
+    return texts.fails;
+}
+
+// The template with its one %1 replaced.
+std::string withRatio(const std::string &text, const std::string &ratio)
+{
+    std::string out = text;
+    const std::size_t at = out.find("%1");
+    if (at != std::string::npos)
+        out.replace(at, 2, ratio);
+    return out;
+}
+
+std::string shownRatio(double ratio, const ContrastTexts &texts)
+{
+    return texts.formatRatio ? texts.formatRatio(ratio) : FormatContrastRatio(ratio);
 }
 
 // "8.59 to 1": a speech synthesiser reads "8.59:1" as a time of day.
@@ -86,18 +101,26 @@ std::string FormatContrastRatio(double ratio)
     return text;
 }
 
-std::string FormatLineContrastTip(COLORREF line, COLORREF background)
+void ContrastTexts::translateAll(const std::function<std::string(const std::string &)> &translate)
 {
-    const double ratio = ContrastRatio(line, background);
-    return "Contrast with the background: " + FormatContrastRatio(ratio) + '\n'
-        + verdictLine(ratio);
+    for (std::string *text :
+        {&withBackground, &withPlainText, &passesAAA, &passesAA, &largeTextOnly, &fails, &linkNote})
+        *text = translate(*text);
 }
 
-std::string FormatLinkContrastTip(COLORREF link, COLORREF background, COLORREF plainText)
+std::string FormatLineContrastTip(COLORREF line, COLORREF background, const ContrastTexts &texts)
 {
-    return FormatLineContrastTip(link, background)
-        + "\nContrast with the plain text: " + FormatContrastRatio(ContrastRatio(link, plainText))
-        + "\n(links told apart by colour alone need at least 3:1)";
+    const double ratio = ContrastRatio(line, background);
+    return withRatio(texts.withBackground, shownRatio(ratio, texts)) + '\n'
+        + verdictLine(ratio, texts);
+}
+
+std::string FormatLinkContrastTip(
+    COLORREF link, COLORREF background, COLORREF plainText, const ContrastTexts &texts)
+{
+    return FormatLineContrastTip(link, background, texts) + '\n'
+        + withRatio(texts.withPlainText, shownRatio(ContrastRatio(link, plainText), texts)) + '\n'
+        + texts.linkNote;
 }
 
 std::string FormatLineContrastSpeech(COLORREF line, COLORREF background)

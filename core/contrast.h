@@ -4,8 +4,10 @@
 // Contrast figures of the WCAG 2 definition, for the preview's tooltips.
 
 #include "core/colour.h"
+#include "core/core_translate.h"
 #include "core/srgb.h"
 
+#include <functional>
 #include <string>
 
 // Relative luminance, 0 (black) to 1 (white).
@@ -31,11 +33,38 @@ ContrastLevel ContrastLevelOf(double ratio);
 // "4.50:1"
 std::string FormatContrastRatio(double ratio);
 
+// The texts of the preview's tooltips, English by default; the program may
+// give them in the user's language, with %1 for the ratio, and the ratio in
+// the form of the user's locale ("4,50:1").
+struct ContrastTexts
+{
+    std::string withBackground
+        = CORE_TRANSLATE_NOOP("Contrast", "Contrast with the background: %1");
+    std::string withPlainText = CORE_TRANSLATE_NOOP("Contrast", "Contrast with the plain text: %1");
+    std::string passesAAA
+        = CORE_TRANSLATE_NOOP("Contrast", "Normal text: passes AAA (at least 7:1)");
+    std::string passesAA
+        = CORE_TRANSLATE_NOOP("Contrast", "Normal text: passes AA (at least 4.5:1)");
+    std::string largeTextOnly = CORE_TRANSLATE_NOOP(
+        "Contrast", "Normal text: fails (below 4.5:1)\nLarge text: passes AA (at least 3:1)");
+    std::string fails
+        = CORE_TRANSLATE_NOOP("Contrast", "Normal text: fails, also as large text (below 3:1)");
+    std::string linkNote
+        = CORE_TRANSLATE_NOOP("Contrast", "(links told apart by colour alone need at least 3:1)");
+    // "4.50:1" unless the program gives its own form.
+    std::function<std::string(double)> formatRatio;
+
+    // Puts every text above through translate.
+    void translateAll(const std::function<std::string(const std::string &)> &translate);
+};
+
 // The tooltip of a preview line: its contrast with the background and the
 // verdict for normal text; for a link line (plainText given) also its
 // contrast with the plain text.
-std::string FormatLineContrastTip(COLORREF line, COLORREF background);
-std::string FormatLinkContrastTip(COLORREF link, COLORREF background, COLORREF plainText);
+std::string FormatLineContrastTip(
+    COLORREF line, COLORREF background, const ContrastTexts &texts = ContrastTexts());
+std::string FormatLinkContrastTip(COLORREF link, COLORREF background, COLORREF plainText,
+    const ContrastTexts &texts = ContrastTexts());
 
 // The same figures as a speech synthesiser reads them well: "8.59 to 1
 // against the background, AAA" and for a link also "; 2.10 to 1 against the

@@ -175,9 +175,10 @@ std::string FormatCheckLine(std::string_view fileName, const ContrastCheck &chec
         hexColour(check.colour),
         elementName(check.against),
         hexColour(check.againstColour),
-        FormatContrastRatio(check.ratio),
+        texts.formatRatio ? texts.formatRatio(check.ratio) : FormatContrastRatio(check.ratio),
         std::string(CheckLevelName(options.level)),
-        FormatNeededRatio(check.needed),
+        texts.formatNeededRatio ? texts.formatNeededRatio(check.needed)
+                                : FormatNeededRatio(check.needed),
     };
     if (seen) {
         arguments.push_back(texts.visionNames[std::size_t(options.vision)]);

@@ -6,6 +6,7 @@
 // the program may give in the user's language; the JSON is always the same,
 // whatever the language.
 
+#include "core/core_translate.h"
 #include "core/page_check_files.h"
 
 #include <array>
@@ -13,11 +14,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-// Marks a text of the core for translation, Qt's QT_TRANSLATE_NOOP without
-// Qt: the program translates it in the context given (lupdate reads it with
-// -tr-function-alias QT_TRANSLATE_NOOP+=CORE_TRANSLATE_NOOP).
-#define CORE_TRANSLATE_NOOP(context, text) text
 
 // Templates with %1, %2, ... in their place, English by default.
 struct PageCheckTexts
@@ -66,6 +62,11 @@ struct PageCheckTexts
     // those that could not be checked, each a phrase of its own.
     std::string summary = CORE_TRANSLATE_NOOP("PageCheck", "%1, %2");
     std::string summaryWithUnchecked = CORE_TRANSLATE_NOOP("PageCheck", "%1, %2, %3");
+
+    // The ratios in the form of the user's locale ("2,07:1", "4,5:1"); when
+    // not given, FormatContrastRatio() and FormatNeededRatio().
+    std::function<std::string(double)> formatRatio;
+    std::function<std::string(double)> formatNeededRatio;
 
     // Puts every non-empty text above through translate.
     void translateAll(const std::function<std::string(const std::string &)> &translate);

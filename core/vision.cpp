@@ -2,6 +2,7 @@
 #include "core/vision.h"
 
 #include "core/contrast.h"
+#include "core/core_translate.h"
 #include "core/srgb.h"
 
 #include <array>
@@ -46,13 +47,13 @@ std::string_view VisionName(Vision vision)
 {
     switch (vision) {
     case Vision::Protanopia:
-        return "protanopia";
+        return CORE_TRANSLATE_NOOP("Vision", "protanopia");
     case Vision::Deuteranopia:
-        return "deuteranopia";
+        return CORE_TRANSLATE_NOOP("Vision", "deuteranopia");
     case Vision::Tritanopia:
-        return "tritanopia";
+        return CORE_TRANSLATE_NOOP("Vision", "tritanopia");
     case Vision::Achromatopsia:
-        return "achromatopsia";
+        return CORE_TRANSLATE_NOOP("Vision", "achromatopsia");
     case Vision::Normal:
         break;
     }

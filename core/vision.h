@@ -24,8 +24,9 @@ inline constexpr int kVisionCount = 5;
 Vision VisionFromSetting(int value);
 
 // "protanopia", "deuteranopia", "tritanopia", "achromatopsia"; empty for
-// normal vision.
+// normal vision. The program shows them translated in kVisionNameContext.
 std::string_view VisionName(Vision vision);
+inline constexpr const char *kVisionNameContext = "Vision";
 
 // The colour as seen with the deficiency. The three dichromat matrices work
 // on linear light, whose result is clamped to 0..1, encoded and rounded;

@@ -41,7 +41,8 @@ struct ControlTemplate
 {
     int id;
     ControlKind kind;
-    const char *text; // UTF-8; nullptr when the dialog fills it in
+    const char *text; // UTF-8; nullptr when the dialog fills it in; translated
+                      // in the template's context when marked
     unsigned style;
     int x, y, w, h; // dialog units
 };
@@ -49,6 +50,8 @@ struct ControlTemplate
 struct DialogTemplate
 {
     int id;
+    // The translation context of the caption and of every control text.
+    const char *context;
     const char *caption;
     int w, h; // dialog units
     std::span<const ControlTemplate> controls;

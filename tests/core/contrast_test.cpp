@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr COLORREF kWhite = 0x00FFFFFF;
@@ -97,3 +99,24 @@ TEST(Contrast, SwatchTip)
 }
 
 } // namespace
+
+// The tips as the program gives them in another language: every text from
+// the templates, the ratio in the form the program gives.
+TEST(Contrast, TipsFromTranslatedTexts)
+{
+    ContrastTexts texts;
+    texts.translateAll([](const std::string &text) { return "[" + text + "]"; });
+    texts.formatRatio = [](double ratio) {
+        std::string shown = FormatContrastRatio(ratio);
+        std::replace(shown.begin(), shown.end(), '.', ',');
+        return shown;
+    };
+    EXPECT_EQ(FormatLinkContrastTip(0x00FF0000, 0x00CCCCCC, kBlack, texts),
+        "[Contrast with the background: 5,35:1]\n"
+        "[Normal text: passes AA (at least 4.5:1)]\n"
+        "[Contrast with the plain text: 2,44:1]\n"
+        "[(links told apart by colour alone need at least 3:1)]");
+    EXPECT_EQ(FormatLineContrastTip(makeColour(250, 52, 255), kWhite, texts),
+        "[Contrast with the background: 3,00:1]\n"
+        "[Normal text: fails (below 4.5:1)\nLarge text: passes AA (at least 3:1)]");
+}

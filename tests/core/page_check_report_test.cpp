@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/page_check_report.h"
 
+#include "core/contrast.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -73,6 +75,18 @@ TEST(PageCheckReport, TranslatedTemplatesAreUsed)
     EXPECT_EQ(FormatCheckLine("p", page.checks[0], {}, texts),
         "[p: TEXT #CCCCCC on BGCOLOR #CCCCCC: 1.00:1, fails AA (needs 4.5:1)]");
     EXPECT_EQ(FormatCheckSummary("3 files", "2 fail", "", 0, texts), "[3 files, 2 fail]");
+}
+
+// The ratios as the program gives them in the user's locale.
+TEST(PageCheckReport, RatiosInTheFormGiven)
+{
+    PageCheckTexts texts;
+    texts.formatRatio = [](double ratio) { return "<" + FormatContrastRatio(ratio) + ">"; };
+    texts.formatNeededRatio = [](double ratio) { return "(" + FormatNeededRatio(ratio) + ")"; };
+    PageCheck page;
+    ASSERT_TRUE(CheckBodyTag("<body text=#cccccc>", {}, page));
+    EXPECT_EQ(FormatCheckLine("p", page.checks[0], {}, texts),
+        "p: TEXT #CCCCCC on BGCOLOR #CCCCCC: <1.00:1>, fails AA (needs (4.5:1))");
 }
 
 TEST(PageCheckReport, Summary)

@@ -9,11 +9,13 @@
 #   check_install.sh manifest ROOT          what the install manifest lists
 #   check_install.sh package  BUILD DIR     what the Debian package holds
 #
-# APP_ID names the desktop entry, icons and metainfo. A missing tool makes
+# APP_ID names the desktop entry, icons and metainfo; LANGUAGES the
+# translations that both must carry. A missing tool makes
 # the check exit 77, which CTest reports as skipped.
 set -euo pipefail
 
 : "${APP_ID:?}"
+: "${LANGUAGES:?}"
 prefix=/usr
 fail() { echo "FAIL: $*" >&2; exit 1; }
 need() { command -v "$1" >/dev/null || { echo "$1 is not installed (scripts/bootstrap installs it)"; exit 77; }; }
@@ -67,12 +69,31 @@ desktop)
     [[ -x "$root$prefix/bin/$exec_program" ]] || fail "Exec names $exec_program, which is not installed"
     icon=$(sed -n 's/^Icon=//p' "$entry")
     [[ -f "$root$prefix/share/icons/hicolor/scalable/apps/$icon.svg" ]] || fail "Icon names $icon, which is not installed"
+    # The menus show the entry in each language the program speaks.
+    for lang in $LANGUAGES; do
+        for key in Name GenericName Comment Keywords; do
+            grep -q "^$key\[$lang\]=." "$entry" || fail "the desktop entry has no $key[$lang]"
+        done
+    done
     echo "desktop entry valid"
     ;;
 appstream)
     need appstreamcli
     root=$2
-    appstreamcli validate --no-net --strict "$root$prefix/share/metainfo/$APP_ID.metainfo.xml"
+    metainfo="$root$prefix/share/metainfo/$APP_ID.metainfo.xml"
+    appstreamcli validate --no-net --strict "$metainfo"
+    # The software centres show the name, summary and description in each
+    # language the program speaks: every paragraph and list item of the
+    # description once per language.
+    description=$(sed -n '/^  <description>/,/^  <\/description>/p' "$metainfo")
+    english_parts=$(grep -Ec '^ *<(p|li)>' <<<"$description")
+    for lang in $LANGUAGES; do
+        for element in name summary; do
+            grep -q "<$element xml:lang=\"$lang\">." "$metainfo" || fail "the metainfo has no $element in $lang"
+        done
+        parts=$(grep -Ec "^ *<(p|li) xml:lang=\"$lang\">" <<<"$description")
+        [[ $parts -eq $english_parts ]] || fail "the description has $parts of $english_parts parts in $lang"
+    done
     # The tree check also finds the desktop entry that <launchable> names.
     appstreamcli validate-tree --no-net --strict "$root"
     ;;
@@ -105,7 +126,7 @@ package)
     dpkg-deb --contents "${debs[0]}" | awk '$1 !~ /^d/ { print $NF }' \
         | sed "s|^\./usr/||" | compare "$(basename "${debs[0]}")"
     depends=$(dpkg-deb --field "${debs[0]}" Depends)
-    for dep in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-wayland fonts-liberation2 xdg-utils libc6 libstdc++6; do
+    for dep in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-wayland fonts-liberation2 xdg-utils qt6-translations-l10n libc6 libstdc++6; do
         grep -q "\b$dep\b" <<<"$depends" || fail "the package does not depend on $dep: $depends"
     done
     # One entry for each package, however many places asked for it.

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QUrl>
@@ -49,19 +50,20 @@ QString runFileDialog(QFileDialog &dialog)
 
 FileType FileType::html()
 {
-    return {QStringLiteral("HTML Files (*.html, *.htm)"),
+    return {QCoreApplication::translate("FileType", "HTML Files (*.html, *.htm)"),
         {QStringLiteral("*.html"), QStringLiteral("*.htm")}};
 }
 
 FileType FileType::text()
 {
-    return {QStringLiteral("Text Files (*.txt)"), {QStringLiteral("*.txt")}};
+    return {
+        QCoreApplication::translate("FileType", "Text Files (*.txt)"), {QStringLiteral("*.txt")}};
 }
 
 FileType FileType::all()
 {
     // "*.*" would pass over names without a dot.
-    return {QStringLiteral("All Files (*.*)"), {QStringLiteral("*")}};
+    return {QCoreApplication::translate("FileType", "All Files (*.*)"), {QStringLiteral("*")}};
 }
 
 PlatformUi::~PlatformUi() = default;

@@ -3,10 +3,12 @@
 
 #include "res/dialog_templates.h"
 #include "res/resource.h"
+#include "res/template_adjustments.h"
 #include "ui/common/template_style.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+
+#include <cstring>
 
 namespace {
 
@@ -30,10 +34,36 @@ int mulDiv(int value, int numerator, int denominator)
 constexpr int kBaseX = 6;
 constexpr int kBaseY = 13;
 
-QWidget *makeControl(const ControlTemplate &c, QWidget *parent)
+// A template text in the user's language; texts that no translation names
+// (the font names, the channel values' stand-ins) come back as they are.
+QString templateText(const char *context, const char *text)
+{
+    if (!text)
+        return {};
+    return *text ? QCoreApplication::translate(context, text) : QString();
+}
+
+// The place of a control, or with controlId 0 the size of the dialog, in
+// dialog units for the language of the catalogue in use.
+QRect adjustedPlace(int templateId, int controlId, const char *text, QRect place)
+{
+    const std::string &language = templateLanguage();
+    if (language.empty())
+        return place;
+    for (const TemplateAdjustment &a : templateAdjustments()) {
+        if (a.templateId != templateId || a.controlId != controlId || language != a.language)
+            continue;
+        if (controlId == IDC_STATIC && (!text || !a.text || std::strcmp(text, a.text) != 0))
+            continue;
+        place.adjust(a.x, a.y, a.x + a.w, a.y + a.h);
+    }
+    return place;
+}
+
+QWidget *makeControl(const ControlTemplate &c, int templateId, const char *context, QWidget *parent)
 {
     namespace S = ControlStyle;
-    const QString text = c.text ? QString::fromUtf8(c.text) : QString();
+    const QString text = templateText(context, c.text);
     const bool tabStop = c.style & S::TabStop;
     QWidget *w = nullptr;
 
@@ -104,7 +134,8 @@ QWidget *makeControl(const ControlTemplate &c, QWidget *parent)
     if (c.kind != ControlKind::GroupBox && c.kind != ControlKind::Static
         && c.kind != ControlKind::Icon)
         w->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
-    w->setGeometry(TemplateDialog::mapDialogRect(QRect(c.x, c.y, c.w, c.h)));
+    w->setGeometry(TemplateDialog::mapDialogRect(
+        adjustedPlace(templateId, c.id, c.text, QRect(c.x, c.y, c.w, c.h))));
     w->setProperty("controlId", c.id);
     if (c.id != IDC_STATIC)
         w->setObjectName(QStringLiteral("control%1").arg(c.id));
@@ -118,10 +149,10 @@ TemplateDialog::TemplateDialog(int templateId, QWidget *parent)
     , m_templateId(templateId)
 {
     const DialogTemplate &t = dialogTemplate(templateId);
-    setWindowTitle(QString::fromUtf8(t.caption));
+    setWindowTitle(templateText(t.context, t.caption));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setFont(dialogFont());
-    const QRect client = mapDialogRect(QRect(0, 0, t.w, t.h));
+    const QRect client = mapDialogRect(adjustedPlace(t.id, 0, nullptr, QRect(0, 0, t.w, t.h)));
     setFixedSize(client.size());
     createControls(t);
 }
@@ -135,7 +166,7 @@ void TemplateDialog::createControls(const DialogTemplate &t)
     QWidget *previous = nullptr;
     QLabel *caption = nullptr;
     for (const ControlTemplate &c : t.controls) {
-        QWidget *w = makeControl(c, this);
+        QWidget *w = makeControl(c, t.id, t.context, this);
         if (c.id != IDC_STATIC)
             m_items.insert(c.id, w);
         // An unnumbered text just before an edit box or a drop-down list is

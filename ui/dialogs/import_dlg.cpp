@@ -28,8 +28,8 @@ bool CImportDlg::OnInitDialog()
     tagBox->installEventFilter(this);
     // The radio buttons above the boxes say what goes in them; a screen
     // reader hears these names when a box takes the focus.
-    tagBox->setAccessibleName(QStringLiteral("<BODY> tag to import"));
-    fileBox->setAccessibleName(QStringLiteral("HTML file to import"));
+    tagBox->setAccessibleName(tr("<BODY> tag to import"));
+    fileBox->setAccessibleName(tr("HTML file to import"));
 
     connect(dlgItem<QPushButton>(IDC_PASTE), &QPushButton::clicked, this, &CImportDlg::OnPaste);
     connect(dlgItem<QPushButton>(IDC_BROWSE), &QPushButton::clicked, this, &CImportDlg::OnBrowse);
@@ -86,8 +86,8 @@ void CImportDlg::accept()
     // which reports the tag or the file it names.
     if (text.isEmpty()) {
         PlatformUi::instance().messageBox(this,
-            tag ? QStringLiteral("Please enter a tag") : QStringLiteral("Please enter a filename"),
-            QStringLiteral("Not so fast!"), QMessageBox::Critical, QMessageBox::Ok);
+            tag ? tr("Please enter a tag") : tr("Please enter a filename"), tr("Not so fast!"),
+            QMessageBox::Critical, QMessageBox::Ok);
         return;
     }
     m_strTag = dlgItem<QPlainTextEdit>(IDC_IMPORT_TAG_TEXT)->toPlainText();

@@ -7,6 +7,7 @@
 #include "ui/hyperlink/association_reader.h"
 #include "ui/hyperlink/desktop_command.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -21,32 +22,41 @@ const char *errorMessage(int code)
 {
     switch (code) {
     case 0:
-        return "The operating system is out\nof memory or resources.";
+        return QT_TRANSLATE_NOOP(
+            "LinkOpening", "The operating system is out\nof memory or resources.");
     case SE_ERR_FNF:
-        return "The specified file was not found.";
+        return QT_TRANSLATE_NOOP("LinkOpening", "The specified file was not found.");
     case SE_ERR_PNF:
-        return "The specified path was not found.";
+        return QT_TRANSLATE_NOOP("LinkOpening", "The specified path was not found.");
     case SE_ERR_ACCESSDENIED:
-        return "The operating system denied\naccess to the specified file.";
+        return QT_TRANSLATE_NOOP(
+            "LinkOpening", "The operating system denied\naccess to the specified file.");
     case SE_ERR_OOM:
-        return "There was not enough memory to complete the operation.";
+        return QT_TRANSLATE_NOOP(
+            "LinkOpening", "There was not enough memory to complete the operation.");
     case ERROR_BAD_FORMAT:
-        return "The .EXE file is invalid\n(non-Win32 .EXE or error in .EXE image).";
+        return QT_TRANSLATE_NOOP(
+            "LinkOpening", "The .EXE file is invalid\n(non-Win32 .EXE or error in .EXE image).");
     case SE_ERR_SHARE:
-        return "A sharing violation occurred. ";
+        return QT_TRANSLATE_NOOP("LinkOpening", "A sharing violation occurred. ");
     case SE_ERR_ASSOCINCOMPLETE:
-        return "The filename association is\nincomplete or invalid.";
+        return QT_TRANSLATE_NOOP(
+            "LinkOpening", "The filename association is\nincomplete or invalid.");
     case SE_ERR_DDETIMEOUT:
-        return "The DDE transaction could not\nbe completed because the request timed out.";
+        return QT_TRANSLATE_NOOP("LinkOpening",
+            "The DDE transaction could not\nbe completed because the request timed out.");
     case SE_ERR_DDEFAIL:
-        return "The DDE transaction failed.";
+        return QT_TRANSLATE_NOOP("LinkOpening", "The DDE transaction failed.");
     case SE_ERR_DDEBUSY:
-        return "The DDE transaction could not\nbe completed because other DDE transactions\nwere "
-               "being processed.";
+        return QT_TRANSLATE_NOOP("LinkOpening",
+            "The DDE transaction could not\nbe completed because other DDE transactions\nwere "
+            "being processed.");
     case SE_ERR_NOASSOC:
-        return "There is no application associated\nwith the given filename extension.";
+        return QT_TRANSLATE_NOOP("LinkOpening",
+            "There is no application associated\nwith the given filename extension.");
     case SE_ERR_DLLNOTFOUND:
-        return "The specified dynamic-link library was not found.";
+        return QT_TRANSLATE_NOOP(
+            "LinkOpening", "The specified dynamic-link library was not found.");
     default:
         return nullptr;
     }
@@ -124,9 +134,10 @@ int OpenLink(const QString &target, int show, const AssociationReader &reader)
 QString linkErrorText(int code)
 {
     const char *message = errorMessage(code);
-    return QStringLiteral("Can't open link:\n\n")
-        + (message ? QString::fromUtf8(message)
-                   : QStringLiteral("Unknown Error (%1) occurred.").arg(code));
+    const QString reason = message
+        ? QCoreApplication::translate("LinkOpening", message)
+        : QCoreApplication::translate("LinkOpening", "Unknown Error (%1) occurred.").arg(code);
+    return QCoreApplication::translate("LinkOpening", "Can't open link:\n\n%1").arg(reason);
 }
 
 void ReportLinkError(int code, QWidget *parent)

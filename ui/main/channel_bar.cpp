@@ -6,6 +6,7 @@
 #include "ui/main/colour_state.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QSignalBlocker>
 #include <QWheelEvent>
 
@@ -31,7 +32,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return QString::fromLatin1(bar()->channel().name);
+            return QCoreApplication::translate("CPickerDlg", bar()->channel().name);
         if (t == QAccessible::Value)
             return QString::number(bar()->channelValue());
         return QAccessibleWidget::text(t);

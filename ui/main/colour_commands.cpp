@@ -3,6 +3,8 @@
 
 #include "ui/main/colour_values.h"
 
+#include <QCoreApplication>
+
 ElementColourCommand::ElementColourCommand(ColourValues &state, ColourElement element,
     COLORREF before, COLORREF after, const QString &text)
     : QUndoCommand(text)
@@ -24,7 +26,8 @@ void ElementColourCommand::redo()
 
 ChannelEditCommand::ChannelEditCommand(ColourValues &state, const QObject *control, int run,
     ColourElement element, COLORREF before, COLORREF after)
-    : ElementColourCommand(state, element, before, after, QStringLiteral("Change a channel"))
+    : ElementColourCommand(state, element, before, after,
+        QCoreApplication::translate("ColourState", "Change a channel"))
     , m_control(control)
     , m_run(run)
 { }

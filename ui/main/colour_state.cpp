@@ -67,9 +67,8 @@ void ColourState::takeImported(const std::optional<ColourSet> &imported, bool we
         notify(AllColoursChanged, nullptr);
         return;
     }
-    push(new ColourSetCommand(
-             *this, QStringLiteral("Import"), colours(), isWebSafe(), after, webSafe),
-        nullptr);
+    push(
+        new ColourSetCommand(*this, tr("Import"), colours(), isWebSafe(), after, webSafe), nullptr);
 }
 
 void ColourState::setWebSafe(bool on)
@@ -78,8 +77,7 @@ void ColourState::setWebSafe(bool on)
         notify(on ? AllColoursChanged : Changes(), nullptr);
         return;
     }
-    const QString text
-        = on ? QStringLiteral("Use only web-safe colours") : QStringLiteral("Use any colour");
+    const QString text = on ? tr("Use only web-safe colours") : tr("Use any colour");
     push(new ColourSetCommand(
              *this, text, colours(), isWebSafe(), on ? snapped(colours()) : colours(), on),
         nullptr);

@@ -49,7 +49,7 @@ QString ColourSwatch::tip() const
 
 QString ColourSwatch::accessibleNameText() const
 {
-    return QStringLiteral("Current colour #%1")
+    return tr("Current colour #%1")
         .arg(QString::fromStdString(FormatColourValue(m_state.currentColour())));
 }
 

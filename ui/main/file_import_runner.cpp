@@ -81,9 +81,9 @@ FileImportRunner::Result FileImportRunner::readBodyTag(
         return result();
 
     QProgressDialog dialog(parent);
-    dialog.setWindowTitle(QStringLiteral("Importing tag"));
-    dialog.setLabelText(
-        QStringLiteral("Reading %1...").arg(QFileInfo(shownName).fileName().toHtmlEscaped()));
+    dialog.setWindowTitle(QCoreApplication::translate("FileImportRunner", "Importing tag"));
+    dialog.setLabelText(QCoreApplication::translate("FileImportRunner", "Reading %1...")
+                            .arg(QFileInfo(shownName).fileName().toHtmlEscaped()));
     dialog.setRange(0, kProgressSteps);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setAutoClose(false);

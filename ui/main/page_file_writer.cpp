@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/page_file_writer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -563,7 +564,8 @@ QString leftCopiesNote(const QStringList &leftCopies)
 {
     if (leftCopies.isEmpty())
         return {};
-    return QStringLiteral("A copy of the earlier page was left at:\n%1")
+    return QCoreApplication::translate(
+        "PageFileWriter", "A copy of the earlier page was left at:\n%1")
         .arg(leftCopies.join(QLatin1Char('\n')));
 }
 

@@ -4,12 +4,15 @@
 #include "core/colour.h"
 #include "res/resource.h"
 
+#include <QtGlobal>
+
 #include <array>
 
 // Tables of the main window's controls that its code walks in order.
 
 // The controls of one channel of the main window, the place of its byte in
-// a COLORREF, and the name a screen reader gives it.
+// a COLORREF, and the name a screen reader gives it (translated in the main
+// window's context, where the template's label has the same text).
 struct Channel
 {
     int label;
@@ -19,9 +22,9 @@ struct Channel
     const char *name;
 };
 inline constexpr std::array<Channel, 3> kChannels {{
-    {IDC_RED_VALUE, IDC_RED_HEX, IDC_RED_BAR, 0, "Red"},
-    {IDC_GREEN_VALUE, IDC_GREEN_HEX, IDC_GREEN_BAR, 8, "Green"},
-    {IDC_BLUE_VALUE, IDC_BLUE_HEX, IDC_BLUE_BAR, 16, "Blue"},
+    {IDC_RED_VALUE, IDC_RED_HEX, IDC_RED_BAR, 0, QT_TRANSLATE_NOOP("CPickerDlg", "Red")},
+    {IDC_GREEN_VALUE, IDC_GREEN_HEX, IDC_GREEN_BAR, 8, QT_TRANSLATE_NOOP("CPickerDlg", "Green")},
+    {IDC_BLUE_VALUE, IDC_BLUE_HEX, IDC_BLUE_BAR, 16, QT_TRANSLATE_NOOP("CPickerDlg", "Blue")},
 }};
 
 // The highest position of a bar, and of a channel. The bars are inverted:

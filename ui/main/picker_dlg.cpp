@@ -36,6 +36,7 @@
 #include "ui/main/window_keys.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGroupBox>
@@ -79,7 +80,9 @@ constexpr std::array<std::pair<int, int>, 11> kToolTips {{
 // The preview faces, indexed by "Font".
 constexpr std::array<const char *, 3> kFaceNames {"Arial", "Times New Roman", "Courier New"};
 
-constexpr QLatin1String kPreviewTitle("Preview");
+// The title of the preview's group as the template gives it, before
+// translation: the group is found by it.
+constexpr const char *kPreviewTitle = QT_TRANSLATE_NOOP("CPickerDlg", "Preview");
 
 std::uint8_t channelOf(COLORREF colour, int shift)
 {
@@ -154,7 +157,8 @@ void CPickerDlg::createParts()
     for (const Channel &c : kChannels) {
         replaceDlgItem(c.bar, new ChannelBar(m_state, c));
         GetDlgItem(c.hexBox)->setAccessibleName(
-            QStringLiteral("%1, hexadecimal").arg(QLatin1String(c.name)));
+            //: A screen reader's name of a channel's hex box: "Red, hexadecimal"
+            tr("%1, hexadecimal").arg(tr(c.name)));
     }
 
     // The swatch after the channel controls; the preview after the buttons
@@ -166,7 +170,7 @@ void CPickerDlg::createParts()
     // The group has no number; it is known by its title until it is given
     // another one.
     for (QGroupBox *group : findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly)) {
-        if (group->title() == kPreviewTitle)
+        if (group->title() == tr(kPreviewTitle))
             m_previewGroup = group;
     }
 
@@ -411,7 +415,7 @@ void CPickerDlg::OnChooseColour()
     if (!chosen || !chosen->isValid())
         return;
     // The chooser cannot be reached in web-safe mode, so nothing is snapped.
-    m_state.setCurrentColour(toColourRef(*chosen), QStringLiteral("Choose a colour"));
+    m_state.setCurrentColour(toColourRef(*chosen), tr("Choose a colour"));
 }
 
 void CPickerDlg::mouseDoubleClickEvent(QMouseEvent *event)
@@ -427,9 +431,9 @@ void CPickerDlg::OnWebSafe()
 {
     if (!m_state.isWebSafe()) {
         const QMessageBox::StandardButton answer = PlatformUi::instance().messageBox(this,
-            QStringLiteral("Are you sure you want to convert all\n"
-                           "current colours to web-safe values?"),
-            QStringLiteral("Confirm colour changes"), QMessageBox::Question,
+            tr("Are you sure you want to convert all\n"
+               "current colours to web-safe values?"),
+            tr("Confirm colour changes"), QMessageBox::Question,
             QMessageBox::Yes | QMessageBox::No);
         if (answer != QMessageBox::Yes) {
             dlgItem<QCheckBox>(IDC_WEBSAFE)->setChecked(false);
@@ -513,9 +517,13 @@ void CPickerDlg::readVision()
     if (!m_previewGroup)
         return;
     const std::string_view name = VisionName(vision);
-    QString title = kPreviewTitle;
-    if (!name.empty())
-        title += QStringLiteral(" (%1)").arg(QLatin1String(name.data(), qsizetype(name.size())));
+    QString title = tr(kPreviewTitle);
+    if (!name.empty()) {
+        //: The preview's title with the simulated vision: "Preview (protanopia)"
+        title = tr("%1 (%2)").arg(title,
+            QCoreApplication::translate(
+                kVisionNameContext, QByteArray(name.data(), qsizetype(name.size())).constData()));
+    }
     m_previewGroup->setTitle(title);
 }
 
@@ -546,9 +554,8 @@ int CPickerDlg::AskConvertImported()
     if (!m_state.isWebSafe())
         return 0;
     const auto answer = PlatformUi::instance().messageBox(this,
-        QStringLiteral("Convert all imported colours to web-safe values?"),
-        QStringLiteral("Confirm colour changes"), QMessageBox::Question,
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        tr("Convert all imported colours to web-safe values?"), tr("Confirm colour changes"),
+        QMessageBox::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     switch (answer) {
     case QMessageBox::Yes:
         return IDYES;
@@ -577,8 +584,8 @@ void CPickerDlg::OnDropFiles(const QList<QUrl> &urls)
     if (urls.isEmpty())
         return;
     if (urls.size() >= 2) {
-        showMessage(this, QStringLiteral("You cannot import from more than one file."),
-            QStringLiteral("One at a time please!"), QMessageBox::Warning);
+        showMessage(this, tr("You cannot import from more than one file."),
+            tr("One at a time please!"), QMessageBox::Warning);
         return;
     }
 
@@ -641,17 +648,16 @@ void CPickerDlg::WritePage()
     const bool written = writePageFile(path, page, reason, leftCopies);
     // The system's reason, when there is one, goes under the fixed text, and
     // under that where a copy of an earlier page is.
-    QString text = written
-        ? QStringLiteral("New file successfully created:\n%1").arg(path)
-        : QStringLiteral("There was an error creating the following file:\n%1").arg(path);
+    QString text = written ? tr("New file successfully created:\n%1").arg(path)
+                           : tr("There was an error creating the following file:\n%1").arg(path);
     if (!reason.isEmpty())
         text += QLatin1Char('\n') + reason;
     if (!leftCopies.isEmpty())
         text += QLatin1Char('\n') + leftCopiesNote(leftCopies);
     if (written)
-        showMessage(this, text, QStringLiteral("File created"), QMessageBox::Information);
+        showMessage(this, text, tr("File created"), QMessageBox::Information);
     else
-        showMessage(this, text, QStringLiteral("Error creating file"), QMessageBox::Critical);
+        showMessage(this, text, tr("Error creating file"), QMessageBox::Critical);
 }
 
 void CPickerDlg::showOptions()

@@ -25,7 +25,7 @@ void TagBoxMenu::showMenu(const QPoint &globalPos)
     QMenu *menu = m_box->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addSeparator();
-    QAction *css = menu->addAction(QStringLiteral("Copy as CSS"));
+    QAction *css = menu->addAction(tr("Copy as CSS"));
     connect(css, &QAction::triggered, this, &TagBoxMenu::copyAsCss);
     // Like the box's own menu, it opens and returns at once.
     menu->popup(globalPos);

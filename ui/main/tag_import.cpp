@@ -11,8 +11,6 @@
 
 namespace {
 
-const QString kErrorImporting = QStringLiteral("Error importing tag");
-
 void showMessage(
     QWidget *parent, const QString &text, const QString &caption, QMessageBox::Icon icon)
 {
@@ -54,9 +52,8 @@ void TagImport::importFile(const QByteArray &fileName, bool wantWebSafe, bool sh
 void TagImport::showUnreadableFile(QWidget *parent, const QString &name)
 {
     showMessage(parent,
-        QStringLiteral("The file %1\ncould not be opened or does not contain a valid <BODY> tag.")
-            .arg(name),
-        kErrorImporting, QMessageBox::Warning);
+        tr("The file %1\ncould not be opened or does not contain a valid <BODY> tag.").arg(name),
+        tr("Error importing tag"), QMessageBox::Warning);
 }
 
 void TagImport::takeTag(
@@ -67,14 +64,13 @@ void TagImport::takeTag(
         m_state.takeImported(std::nullopt, wantWebSafe);
         if (showMessages) {
             showMessage(m_window,
-                sourceIsTag
-                    ? QStringLiteral("The <BODY> tag you supplied was not valid\n"
-                                     "or did not contain any colour attributes.\n"
-                                     "No values have been imported.")
-                    : QStringLiteral("The <BODY> tag in the file you specified was not valid\n"
-                                     "or did not contain any colour attributes.\n"
-                                     "No values have been imported."),
-                kErrorImporting, QMessageBox::Warning);
+                sourceIsTag ? tr("The <BODY> tag you supplied was not valid\n"
+                                 "or did not contain any colour attributes.\n"
+                                 "No values have been imported.")
+                            : tr("The <BODY> tag in the file you specified was not valid\n"
+                                 "or did not contain any colour attributes.\n"
+                                 "No values have been imported."),
+                tr("Error importing tag"), QMessageBox::Warning);
         }
         return;
     }
@@ -82,8 +78,8 @@ void TagImport::takeTag(
     m_state.takeImported(imported, wantWebSafe);
     if (showMessages) {
         showMessage(m_window,
-            QStringLiteral("The <BODY> tag has been successfully imported.\n"
-                           "Any missing attributes have been set to default values."),
-            QStringLiteral("Tag imported"), QMessageBox::Information);
+            tr("The <BODY> tag has been successfully imported.\n"
+               "Any missing attributes have been set to default values."),
+            tr("Tag imported"), QMessageBox::Information);
     }
 }

@@ -1,0 +1,261 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every window in every language the program ships: no text is cut off and
+// no two controls overlap. CTest runs it once more at 150 %.
+#include "app/app_translations.h"
+#include "tests/support/temp_store.h"
+#include "ui/common/platform_ui.h"
+#include "ui/dialogs/about_dlg.h"
+#include "ui/dialogs/import_dlg.h"
+#include "ui/dialogs/options_dlg.h"
+#include "ui/main/picker_dlg.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+enum class Window { Main, Import, Options, About };
+
+// What does not fit: "text": needed x in room.
+QStringList textsCutOff(const QWidget &window)
+{
+    QStringList cut;
+    const auto check
+        = [&cut](const QWidget *w, const QString &text, qreal room, qreal height, bool wraps) {
+              const QFontMetricsF metrics(w->font(), w);
+              qreal widest = 0;
+              qreal needed = 0;
+              if (wraps) {
+                  // A label that breaks its lines needs each word within its width
+                  // and all the lines within its height.
+                  for (const QString &word : text.split(QRegularExpression(QStringLiteral("\\s+"))))
+                      widest = std::max(widest, metrics.horizontalAdvance(word));
+                  needed = metrics
+                               .boundingRect(
+                                   QRectF(0, 0, room, 1e6), Qt::TextWordWrap | Qt::AlignLeft, text)
+                               .height();
+              } else {
+                  const QStringList lines = text.split(QLatin1Char('\n'));
+                  for (const QString &line : lines)
+                      widest = std::max(widest, metrics.horizontalAdvance(line));
+                  needed = lines.size() * metrics.height();
+              }
+              // Half a pixel is rounding, not a cut.
+              if (widest > room + 0.5 || needed > height + 0.5)
+                  cut << QStringLiteral("\"%1\": %2 x %3 in %4 x %5")
+                             .arg(text)
+                             .arg(widest)
+                             .arg(needed)
+                             .arg(room)
+                             .arg(height);
+          };
+    for (const QLabel *label : window.findChildren<QLabel *>()) {
+        if (!label->text().isEmpty() && label->isVisible())
+            check(label, label->text(), label->contentsRect().width(),
+                label->contentsRect().height(), label->wordWrap());
+    }
+    for (const QAbstractButton *button : window.findChildren<QAbstractButton *>()) {
+        if (!button->isVisible())
+            continue;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        QStyle::SubElement element = QStyle::SE_PushButtonContents;
+        if (qobject_cast<const QRadioButton *>(button))
+            element = QStyle::SE_RadioButtonContents;
+        else if (qobject_cast<const QCheckBox *>(button))
+            element = QStyle::SE_CheckBoxContents;
+        const QRect room = button->style()->subElementRect(element, &option, button);
+        check(button, button->text(), room.width(), room.height(), false);
+    }
+    for (const QGroupBox *box : window.findChildren<QGroupBox *>()) {
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect label = box->style()->subControlRect(
+            QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+        check(box, box->title(), std::min(label.right(), box->width()) - label.left(),
+            label.height(), false);
+    }
+    return cut;
+}
+
+QString describe(const QWidget *w)
+{
+    if (const auto *b = qobject_cast<const QAbstractButton *>(w))
+        return QStringLiteral("\"%1\"").arg(b->text());
+    if (const auto *l = qobject_cast<const QLabel *>(w); l && !l->text().isEmpty())
+        return QStringLiteral("\"%1\"").arg(l->text());
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                     : w->objectName();
+}
+
+// Controls that share pixels, and controls that leave the window or the
+// group box they stand in. A group box frames its controls and so is
+// never an overlap itself.
+QStringList overlaps(const QWidget &window)
+{
+    QList<const QWidget *> controls;
+    QList<const QGroupBox *> groups;
+    for (const QObject *child : window.children()) {
+        const auto *w = qobject_cast<const QWidget *>(child);
+        if (!w || !w->isVisible() || w->isWindow())
+            continue;
+        if (const auto *group = qobject_cast<const QGroupBox *>(w))
+            groups.append(group);
+        else
+            controls.append(w);
+    }
+    QStringList found;
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        const QRect a = controls[i]->geometry();
+        if (!window.rect().contains(a))
+            found << describe(controls[i]) + QStringLiteral(" leaves the window");
+        for (qsizetype j = i + 1; j < controls.size(); ++j) {
+            if (a.intersects(controls[j]->geometry()))
+                found << describe(controls[i]) + QStringLiteral(" overlaps ")
+                        + describe(controls[j]);
+        }
+        for (const QGroupBox *group : groups) {
+            const QRect g = group->geometry();
+            if (a.intersects(g) && !g.contains(a))
+                found << describe(controls[i]) + QStringLiteral(" crosses the edge of ")
+                        + describe(group);
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+class TestTranslatedLayout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void everyTextFits_data();
+    void everyTextFits();
+    void messageBoxesFit_data();
+    void messageBoxesFit();
+};
+
+void TestTranslatedLayout::cleanup()
+{
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void TestTranslatedLayout::everyTextFits_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<Window>("window");
+    QStringList languages = AppTranslations::shippedLanguages();
+    languages.prepend(QStringLiteral("en"));
+    const std::pair<const char *, Window> windows[] = {{"main", Window::Main},
+        {"import", Window::Import}, {"options", Window::Options}, {"about", Window::About}};
+    for (const QString &language : std::as_const(languages)) {
+        for (const auto &[name, window] : windows)
+            QTest::addRow("%s %s", qPrintable(language), name) << language << window;
+    }
+}
+
+void TestTranslatedLayout::everyTextFits()
+{
+    QFETCH(QString, language);
+    QFETCH(Window, window);
+    AppTranslations translations;
+    translations.install({language});
+    if (language != u"en")
+        QCOMPARE(translations.language(), language);
+
+    TempStore temp;
+    temp.store().EnsureDefaultSettings();
+    std::unique_ptr<TemplateDialog> dlg;
+    switch (window) {
+    case Window::Main:
+        dlg = std::make_unique<CPickerDlg>(temp.store());
+        break;
+    case Window::Import:
+        dlg = std::make_unique<CImportDlg>();
+        break;
+    case Window::Options:
+        dlg = std::make_unique<COptionsDlg>();
+        break;
+    case Window::About:
+        dlg = std::make_unique<CAboutDlg>();
+        break;
+    }
+    dlg->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
+    const QStringList cut = textsCutOff(*dlg);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    const QStringList overlapping = overlaps(*dlg);
+    QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(QStringLiteral("; "))));
+}
+
+void TestTranslatedLayout::messageBoxesFit_data()
+{
+    QTest::addColumn<QString>("language");
+    QStringList languages = AppTranslations::shippedLanguages();
+    languages.prepend(QStringLiteral("en"));
+    for (const QString &language : std::as_const(languages))
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// The longest questions and messages through Qt's own message box, with its
+// buttons in the language (Qt's catalogue).
+void TestTranslatedLayout::messageBoxesFit()
+{
+    QFETCH(QString, language);
+    AppTranslations translations;
+    translations.install({language});
+
+    struct Message
+    {
+        const char *context, *text, *caption;
+        QMessageBox::StandardButtons buttons;
+    };
+    const Message messages[] = {
+        {"CPickerDlg", "Are you sure you want to convert all\ncurrent colours to web-safe values?",
+            "Confirm colour changes", QMessageBox::Yes | QMessageBox::No},
+        {"CPickerDlg", "Convert all imported colours to web-safe values?", "Confirm colour changes",
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel},
+        {"TagImport",
+            "The <BODY> tag in the file you specified was not valid\nor did not contain any "
+            "colour attributes.\nNo values have been imported.",
+            "Error importing tag", QMessageBox::Ok},
+    };
+    for (const Message &m : messages) {
+        QStringList problems;
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            seen = true;
+            problems = textsCutOff(*box);
+            box->done(QMessageBox::Ok);
+        });
+        PlatformUi::instance().messageBox(nullptr, QCoreApplication::translate(m.context, m.text),
+            QCoreApplication::translate(m.context, m.caption), QMessageBox::Question, m.buttons);
+        QVERIFY(seen);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+    }
+}
+
+QTEST_MAIN(TestTranslatedLayout)
+#include "tst_translated_layout.moc"

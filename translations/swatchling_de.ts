@@ -1,0 +1,915 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <location filename="../res/dialog_templates.cpp" line="+58"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Swatchling version 1.3b</source>
+        <translation>Swatchling Version 1.3b</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Web:</source>
+        <translation>Web:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E-mail:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>About Swatchling</source>
+        <translation>Über Swatchling</translation>
+    </message>
+</context>
+<context>
+    <name>CImportDlg</name>
+    <message>
+        <location line="-14"/>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose an import method</source>
+        <translation>Art des Imports wählen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import the following &lt;BODY&gt; tag:</source>
+        <translation>Folgendes &lt;BODY&gt;-Tag importieren:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;&lt; Paste</source>
+        <translation>&lt;&lt; Einfügen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import settings from the following HTML file:</source>
+        <translation>Einstellungen aus folgender HTML-Datei importieren:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Browse...</source>
+        <translation>Durchsuchen …</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Import a tag</source>
+        <translation>Tag importieren</translation>
+    </message>
+    <message>
+        <location filename="../ui/dialogs/import_dlg.cpp" line="+31"/>
+        <source>&lt;BODY&gt; tag to import</source>
+        <translation>Zu importierendes &lt;BODY&gt;-Tag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HTML file to import</source>
+        <translation>Zu importierende HTML-Datei</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Please enter a tag</source>
+        <translation>Bitte geben Sie ein Tag ein</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Please enter a filename</source>
+        <translation>Bitte geben Sie einen Dateinamen ein</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Not so fast!</source>
+        <translation>Nicht so schnell!</translation>
+    </message>
+</context>
+<context>
+    <name>COptionsDlg</name>
+    <message>
+        <location filename="../res/dialog_templates.cpp" line="-36"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Preview font</source>
+        <translation>Schrift der Vorschau</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Preview link style</source>
+        <translation>Stil der Links</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Underline</source>
+        <translation>Unterstrichen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>General options</source>
+        <translation>Allgemeine Optionen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save colours on exit</source>
+        <translation>Farben beim Beenden speichern</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show and export tags in lowercase</source>
+        <translation>Tags in Kleinbuchstaben zeigen und exportieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Preview as seen with:</source>
+        <translation>Vorschau, wie sie aussieht bei:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Swatchling Options</source>
+        <translation>Swatchling-Optionen</translation>
+    </message>
+</context>
+<context>
+    <name>CPickerDlg</name>
+    <message>
+        <location line="-83"/>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HTML Elements</source>
+        <translation>HTML-Elemente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unvisited Link</source>
+        <translation>Unbesuchter Link</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Visited Link</source>
+        <translation>Besuchter Link</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Active Link</source>
+        <translation>Aktiver Link</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Colour Values</source>
+        <translation>Farbwerte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../ui/main/picker_controls.h" line="+25"/>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../ui/main/picker_controls.h" line="+1"/>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../ui/main/picker_controls.h" line="+1"/>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Import a tag...</source>
+        <translation>Tag importieren …</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose a colour...</source>
+        <translation>Farbe wählen …</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HTML Text</source>
+        <translation>HTML-Text</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current Colour Value</source>
+        <translation>Aktueller Farbwert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+3"/>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Body Tag</source>
+        <translation>Body-Tag</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Create Page...</source>
+        <translation>Seite erstellen …</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="+84"/>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(Right-click for
+information)</source>
+        <translation>(Rechtsklick:
+Informationen)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Options...</source>
+        <translation>Optionen …</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Use only web-safe colours</source>
+        <translation>Nur websichere Farben verwenden</translation>
+    </message>
+    <message>
+        <location filename="../ui/main/picker_dlg.cpp" line="+76"/>
+        <source>%1, hexadecimal</source>
+        <extracomment>A screen reader&apos;s name of a channel&apos;s hex box: &quot;Red, hexadecimal&quot;</extracomment>
+        <translation>%1, hexadezimal</translation>
+    </message>
+    <message>
+        <location line="+253"/>
+        <source>Choose a colour</source>
+        <translation>Farbe wählen</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Are you sure you want to convert all
+current colours to web-safe values?</source>
+        <translation>Sollen wirklich alle aktuellen Farben
+in websichere Werte umgewandelt werden?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+121"/>
+        <source>Confirm colour changes</source>
+        <translation>Farbänderungen bestätigen</translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <source>%1 (%2)</source>
+        <extracomment>The preview&apos;s title with the simulated vision: &quot;Preview (protanopia)&quot;</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Convert all imported colours to web-safe values?</source>
+        <translation>Alle importierten Farben in websichere Werte umwandeln?</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>You cannot import from more than one file.</source>
+        <translation>Es kann nur aus einer Datei importiert werden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>One at a time please!</source>
+        <translation>Bitte eine nach der anderen!</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>New file successfully created:
+%1</source>
+        <translation>Neue Datei erfolgreich erstellt:
+%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>There was an error creating the following file:
+%1</source>
+        <translation>Beim Erstellen folgender Datei ist ein Fehler aufgetreten:
+%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>File created</source>
+        <translation>Datei erstellt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Error creating file</source>
+        <translation>Fehler beim Erstellen der Datei</translation>
+    </message>
+</context>
+<context>
+    <name>ColourState</name>
+    <message>
+        <location filename="../ui/main/colour_commands.cpp" line="+30"/>
+        <source>Change a channel</source>
+        <translation>Farbkanal ändern</translation>
+    </message>
+    <message>
+        <location filename="../ui/main/colour_state.cpp" line="+71"/>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Use only web-safe colours</source>
+        <translation>Nur websichere Farben verwenden</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Use any colour</source>
+        <translation>Beliebige Farben verwenden</translation>
+    </message>
+</context>
+<context>
+    <name>ColourSwatch</name>
+    <message>
+        <location filename="../ui/main/colour_swatch.cpp" line="+52"/>
+        <source>Current colour #%1</source>
+        <translation>Aktuelle Farbe #%1</translation>
+    </message>
+</context>
+<context>
+    <name>Contrast</name>
+    <message>
+        <location filename="../core/contrast.h" line="+42"/>
+        <source>Contrast with the background: %1</source>
+        <translation>Kontrast zum Hintergrund: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contrast with the plain text: %1</source>
+        <translation>Kontrast zum normalen Text: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Normal text: passes AAA (at least 7:1)</source>
+        <translation>Normaler Text: erfüllt AAA (mindestens 7:1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Normal text: passes AA (at least 4.5:1)</source>
+        <translation>Normaler Text: erfüllt AA (mindestens 4,5:1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Normal text: fails (below 4.5:1)
+Large text: passes AA (at least 3:1)</source>
+        <translation>Normaler Text: nicht erfüllt (unter 4,5:1)
+Großer Text: erfüllt AA (mindestens 3:1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Normal text: fails, also as large text (below 3:1)</source>
+        <translation>Normaler Text: nicht erfüllt, auch als großer Text (unter 3:1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(links told apart by colour alone need at least 3:1)</source>
+        <translation>(Links, die sich nur durch die Farbe abheben, brauchen mindestens 3:1)</translation>
+    </message>
+    <message>
+        <location filename="../app/page_check_command.cpp" line="+202"/>
+        <location line="+3"/>
+        <location filename="../ui/main/contrast_texts.cpp" line="+15"/>
+        <source>%1:1</source>
+        <extracomment>A contrast ratio: &quot;4.50:1&quot;</extracomment>
+        <translation>%1:1</translation>
+    </message>
+</context>
+<context>
+    <name>FileImportRunner</name>
+    <message>
+        <location filename="../ui/main/file_import_runner.cpp" line="+84"/>
+        <source>Importing tag</source>
+        <translation>Tag wird importiert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reading %1...</source>
+        <translation>%1 wird gelesen …</translation>
+    </message>
+</context>
+<context>
+    <name>FileType</name>
+    <message>
+        <location filename="../ui/common/platform_ui.cpp" line="+53"/>
+        <source>HTML Files (*.html, *.htm)</source>
+        <translation>HTML-Dateien (*.html, *.htm)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Text Files (*.txt)</source>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>All Files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>LinkOpening</name>
+    <message>
+        <location filename="../ui/hyperlink/link_opening.cpp" line="+25"/>
+        <source>The operating system is out
+of memory or resources.</source>
+        <translation>Dem Betriebssystem fehlt es
+an Speicher oder Ressourcen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The specified file was not found.</source>
+        <translation>Die angegebene Datei wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The specified path was not found.</source>
+        <translation>Der angegebene Pfad wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The operating system denied
+access to the specified file.</source>
+        <translation>Das Betriebssystem hat den Zugriff
+auf die angegebene Datei verweigert.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>There was not enough memory to complete the operation.</source>
+        <translation>Für diesen Vorgang war nicht genug Speicher frei.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The .EXE file is invalid
+(non-Win32 .EXE or error in .EXE image).</source>
+        <translation>Die .EXE-Datei ist ungültig
+(kein Win32-Programm oder Fehler im Programmabbild).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A sharing violation occurred. </source>
+        <translation>Eine Freigabeverletzung ist aufgetreten. </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The filename association is
+incomplete or invalid.</source>
+        <translation>Die Zuordnung des Dateityps ist
+unvollständig oder ungültig.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The DDE transaction could not
+be completed because the request timed out.</source>
+        <translation>Die DDE-Transaktion konnte nicht abgeschlossen
+werden, weil die Anfrage zu lange dauerte.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The DDE transaction failed.</source>
+        <translation>Die DDE-Transaktion ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The DDE transaction could not
+be completed because other DDE transactions
+were being processed.</source>
+        <translation>Die DDE-Transaktion konnte nicht abgeschlossen
+werden, weil andere DDE-Transaktionen
+bearbeitet wurden.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>There is no application associated
+with the given filename extension.</source>
+        <translation>Der angegebenen Dateiendung ist
+kein Programm zugeordnet.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The specified dynamic-link library was not found.</source>
+        <translation>Die angegebene DLL wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>Unknown Error (%1) occurred.</source>
+        <translation>Unbekannter Fehler (%1) aufgetreten.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Can&apos;t open link:
+
+%1</source>
+        <translation>Link kann nicht geöffnet werden:
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>PageCheck</name>
+    <message>
+        <location filename="../app/page_check_command.cpp" line="-148"/>
+        <source>Try &apos;swatchling --help&apos;.</source>
+        <translation>Mehr dazu mit „swatchling --help“.</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>--level is AA or AAA, not &quot;%1&quot;</source>
+        <translation>--level ist AA oder AAA, nicht „%1“</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--vision is protanopia, deuteranopia, tritanopia, achromatopsia or normal, not &quot;%1&quot;</source>
+        <translation>--vision ist protanopia, deuteranopia, tritanopia, achromatopsia oder normal, nicht „%1“</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>--format is text or json, not &quot;%1&quot;</source>
+        <translation>--format ist text oder json, nicht „%1“</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--check needs at least one file</source>
+        <translation>--check braucht mindestens eine Datei</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+90"/>
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n Datei</numerusform>
+            <numerusform>%n Dateien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n fail(s)</source>
+        <translation>
+            <numerusform>%n nicht erfüllt</numerusform>
+            <numerusform>%n nicht erfüllt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n could not be checked</source>
+        <translation>
+            <numerusform>%n nicht prüfbar</numerusform>
+            <numerusform>%n nicht prüfbar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>cannot write the results</source>
+        <translation>die Ergebnisse können nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <location filename="../core/page_check_report.h" line="+26"/>
+        <source>%1: %2 %3 on %4 %5: %6, passes %7 (needs %8)</source>
+        <translation>%1: %2 %3 auf %4 %5: %6, erfüllt %7 (nötig: %8)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: %2 %3 on %4 %5: %6, fails %7 (needs %8)</source>
+        <translation>%1: %2 %3 auf %4 %5: %6, erfüllt %7 nicht (nötig: %8)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: %2 %3 against %4 %5: %6, passes (needs %8)</source>
+        <translation>%1: %2 %3 gegen %4 %5: %6, erfüllt (nötig: %8)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: %2 %3 against %4 %5: %6, fails (needs %8)</source>
+        <translation>%1: %2 %3 gegen %4 %5: %6, nicht erfüllt (nötig: %8)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: %2 %3 on %4 %5, seen with %9 as %10 on %11: %6, passes %7 (needs %8)</source>
+        <translation>%1: %2 %3 auf %4 %5, bei %9 gesehen als %10 auf %11: %6, erfüllt %7 (nötig: %8)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: %2 %3 on %4 %5, seen with %9 as %10 on %11: %6, fails %7 (needs %8)</source>
+        <translation>%1: %2 %3 auf %4 %5, bei %9 gesehen als %10 auf %11: %6, erfüllt %7 nicht (nötig: %8)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: %2 %3 against %4 %5, seen with %9 as %10 against %11: %6, passes (needs %8)</source>
+        <translation>%1: %2 %3 gegen %4 %5, bei %9 gesehen als %10 gegen %11: %6, erfüllt (nötig: %8)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: %2 %3 against %4 %5, seen with %9 as %10 against %11: %6, fails (needs %8)</source>
+        <translation>%1: %2 %3 gegen %4 %5, bei %9 gesehen als %10 gegen %11: %6, nicht erfüllt (nötig: %8)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>protanopia</source>
+        <translation>Protanopie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>deuteranopia</source>
+        <translation>Deuteranopie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>tritanopia</source>
+        <translation>Tritanopie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>achromatopsia</source>
+        <translation>Achromatopsie</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: no such file</source>
+        <translation>%1: Datei nicht vorhanden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: is a directory</source>
+        <translation>%1: ist ein Ordner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: is not a regular file</source>
+        <translation>%1: ist keine normale Datei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: cannot be opened: %2</source>
+        <translation>%1: kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: cannot be read: %2</source>
+        <translation>%1: kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: holds no &lt;BODY&gt; tag</source>
+        <translation>%1: enthält kein &lt;BODY&gt;-Tag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: its &lt;BODY&gt; tag is not closed</source>
+        <translation>%1: das &lt;BODY&gt;-Tag ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: its &lt;BODY&gt; tag is not closed within 1 MiB</source>
+        <translation>%1: das &lt;BODY&gt;-Tag ist innerhalb von 1 MiB nicht geschlossen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: its &lt;BODY&gt; tag has no colour attribute that can be read</source>
+        <translation>%1: das &lt;BODY&gt;-Tag hat kein lesbares Farbattribut</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>PageFileWriter</name>
+    <message>
+        <location filename="../ui/main/page_file_writer.cpp" line="+567"/>
+        <source>A copy of the earlier page was left at:
+%1</source>
+        <translation>Eine Kopie der früheren Seite liegt unter:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <location filename="../res/string_table.cpp" line="+16"/>
+        <source>The &lt;BODY&gt; tag BGCOLOR attribute</source>
+        <translation>Das Attribut BGCOLOR des &lt;BODY&gt;-Tags</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The &lt;BODY&gt; tag TEXT attribute</source>
+        <translation>Das Attribut TEXT des &lt;BODY&gt;-Tags</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The &lt;BODY&gt; tag LINK attribute</source>
+        <translation>Das Attribut LINK des &lt;BODY&gt;-Tags</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The &lt;BODY&gt; tag VLINK attribute</source>
+        <translation>Das Attribut VLINK des &lt;BODY&gt;-Tags</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The &lt;BODY&gt; tag ALINK attribute</source>
+        <translation>Das Attribut ALINK des &lt;BODY&gt;-Tags</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copy this single colour value to the clipboard</source>
+        <translation>Nur diesen Farbwert in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copy the entire &lt;BODY&gt; tag to the clipboard</source>
+        <translation>Das ganze &lt;BODY&gt;-Tag in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Create a blank HTML document containing this &lt;BODY&gt; tag</source>
+        <translation>Ein leeres HTML-Dokument mit diesem &lt;BODY&gt;-Tag erstellen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Keep your colour values between sessions</source>
+        <translation>Ihre Farbwerte bis zum nächsten Start behalten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose a colour from a palette</source>
+        <translation>Eine Farbe aus einer Palette wählen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose a font for use in the preview panel</source>
+        <translation>Eine Schrift für die Vorschau wählen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Choose the font style used for previewing links</source>
+        <translation>Den Schriftstil der Links in der Vorschau wählen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Import a &lt;BODY&gt; tag from the clipboard or an HTML file</source>
+        <translation>Ein &lt;BODY&gt;-Tag aus der Zwischenablage oder einer HTML-Datei importieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Only use colours guaranteed to work with 256-colour displays</source>
+        <translation>Nur Farben verwenden, die sicher auch auf Bildschirmen mit 256 Farben funktionieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Speaks for itself, this one. :¬)</source>
+        <translation>Erklärt sich von selbst. :¬)</translation>
+    </message>
+</context>
+<context>
+    <name>TagBoxMenu</name>
+    <message>
+        <location filename="../ui/main/tag_box_menu.cpp" line="+28"/>
+        <source>Copy as CSS</source>
+        <translation>Als CSS kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>TagEdit</name>
+    <message>
+        <location filename="../ui/dialogs/tag_edit.cpp" line="+47"/>
+        <source>Not pasted: the text has %1 characters, and a tag can have at most %2.</source>
+        <translation>Nicht eingefügt: Der Text hat %1 Zeichen, ein Tag darf höchstens %2 haben.</translation>
+    </message>
+</context>
+<context>
+    <name>TagImport</name>
+    <message>
+        <location filename="../ui/main/tag_import.cpp" line="+55"/>
+        <source>The file %1
+could not be opened or does not contain a valid &lt;BODY&gt; tag.</source>
+        <translation>Die Datei %1
+konnte nicht geöffnet werden oder enthält kein gültiges &lt;BODY&gt;-Tag.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+17"/>
+        <source>Error importing tag</source>
+        <translation>Fehler beim Importieren</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>The &lt;BODY&gt; tag you supplied was not valid
+or did not contain any colour attributes.
+No values have been imported.</source>
+        <translation>Das angegebene &lt;BODY&gt;-Tag war ungültig
+oder enthielt keine Farbattribute.
+Es wurden keine Werte importiert.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The &lt;BODY&gt; tag in the file you specified was not valid
+or did not contain any colour attributes.
+No values have been imported.</source>
+        <translation>Das &lt;BODY&gt;-Tag in der angegebenen Datei war ungültig
+oder enthielt keine Farbattribute.
+Es wurden keine Werte importiert.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The &lt;BODY&gt; tag has been successfully imported.
+Any missing attributes have been set to default values.</source>
+        <translation>Das &lt;BODY&gt;-Tag wurde erfolgreich importiert.
+Fehlende Attribute haben ihre Standardwerte erhalten.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tag imported</source>
+        <translation>Tag importiert</translation>
+    </message>
+</context>
+<context>
+    <name>Vision</name>
+    <message>
+        <location filename="../core/vision.cpp" line="+50"/>
+        <source>protanopia</source>
+        <translation>Protanopie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>deuteranopia</source>
+        <translation>Deuteranopie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>tritanopia</source>
+        <translation>Tritanopie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>achromatopsia</source>
+        <translation>Achromatopsie</translation>
+    </message>
+</context>
+</TS>

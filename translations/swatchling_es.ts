@@ -1,0 +1,915 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <location filename="../res/dialog_templates.cpp" line="+58"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Swatchling version 1.3b</source>
+        <translation>Swatchling versión 1.3b</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Web:</source>
+        <translation>Web:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E-mail:</source>
+        <translation>Correo:</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>About Swatchling</source>
+        <translation>Acerca de Swatchling</translation>
+    </message>
+</context>
+<context>
+    <name>CImportDlg</name>
+    <message>
+        <location line="-14"/>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose an import method</source>
+        <translation>Elija un método de importación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import the following &lt;BODY&gt; tag:</source>
+        <translation>Importar la siguiente etiqueta &lt;BODY&gt;:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;&lt; Paste</source>
+        <translation>&lt;&lt; Pegar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import settings from the following HTML file:</source>
+        <translation>Importar los ajustes del siguiente archivo HTML:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Browse...</source>
+        <translation>Examinar…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Import a tag</source>
+        <translation>Importar una etiqueta</translation>
+    </message>
+    <message>
+        <location filename="../ui/dialogs/import_dlg.cpp" line="+31"/>
+        <source>&lt;BODY&gt; tag to import</source>
+        <translation>Etiqueta &lt;BODY&gt; que importar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HTML file to import</source>
+        <translation>Archivo HTML que importar</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Please enter a tag</source>
+        <translation>Escriba una etiqueta</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Please enter a filename</source>
+        <translation>Escriba un nombre de archivo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Not so fast!</source>
+        <translation>¡No tan deprisa!</translation>
+    </message>
+</context>
+<context>
+    <name>COptionsDlg</name>
+    <message>
+        <location filename="../res/dialog_templates.cpp" line="-36"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Preview font</source>
+        <translation>Fuente de la vista previa</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Preview link style</source>
+        <translation>Estilo de los enlaces</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Underline</source>
+        <translation>Subrayado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bold</source>
+        <translation>Negrita</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Italic</source>
+        <translation>Cursiva</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>General options</source>
+        <translation>Opciones generales</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save colours on exit</source>
+        <translation>Guardar los colores al salir</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show and export tags in lowercase</source>
+        <translation>Mostrar y exportar las etiquetas en minúsculas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Preview as seen with:</source>
+        <translation>Vista previa tal como se ve con:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Swatchling Options</source>
+        <translation>Opciones de Swatchling</translation>
+    </message>
+</context>
+<context>
+    <name>CPickerDlg</name>
+    <message>
+        <location line="-83"/>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HTML Elements</source>
+        <translation>Elementos HTML</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Background</source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unvisited Link</source>
+        <translation>Enlace sin visitar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Visited Link</source>
+        <translation>Enlace visitado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Active Link</source>
+        <translation>Enlace activo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Colour Values</source>
+        <translation>Valores de color</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../ui/main/picker_controls.h" line="+25"/>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../ui/main/picker_controls.h" line="+1"/>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../ui/main/picker_controls.h" line="+1"/>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Import a tag...</source>
+        <translation>Importar etiqueta…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose a colour...</source>
+        <translation>Elegir un color…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HTML Text</source>
+        <translation>Texto HTML</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current Colour Value</source>
+        <translation>Valor del color actual</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+3"/>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Body Tag</source>
+        <translation>Etiqueta Body</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Create Page...</source>
+        <translation>Crear página…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="+84"/>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(Right-click for
+information)</source>
+        <translation>(Clic derecho:
+información)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Options...</source>
+        <translation>Opciones…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Use only web-safe colours</source>
+        <translation>Usar solo colores seguros para la web</translation>
+    </message>
+    <message>
+        <location filename="../ui/main/picker_dlg.cpp" line="+76"/>
+        <source>%1, hexadecimal</source>
+        <extracomment>A screen reader&apos;s name of a channel&apos;s hex box: &quot;Red, hexadecimal&quot;</extracomment>
+        <translation>%1, hexadecimal</translation>
+    </message>
+    <message>
+        <location line="+253"/>
+        <source>Choose a colour</source>
+        <translation>Elegir un color</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Are you sure you want to convert all
+current colours to web-safe values?</source>
+        <translation>¿Seguro que desea convertir todos los
+colores actuales en valores seguros para la web?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+121"/>
+        <source>Confirm colour changes</source>
+        <translation>Confirmar los cambios de color</translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <source>%1 (%2)</source>
+        <extracomment>The preview&apos;s title with the simulated vision: &quot;Preview (protanopia)&quot;</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Convert all imported colours to web-safe values?</source>
+        <translation>¿Convertir todos los colores importados en valores seguros para la web?</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>You cannot import from more than one file.</source>
+        <translation>No se puede importar de más de un archivo.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>One at a time please!</source>
+        <translation>¡De uno en uno, por favor!</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>New file successfully created:
+%1</source>
+        <translation>Archivo nuevo creado correctamente:
+%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>There was an error creating the following file:
+%1</source>
+        <translation>Se produjo un error al crear el siguiente archivo:
+%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>File created</source>
+        <translation>Archivo creado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Error creating file</source>
+        <translation>Error al crear el archivo</translation>
+    </message>
+</context>
+<context>
+    <name>ColourState</name>
+    <message>
+        <location filename="../ui/main/colour_commands.cpp" line="+30"/>
+        <source>Change a channel</source>
+        <translation>Cambiar un canal</translation>
+    </message>
+    <message>
+        <location filename="../ui/main/colour_state.cpp" line="+71"/>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Use only web-safe colours</source>
+        <translation>Usar solo colores seguros para la web</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Use any colour</source>
+        <translation>Usar cualquier color</translation>
+    </message>
+</context>
+<context>
+    <name>ColourSwatch</name>
+    <message>
+        <location filename="../ui/main/colour_swatch.cpp" line="+52"/>
+        <source>Current colour #%1</source>
+        <translation>Color actual #%1</translation>
+    </message>
+</context>
+<context>
+    <name>Contrast</name>
+    <message>
+        <location filename="../core/contrast.h" line="+42"/>
+        <source>Contrast with the background: %1</source>
+        <translation>Contraste con el fondo: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contrast with the plain text: %1</source>
+        <translation>Contraste con el texto normal: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Normal text: passes AAA (at least 7:1)</source>
+        <translation>Texto normal: cumple AAA (al menos 7:1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Normal text: passes AA (at least 4.5:1)</source>
+        <translation>Texto normal: cumple AA (al menos 4,5:1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Normal text: fails (below 4.5:1)
+Large text: passes AA (at least 3:1)</source>
+        <translation>Texto normal: no cumple (menos de 4,5:1)
+Texto grande: cumple AA (al menos 3:1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Normal text: fails, also as large text (below 3:1)</source>
+        <translation>Texto normal: no cumple, tampoco como texto grande (menos de 3:1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(links told apart by colour alone need at least 3:1)</source>
+        <translation>(los enlaces que solo se distinguen por el color necesitan al menos 3:1)</translation>
+    </message>
+    <message>
+        <location filename="../app/page_check_command.cpp" line="+202"/>
+        <location line="+3"/>
+        <location filename="../ui/main/contrast_texts.cpp" line="+15"/>
+        <source>%1:1</source>
+        <extracomment>A contrast ratio: &quot;4.50:1&quot;</extracomment>
+        <translation>%1:1</translation>
+    </message>
+</context>
+<context>
+    <name>FileImportRunner</name>
+    <message>
+        <location filename="../ui/main/file_import_runner.cpp" line="+84"/>
+        <source>Importing tag</source>
+        <translation>Importando la etiqueta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reading %1...</source>
+        <translation>Leyendo %1…</translation>
+    </message>
+</context>
+<context>
+    <name>FileType</name>
+    <message>
+        <location filename="../ui/common/platform_ui.cpp" line="+53"/>
+        <source>HTML Files (*.html, *.htm)</source>
+        <translation>Archivos HTML (*.html, *.htm)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Text Files (*.txt)</source>
+        <translation>Archivos de texto (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>All Files (*.*)</source>
+        <translation>Todos los archivos (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>LinkOpening</name>
+    <message>
+        <location filename="../ui/hyperlink/link_opening.cpp" line="+25"/>
+        <source>The operating system is out
+of memory or resources.</source>
+        <translation>El sistema operativo no tiene
+suficiente memoria o recursos.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The specified file was not found.</source>
+        <translation>No se encontró el archivo indicado.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The specified path was not found.</source>
+        <translation>No se encontró la ruta indicada.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The operating system denied
+access to the specified file.</source>
+        <translation>El sistema operativo denegó
+el acceso al archivo indicado.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>There was not enough memory to complete the operation.</source>
+        <translation>No había memoria suficiente para completar la operación.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The .EXE file is invalid
+(non-Win32 .EXE or error in .EXE image).</source>
+        <translation>El archivo .EXE no es válido
+(.EXE no Win32 o error en la imagen .EXE).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A sharing violation occurred. </source>
+        <translation>Se produjo una infracción de uso compartido. </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The filename association is
+incomplete or invalid.</source>
+        <translation>La asociación del tipo de archivo
+está incompleta o no es válida.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The DDE transaction could not
+be completed because the request timed out.</source>
+        <translation>No se pudo completar la transacción DDE
+porque la solicitud superó el tiempo de espera.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The DDE transaction failed.</source>
+        <translation>La transacción DDE falló.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The DDE transaction could not
+be completed because other DDE transactions
+were being processed.</source>
+        <translation>No se pudo completar la transacción DDE
+porque se estaban procesando
+otras transacciones DDE.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>There is no application associated
+with the given filename extension.</source>
+        <translation>No hay ninguna aplicación asociada
+a la extensión de archivo indicada.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The specified dynamic-link library was not found.</source>
+        <translation>No se encontró la biblioteca de vínculos dinámicos indicada.</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>Unknown Error (%1) occurred.</source>
+        <translation>Se produjo un error desconocido (%1).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Can&apos;t open link:
+
+%1</source>
+        <translation>No se puede abrir el enlace:
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>PageCheck</name>
+    <message>
+        <location filename="../app/page_check_command.cpp" line="-148"/>
+        <source>Try &apos;swatchling --help&apos;.</source>
+        <translation>Pruebe «swatchling --help».</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>unknown option %1</source>
+        <translation>opción desconocida %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 needs a value</source>
+        <translation>%1 necesita un valor</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>--level is AA or AAA, not &quot;%1&quot;</source>
+        <translation>--level es AA o AAA, no «%1»</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--vision is protanopia, deuteranopia, tritanopia, achromatopsia or normal, not &quot;%1&quot;</source>
+        <translation>--vision es protanopia, deuteranopia, tritanopia, achromatopsia o normal, no «%1»</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>--format is text or json, not &quot;%1&quot;</source>
+        <translation>--format es text o json, no «%1»</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--check needs at least one file</source>
+        <translation>--check necesita al menos un archivo</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+90"/>
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n archivo</numerusform>
+            <numerusform>%n archivos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n fail(s)</source>
+        <translation>
+            <numerusform>%n no cumple</numerusform>
+            <numerusform>%n no cumplen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n could not be checked</source>
+        <translation>
+            <numerusform>%n no se pudo comprobar</numerusform>
+            <numerusform>%n no se pudieron comprobar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>cannot write the results</source>
+        <translation>no se pueden escribir los resultados</translation>
+    </message>
+    <message>
+        <location filename="../core/page_check_report.h" line="+26"/>
+        <source>%1: %2 %3 on %4 %5: %6, passes %7 (needs %8)</source>
+        <translation>%1: %2 %3 sobre %4 %5: %6, cumple %7 (necesita %8)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: %2 %3 on %4 %5: %6, fails %7 (needs %8)</source>
+        <translation>%1: %2 %3 sobre %4 %5: %6, no cumple %7 (necesita %8)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: %2 %3 against %4 %5: %6, passes (needs %8)</source>
+        <translation>%1: %2 %3 frente a %4 %5: %6, cumple (necesita %8)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: %2 %3 against %4 %5: %6, fails (needs %8)</source>
+        <translation>%1: %2 %3 frente a %4 %5: %6, no cumple (necesita %8)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: %2 %3 on %4 %5, seen with %9 as %10 on %11: %6, passes %7 (needs %8)</source>
+        <translation>%1: %2 %3 sobre %4 %5, visto con %9 como %10 sobre %11: %6, cumple %7 (necesita %8)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: %2 %3 on %4 %5, seen with %9 as %10 on %11: %6, fails %7 (needs %8)</source>
+        <translation>%1: %2 %3 sobre %4 %5, visto con %9 como %10 sobre %11: %6, no cumple %7 (necesita %8)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: %2 %3 against %4 %5, seen with %9 as %10 against %11: %6, passes (needs %8)</source>
+        <translation>%1: %2 %3 frente a %4 %5, visto con %9 como %10 frente a %11: %6, cumple (necesita %8)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: %2 %3 against %4 %5, seen with %9 as %10 against %11: %6, fails (needs %8)</source>
+        <translation>%1: %2 %3 frente a %4 %5, visto con %9 como %10 frente a %11: %6, no cumple (necesita %8)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>protanopia</source>
+        <translation>protanopía</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>deuteranopia</source>
+        <translation>deuteranopía</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>tritanopia</source>
+        <translation>tritanopía</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>achromatopsia</source>
+        <translation>acromatopsia</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: no such file</source>
+        <translation>%1: no existe el archivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: is a directory</source>
+        <translation>%1: es una carpeta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: is not a regular file</source>
+        <translation>%1: no es un archivo normal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: cannot be opened: %2</source>
+        <translation>%1: no se puede abrir: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: cannot be read: %2</source>
+        <translation>%1: no se puede leer: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: holds no &lt;BODY&gt; tag</source>
+        <translation>%1: no contiene ninguna etiqueta &lt;BODY&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: its &lt;BODY&gt; tag is not closed</source>
+        <translation>%1: su etiqueta &lt;BODY&gt; no está cerrada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: its &lt;BODY&gt; tag is not closed within 1 MiB</source>
+        <translation>%1: su etiqueta &lt;BODY&gt; no se cierra dentro de 1 MiB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: its &lt;BODY&gt; tag has no colour attribute that can be read</source>
+        <translation>%1: su etiqueta &lt;BODY&gt; no tiene ningún atributo de color legible</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>PageFileWriter</name>
+    <message>
+        <location filename="../ui/main/page_file_writer.cpp" line="+567"/>
+        <source>A copy of the earlier page was left at:
+%1</source>
+        <translation>Se dejó una copia de la página anterior en:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <location filename="../res/string_table.cpp" line="+16"/>
+        <source>The &lt;BODY&gt; tag BGCOLOR attribute</source>
+        <translation>El atributo BGCOLOR de la etiqueta &lt;BODY&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The &lt;BODY&gt; tag TEXT attribute</source>
+        <translation>El atributo TEXT de la etiqueta &lt;BODY&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The &lt;BODY&gt; tag LINK attribute</source>
+        <translation>El atributo LINK de la etiqueta &lt;BODY&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The &lt;BODY&gt; tag VLINK attribute</source>
+        <translation>El atributo VLINK de la etiqueta &lt;BODY&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The &lt;BODY&gt; tag ALINK attribute</source>
+        <translation>El atributo ALINK de la etiqueta &lt;BODY&gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copy this single colour value to the clipboard</source>
+        <translation>Copiar solo este valor de color al portapapeles</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copy the entire &lt;BODY&gt; tag to the clipboard</source>
+        <translation>Copiar la etiqueta &lt;BODY&gt; completa al portapapeles</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Create a blank HTML document containing this &lt;BODY&gt; tag</source>
+        <translation>Crear un documento HTML en blanco con esta etiqueta &lt;BODY&gt;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Keep your colour values between sessions</source>
+        <translation>Conservar los valores de color entre sesiones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose a colour from a palette</source>
+        <translation>Elegir un color de una paleta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose a font for use in the preview panel</source>
+        <translation>Elegir la fuente de la vista previa</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Choose the font style used for previewing links</source>
+        <translation>Elegir el estilo de los enlaces en la vista previa</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Import a &lt;BODY&gt; tag from the clipboard or an HTML file</source>
+        <translation>Importar una etiqueta &lt;BODY&gt; del portapapeles o de un archivo HTML</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Only use colours guaranteed to work with 256-colour displays</source>
+        <translation>Usar solo colores que funcionan seguro en pantallas de 256 colores</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Speaks for itself, this one. :¬)</source>
+        <translation>No necesita explicación. :¬)</translation>
+    </message>
+</context>
+<context>
+    <name>TagBoxMenu</name>
+    <message>
+        <location filename="../ui/main/tag_box_menu.cpp" line="+28"/>
+        <source>Copy as CSS</source>
+        <translation>Copiar como CSS</translation>
+    </message>
+</context>
+<context>
+    <name>TagEdit</name>
+    <message>
+        <location filename="../ui/dialogs/tag_edit.cpp" line="+47"/>
+        <source>Not pasted: the text has %1 characters, and a tag can have at most %2.</source>
+        <translation>No se ha pegado: el texto tiene %1 caracteres y una etiqueta puede tener como máximo %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TagImport</name>
+    <message>
+        <location filename="../ui/main/tag_import.cpp" line="+55"/>
+        <source>The file %1
+could not be opened or does not contain a valid &lt;BODY&gt; tag.</source>
+        <translation>El archivo %1
+no se pudo abrir o no contiene una etiqueta &lt;BODY&gt; válida.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+17"/>
+        <source>Error importing tag</source>
+        <translation>Error al importar</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>The &lt;BODY&gt; tag you supplied was not valid
+or did not contain any colour attributes.
+No values have been imported.</source>
+        <translation>La etiqueta &lt;BODY&gt; indicada no era válida
+o no contenía ningún atributo de color.
+No se ha importado ningún valor.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The &lt;BODY&gt; tag in the file you specified was not valid
+or did not contain any colour attributes.
+No values have been imported.</source>
+        <translation>La etiqueta &lt;BODY&gt; del archivo indicado no era válida
+o no contenía ningún atributo de color.
+No se ha importado ningún valor.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The &lt;BODY&gt; tag has been successfully imported.
+Any missing attributes have been set to default values.</source>
+        <translation>La etiqueta &lt;BODY&gt; se ha importado correctamente.
+Los atributos que faltaban tienen sus valores predeterminados.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tag imported</source>
+        <translation>Etiqueta importada</translation>
+    </message>
+</context>
+<context>
+    <name>Vision</name>
+    <message>
+        <location filename="../core/vision.cpp" line="+50"/>
+        <source>protanopia</source>
+        <translation>protanopía</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>deuteranopia</source>
+        <translation>deuteranopía</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>tritanopia</source>
+        <translation>tritanopía</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>achromatopsia</source>
+        <translation>acromatopsia</translation>
+    </message>
+</context>
+</TS>

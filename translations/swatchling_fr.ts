@@ -1,0 +1,915 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <location filename="../res/dialog_templates.cpp" line="+58"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Swatchling version 1.3b</source>
+        <translation>Swatchling version 1.3b</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Web:</source>
+        <translation>Web&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E-mail:</source>
+        <translation>E-mail&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>About Swatchling</source>
+        <translation>À propos de Swatchling</translation>
+    </message>
+</context>
+<context>
+    <name>CImportDlg</name>
+    <message>
+        <location line="-14"/>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose an import method</source>
+        <translation>Choisissez la méthode d’importation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import the following &lt;BODY&gt; tag:</source>
+        <translation>Importer la balise &lt;BODY&gt; suivante&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;&lt; Paste</source>
+        <translation>&lt;&lt; Coller</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import settings from the following HTML file:</source>
+        <translation>Importer les réglages du fichier HTML suivant&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Browse...</source>
+        <translation>Parcourir…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Import a tag</source>
+        <translation>Importer une balise</translation>
+    </message>
+    <message>
+        <location filename="../ui/dialogs/import_dlg.cpp" line="+31"/>
+        <source>&lt;BODY&gt; tag to import</source>
+        <translation>Balise &lt;BODY&gt; à importer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HTML file to import</source>
+        <translation>Fichier HTML à importer</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Please enter a tag</source>
+        <translation>Veuillez saisir une balise</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Please enter a filename</source>
+        <translation>Veuillez saisir un nom de fichier</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Not so fast!</source>
+        <translation>Pas si vite&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>COptionsDlg</name>
+    <message>
+        <location filename="../res/dialog_templates.cpp" line="-36"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Preview font</source>
+        <translation>Police de l’aperçu</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Preview link style</source>
+        <translation>Style des liens</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Underline</source>
+        <translation>Souligné</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bold</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Italic</source>
+        <translation>Italique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>General options</source>
+        <translation>Options générales</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save colours on exit</source>
+        <translation>Enregistrer les couleurs en quittant</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show and export tags in lowercase</source>
+        <translation>Afficher et exporter les balises en minuscules</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Preview as seen with:</source>
+        <translation>Aperçu tel qu’il est vu avec&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Swatchling Options</source>
+        <translation>Options de Swatchling</translation>
+    </message>
+</context>
+<context>
+    <name>CPickerDlg</name>
+    <message>
+        <location line="-83"/>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HTML Elements</source>
+        <translation>Éléments HTML</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Background</source>
+        <translation>Arrière-plan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unvisited Link</source>
+        <translation>Lien non visité</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Visited Link</source>
+        <translation>Lien visité</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Active Link</source>
+        <translation>Lien actif</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Colour Values</source>
+        <translation>Valeurs de couleur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../ui/main/picker_controls.h" line="+25"/>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../ui/main/picker_controls.h" line="+1"/>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../ui/main/picker_controls.h" line="+1"/>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Import a tag...</source>
+        <translation>Importer une balise…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose a colour...</source>
+        <translation>Choisir une couleur…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HTML Text</source>
+        <translation>Texte HTML</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current Colour Value</source>
+        <translation>Valeur de la couleur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+3"/>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Body Tag</source>
+        <translation>Balise Body</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Create Page...</source>
+        <translation>Créer la page…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="+84"/>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(Right-click for
+information)</source>
+        <translation>(Clic droit pour
+en savoir plus)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Options...</source>
+        <translation>Options…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Use only web-safe colours</source>
+        <translation>Couleurs web sûres uniquement</translation>
+    </message>
+    <message>
+        <location filename="../ui/main/picker_dlg.cpp" line="+76"/>
+        <source>%1, hexadecimal</source>
+        <extracomment>A screen reader&apos;s name of a channel&apos;s hex box: &quot;Red, hexadecimal&quot;</extracomment>
+        <translation>%1, hexadécimal</translation>
+    </message>
+    <message>
+        <location line="+253"/>
+        <source>Choose a colour</source>
+        <translation>Choisir une couleur</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Are you sure you want to convert all
+current colours to web-safe values?</source>
+        <translation>Voulez-vous vraiment convertir toutes les
+couleurs actuelles en valeurs web sûres&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+121"/>
+        <source>Confirm colour changes</source>
+        <translation>Confirmer la modification des couleurs</translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <source>%1 (%2)</source>
+        <extracomment>The preview&apos;s title with the simulated vision: &quot;Preview (protanopia)&quot;</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Convert all imported colours to web-safe values?</source>
+        <translation>Convertir toutes les couleurs importées en valeurs web sûres&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>You cannot import from more than one file.</source>
+        <translation>Impossible d’importer depuis plusieurs fichiers à la fois.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>One at a time please!</source>
+        <translation>Un seul à la fois, s’il vous plaît&#xa0;!</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>New file successfully created:
+%1</source>
+        <translation>Nouveau fichier créé&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>There was an error creating the following file:
+%1</source>
+        <translation>Une erreur s’est produite lors de la création du fichier suivant&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>File created</source>
+        <translation>Fichier créé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Error creating file</source>
+        <translation>Erreur lors de la création du fichier</translation>
+    </message>
+</context>
+<context>
+    <name>ColourState</name>
+    <message>
+        <location filename="../ui/main/colour_commands.cpp" line="+30"/>
+        <source>Change a channel</source>
+        <translation>Modifier un canal</translation>
+    </message>
+    <message>
+        <location filename="../ui/main/colour_state.cpp" line="+71"/>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Use only web-safe colours</source>
+        <translation>Couleurs web sûres uniquement</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Use any colour</source>
+        <translation>Utiliser n’importe quelle couleur</translation>
+    </message>
+</context>
+<context>
+    <name>ColourSwatch</name>
+    <message>
+        <location filename="../ui/main/colour_swatch.cpp" line="+52"/>
+        <source>Current colour #%1</source>
+        <translation>Couleur actuelle #%1</translation>
+    </message>
+</context>
+<context>
+    <name>Contrast</name>
+    <message>
+        <location filename="../core/contrast.h" line="+42"/>
+        <source>Contrast with the background: %1</source>
+        <translation>Contraste avec l’arrière-plan&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contrast with the plain text: %1</source>
+        <translation>Contraste avec le texte normal&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Normal text: passes AAA (at least 7:1)</source>
+        <translation>Texte normal&#xa0;: conforme AAA (au moins 7:1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Normal text: passes AA (at least 4.5:1)</source>
+        <translation>Texte normal&#xa0;: conforme AA (au moins 4,5:1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Normal text: fails (below 4.5:1)
+Large text: passes AA (at least 3:1)</source>
+        <translation>Texte normal&#xa0;: non conforme (moins de 4,5:1)
+Grand texte&#xa0;: conforme AA (au moins 3:1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Normal text: fails, also as large text (below 3:1)</source>
+        <translation>Texte normal&#xa0;: non conforme, même en grand texte (moins de 3:1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(links told apart by colour alone need at least 3:1)</source>
+        <translation>(les liens distingués par la seule couleur exigent au moins 3:1)</translation>
+    </message>
+    <message>
+        <location filename="../app/page_check_command.cpp" line="+202"/>
+        <location line="+3"/>
+        <location filename="../ui/main/contrast_texts.cpp" line="+15"/>
+        <source>%1:1</source>
+        <extracomment>A contrast ratio: &quot;4.50:1&quot;</extracomment>
+        <translation>%1:1</translation>
+    </message>
+</context>
+<context>
+    <name>FileImportRunner</name>
+    <message>
+        <location filename="../ui/main/file_import_runner.cpp" line="+84"/>
+        <source>Importing tag</source>
+        <translation>Importation de la balise</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reading %1...</source>
+        <translation>Lecture de %1…</translation>
+    </message>
+</context>
+<context>
+    <name>FileType</name>
+    <message>
+        <location filename="../ui/common/platform_ui.cpp" line="+53"/>
+        <source>HTML Files (*.html, *.htm)</source>
+        <translation>Fichiers HTML (*.html, *.htm)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Text Files (*.txt)</source>
+        <translation>Fichiers texte (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>All Files (*.*)</source>
+        <translation>Tous les fichiers (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>LinkOpening</name>
+    <message>
+        <location filename="../ui/hyperlink/link_opening.cpp" line="+25"/>
+        <source>The operating system is out
+of memory or resources.</source>
+        <translation>Le système d’exploitation manque
+de mémoire ou de ressources.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The specified file was not found.</source>
+        <translation>Le fichier indiqué est introuvable.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The specified path was not found.</source>
+        <translation>Le chemin indiqué est introuvable.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The operating system denied
+access to the specified file.</source>
+        <translation>Le système d’exploitation a refusé
+l’accès au fichier indiqué.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>There was not enough memory to complete the operation.</source>
+        <translation>La mémoire était insuffisante pour terminer l’opération.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The .EXE file is invalid
+(non-Win32 .EXE or error in .EXE image).</source>
+        <translation>Le fichier .EXE est invalide
+(.EXE non Win32 ou image .EXE erronée).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A sharing violation occurred. </source>
+        <translation>Une violation de partage s’est produite. </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The filename association is
+incomplete or invalid.</source>
+        <translation>L’association du type de fichier
+est incomplète ou invalide.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The DDE transaction could not
+be completed because the request timed out.</source>
+        <translation>La transaction DDE n’a pas pu
+être terminée&#xa0;: le délai de la requête a expiré.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The DDE transaction failed.</source>
+        <translation>La transaction DDE a échoué.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The DDE transaction could not
+be completed because other DDE transactions
+were being processed.</source>
+        <translation>La transaction DDE n’a pas pu
+être terminée car d’autres transactions DDE
+étaient en cours.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>There is no application associated
+with the given filename extension.</source>
+        <translation>Aucune application n’est associée
+à l’extension de fichier indiquée.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The specified dynamic-link library was not found.</source>
+        <translation>La bibliothèque de liens dynamiques indiquée est introuvable.</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>Unknown Error (%1) occurred.</source>
+        <translation>Une erreur inconnue (%1) s’est produite.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Can&apos;t open link:
+
+%1</source>
+        <translation>Impossible d’ouvrir le lien&#xa0;:
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>PageCheck</name>
+    <message>
+        <location filename="../app/page_check_command.cpp" line="-148"/>
+        <source>Try &apos;swatchling --help&apos;.</source>
+        <translation>Essayez «&#xa0;swatchling --help&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>unknown option %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 needs a value</source>
+        <translation>%1 exige une valeur</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>--level is AA or AAA, not &quot;%1&quot;</source>
+        <translation>--level vaut AA ou AAA, pas «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--vision is protanopia, deuteranopia, tritanopia, achromatopsia or normal, not &quot;%1&quot;</source>
+        <translation>--vision vaut protanopia, deuteranopia, tritanopia, achromatopsia ou normal, pas «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>--format is text or json, not &quot;%1&quot;</source>
+        <translation>--format vaut text ou json, pas «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--check needs at least one file</source>
+        <translation>--check exige au moins un fichier</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+90"/>
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n fichier</numerusform>
+            <numerusform>%n fichiers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n fail(s)</source>
+        <translation>
+            <numerusform>%n non conforme</numerusform>
+            <numerusform>%n non conformes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n could not be checked</source>
+        <translation>
+            <numerusform>%n non vérifiable</numerusform>
+            <numerusform>%n non vérifiables</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>cannot write the results</source>
+        <translation>impossible d’écrire les résultats</translation>
+    </message>
+    <message>
+        <location filename="../core/page_check_report.h" line="+26"/>
+        <source>%1: %2 %3 on %4 %5: %6, passes %7 (needs %8)</source>
+        <translation>%1&#xa0;: %2 %3 sur %4 %5&#xa0;: %6, conforme %7 (exige %8)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: %2 %3 on %4 %5: %6, fails %7 (needs %8)</source>
+        <translation>%1&#xa0;: %2 %3 sur %4 %5&#xa0;: %6, non conforme %7 (exige %8)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: %2 %3 against %4 %5: %6, passes (needs %8)</source>
+        <translation>%1&#xa0;: %2 %3 par rapport à %4 %5&#xa0;: %6, conforme (exige %8)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: %2 %3 against %4 %5: %6, fails (needs %8)</source>
+        <translation>%1&#xa0;: %2 %3 par rapport à %4 %5&#xa0;: %6, non conforme (exige %8)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: %2 %3 on %4 %5, seen with %9 as %10 on %11: %6, passes %7 (needs %8)</source>
+        <translation>%1&#xa0;: %2 %3 sur %4 %5, perçu avec %9 comme %10 sur %11&#xa0;: %6, conforme %7 (exige %8)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: %2 %3 on %4 %5, seen with %9 as %10 on %11: %6, fails %7 (needs %8)</source>
+        <translation>%1&#xa0;: %2 %3 sur %4 %5, perçu avec %9 comme %10 sur %11&#xa0;: %6, non conforme %7 (exige %8)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: %2 %3 against %4 %5, seen with %9 as %10 against %11: %6, passes (needs %8)</source>
+        <translation>%1&#xa0;: %2 %3 par rapport à %4 %5, perçu avec %9 comme %10 par rapport à %11&#xa0;: %6, conforme (exige %8)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: %2 %3 against %4 %5, seen with %9 as %10 against %11: %6, fails (needs %8)</source>
+        <translation>%1&#xa0;: %2 %3 par rapport à %4 %5, perçu avec %9 comme %10 par rapport à %11&#xa0;: %6, non conforme (exige %8)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>protanopia</source>
+        <translation>protanopie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>deuteranopia</source>
+        <translation>deutéranopie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>tritanopia</source>
+        <translation>tritanopie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>achromatopsia</source>
+        <translation>achromatopsie</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: no such file</source>
+        <translation>%1&#xa0;: fichier introuvable</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: is a directory</source>
+        <translation>%1&#xa0;: est un dossier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: is not a regular file</source>
+        <translation>%1&#xa0;: n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: cannot be opened: %2</source>
+        <translation>%1&#xa0;: ouverture impossible&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: cannot be read: %2</source>
+        <translation>%1&#xa0;: lecture impossible&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: holds no &lt;BODY&gt; tag</source>
+        <translation>%1&#xa0;: ne contient aucune balise &lt;BODY&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: its &lt;BODY&gt; tag is not closed</source>
+        <translation>%1&#xa0;: sa balise &lt;BODY&gt; n’est pas fermée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: its &lt;BODY&gt; tag is not closed within 1 MiB</source>
+        <translation>%1&#xa0;: sa balise &lt;BODY&gt; n’est pas fermée dans le premier Mio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: its &lt;BODY&gt; tag has no colour attribute that can be read</source>
+        <translation>%1&#xa0;: sa balise &lt;BODY&gt; n’a aucun attribut de couleur lisible</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>PageFileWriter</name>
+    <message>
+        <location filename="../ui/main/page_file_writer.cpp" line="+567"/>
+        <source>A copy of the earlier page was left at:
+%1</source>
+        <translation>Une copie de l’ancienne page a été laissée ici&#xa0;:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <location filename="../res/string_table.cpp" line="+16"/>
+        <source>The &lt;BODY&gt; tag BGCOLOR attribute</source>
+        <translation>L’attribut BGCOLOR de la balise &lt;BODY&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The &lt;BODY&gt; tag TEXT attribute</source>
+        <translation>L’attribut TEXT de la balise &lt;BODY&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The &lt;BODY&gt; tag LINK attribute</source>
+        <translation>L’attribut LINK de la balise &lt;BODY&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The &lt;BODY&gt; tag VLINK attribute</source>
+        <translation>L’attribut VLINK de la balise &lt;BODY&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The &lt;BODY&gt; tag ALINK attribute</source>
+        <translation>L’attribut ALINK de la balise &lt;BODY&gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copy this single colour value to the clipboard</source>
+        <translation>Copier cette seule valeur de couleur dans le presse-papiers</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copy the entire &lt;BODY&gt; tag to the clipboard</source>
+        <translation>Copier toute la balise &lt;BODY&gt; dans le presse-papiers</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Create a blank HTML document containing this &lt;BODY&gt; tag</source>
+        <translation>Créer un document HTML vide contenant cette balise &lt;BODY&gt;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Keep your colour values between sessions</source>
+        <translation>Conserver vos valeurs de couleur d’une session à l’autre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose a colour from a palette</source>
+        <translation>Choisir une couleur dans une palette</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose a font for use in the preview panel</source>
+        <translation>Choisir la police de l’aperçu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Choose the font style used for previewing links</source>
+        <translation>Choisir le style des liens dans l’aperçu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Import a &lt;BODY&gt; tag from the clipboard or an HTML file</source>
+        <translation>Importer une balise &lt;BODY&gt; depuis le presse-papiers ou un fichier HTML</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Only use colours guaranteed to work with 256-colour displays</source>
+        <translation>Utiliser uniquement des couleurs garanties sur les écrans à 256 couleurs</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Speaks for itself, this one. :¬)</source>
+        <translation>Tout est dans le nom.&#xa0;:¬)</translation>
+    </message>
+</context>
+<context>
+    <name>TagBoxMenu</name>
+    <message>
+        <location filename="../ui/main/tag_box_menu.cpp" line="+28"/>
+        <source>Copy as CSS</source>
+        <translation>Copier en CSS</translation>
+    </message>
+</context>
+<context>
+    <name>TagEdit</name>
+    <message>
+        <location filename="../ui/dialogs/tag_edit.cpp" line="+47"/>
+        <source>Not pasted: the text has %1 characters, and a tag can have at most %2.</source>
+        <translation>Non collé&#xa0;: le texte compte %1 caractères, et une balise peut en avoir au plus %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TagImport</name>
+    <message>
+        <location filename="../ui/main/tag_import.cpp" line="+55"/>
+        <source>The file %1
+could not be opened or does not contain a valid &lt;BODY&gt; tag.</source>
+        <translation>Le fichier %1
+n’a pas pu être ouvert ou ne contient pas de balise &lt;BODY&gt; valide.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+17"/>
+        <source>Error importing tag</source>
+        <translation>Erreur d’importation</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>The &lt;BODY&gt; tag you supplied was not valid
+or did not contain any colour attributes.
+No values have been imported.</source>
+        <translation>La balise &lt;BODY&gt; fournie n’était pas valide
+ou ne contenait aucun attribut de couleur.
+Aucune valeur n’a été importée.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The &lt;BODY&gt; tag in the file you specified was not valid
+or did not contain any colour attributes.
+No values have been imported.</source>
+        <translation>La balise &lt;BODY&gt; du fichier indiqué n’était pas valide
+ou ne contenait aucun attribut de couleur.
+Aucune valeur n’a été importée.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The &lt;BODY&gt; tag has been successfully imported.
+Any missing attributes have been set to default values.</source>
+        <translation>La balise &lt;BODY&gt; a été importée.
+Les attributs manquants ont reçu leur valeur par défaut.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tag imported</source>
+        <translation>Balise importée</translation>
+    </message>
+</context>
+<context>
+    <name>Vision</name>
+    <message>
+        <location filename="../core/vision.cpp" line="+50"/>
+        <source>protanopia</source>
+        <translation>protanopie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>deuteranopia</source>
+        <translation>deutéranopie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>tritanopia</source>
+        <translation>tritanopie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>achromatopsia</source>
+        <translation>achromatopsie</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,915 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <location filename="../res/dialog_templates.cpp" line="+58"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Swatchling version 1.3b</source>
+        <translation>Swatchling versione 1.3b</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Web:</source>
+        <translation>Web:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E-mail:</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>About Swatchling</source>
+        <translation>Informazioni su Swatchling</translation>
+    </message>
+</context>
+<context>
+    <name>CImportDlg</name>
+    <message>
+        <location line="-14"/>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose an import method</source>
+        <translation>Scegli un metodo di importazione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import the following &lt;BODY&gt; tag:</source>
+        <translation>Importa il seguente tag &lt;BODY&gt;:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;&lt; Paste</source>
+        <translation>&lt;&lt; Incolla</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import settings from the following HTML file:</source>
+        <translation>Importa le impostazioni dal seguente file HTML:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Browse...</source>
+        <translation>Sfoglia…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Import a tag</source>
+        <translation>Importa un tag</translation>
+    </message>
+    <message>
+        <location filename="../ui/dialogs/import_dlg.cpp" line="+31"/>
+        <source>&lt;BODY&gt; tag to import</source>
+        <translation>Tag &lt;BODY&gt; da importare</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HTML file to import</source>
+        <translation>File HTML da importare</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Please enter a tag</source>
+        <translation>Inserisci un tag</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Please enter a filename</source>
+        <translation>Inserisci un nome di file</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Not so fast!</source>
+        <translation>Non così in fretta!</translation>
+    </message>
+</context>
+<context>
+    <name>COptionsDlg</name>
+    <message>
+        <location filename="../res/dialog_templates.cpp" line="-36"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Preview font</source>
+        <translation>Carattere anteprima</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Preview link style</source>
+        <translation>Stile dei link</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Underline</source>
+        <translation>Sottolineato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bold</source>
+        <translation>Grassetto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Italic</source>
+        <translation>Corsivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>General options</source>
+        <translation>Opzioni generali</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save colours on exit</source>
+        <translation>Salva i colori all’uscita</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show and export tags in lowercase</source>
+        <translation>Mostra ed esporta i tag in minuscolo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Preview as seen with:</source>
+        <translation>Anteprima come vista con:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Swatchling Options</source>
+        <translation>Opzioni di Swatchling</translation>
+    </message>
+</context>
+<context>
+    <name>CPickerDlg</name>
+    <message>
+        <location line="-83"/>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HTML Elements</source>
+        <translation>Elementi HTML</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Background</source>
+        <translation>Sfondo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unvisited Link</source>
+        <translation>Link non visitato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Visited Link</source>
+        <translation>Link visitato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Active Link</source>
+        <translation>Link attivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Colour Values</source>
+        <translation>Valori del colore</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../ui/main/picker_controls.h" line="+25"/>
+        <source>Red</source>
+        <translation>Rosso</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../ui/main/picker_controls.h" line="+1"/>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../ui/main/picker_controls.h" line="+1"/>
+        <source>Blue</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Import a tag...</source>
+        <translation>Importa un tag…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose a colour...</source>
+        <translation>Scegli un colore…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HTML Text</source>
+        <translation>Testo HTML</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current Colour Value</source>
+        <translation>Valore colore attuale</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+3"/>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Body Tag</source>
+        <translation>Tag Body</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Create Page...</source>
+        <translation>Crea pagina…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="+84"/>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(Right-click for
+information)</source>
+        <translation>(Clic destro:
+informazioni)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Options...</source>
+        <translation>Opzioni…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Use only web-safe colours</source>
+        <translation>Usa solo colori sicuri per il web</translation>
+    </message>
+    <message>
+        <location filename="../ui/main/picker_dlg.cpp" line="+76"/>
+        <source>%1, hexadecimal</source>
+        <extracomment>A screen reader&apos;s name of a channel&apos;s hex box: &quot;Red, hexadecimal&quot;</extracomment>
+        <translation>%1, esadecimale</translation>
+    </message>
+    <message>
+        <location line="+253"/>
+        <source>Choose a colour</source>
+        <translation>Scegli un colore</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Are you sure you want to convert all
+current colours to web-safe values?</source>
+        <translation>Convertire davvero tutti i colori attuali
+in valori sicuri per il web?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+121"/>
+        <source>Confirm colour changes</source>
+        <translation>Conferma modifiche ai colori</translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <source>%1 (%2)</source>
+        <extracomment>The preview&apos;s title with the simulated vision: &quot;Preview (protanopia)&quot;</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Convert all imported colours to web-safe values?</source>
+        <translation>Convertire tutti i colori importati in valori sicuri per il web?</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>You cannot import from more than one file.</source>
+        <translation>Non è possibile importare da più di un file.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>One at a time please!</source>
+        <translation>Uno alla volta, per favore!</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>New file successfully created:
+%1</source>
+        <translation>Nuovo file creato correttamente:
+%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>There was an error creating the following file:
+%1</source>
+        <translation>Si è verificato un errore durante la creazione del file seguente:
+%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>File created</source>
+        <translation>File creato</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Error creating file</source>
+        <translation>Errore nella creazione del file</translation>
+    </message>
+</context>
+<context>
+    <name>ColourState</name>
+    <message>
+        <location filename="../ui/main/colour_commands.cpp" line="+30"/>
+        <source>Change a channel</source>
+        <translation>Modifica un canale</translation>
+    </message>
+    <message>
+        <location filename="../ui/main/colour_state.cpp" line="+71"/>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Use only web-safe colours</source>
+        <translation>Usa solo colori sicuri per il web</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Use any colour</source>
+        <translation>Usa qualsiasi colore</translation>
+    </message>
+</context>
+<context>
+    <name>ColourSwatch</name>
+    <message>
+        <location filename="../ui/main/colour_swatch.cpp" line="+52"/>
+        <source>Current colour #%1</source>
+        <translation>Colore attuale #%1</translation>
+    </message>
+</context>
+<context>
+    <name>Contrast</name>
+    <message>
+        <location filename="../core/contrast.h" line="+42"/>
+        <source>Contrast with the background: %1</source>
+        <translation>Contrasto con lo sfondo: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contrast with the plain text: %1</source>
+        <translation>Contrasto con il testo normale: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Normal text: passes AAA (at least 7:1)</source>
+        <translation>Testo normale: supera AAA (almeno 7:1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Normal text: passes AA (at least 4.5:1)</source>
+        <translation>Testo normale: supera AA (almeno 4,5:1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Normal text: fails (below 4.5:1)
+Large text: passes AA (at least 3:1)</source>
+        <translation>Testo normale: non supera (sotto 4,5:1)
+Testo grande: supera AA (almeno 3:1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Normal text: fails, also as large text (below 3:1)</source>
+        <translation>Testo normale: non supera, nemmeno come testo grande (sotto 3:1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(links told apart by colour alone need at least 3:1)</source>
+        <translation>(i link distinti solo dal colore richiedono almeno 3:1)</translation>
+    </message>
+    <message>
+        <location filename="../app/page_check_command.cpp" line="+202"/>
+        <location line="+3"/>
+        <location filename="../ui/main/contrast_texts.cpp" line="+15"/>
+        <source>%1:1</source>
+        <extracomment>A contrast ratio: &quot;4.50:1&quot;</extracomment>
+        <translation>%1:1</translation>
+    </message>
+</context>
+<context>
+    <name>FileImportRunner</name>
+    <message>
+        <location filename="../ui/main/file_import_runner.cpp" line="+84"/>
+        <source>Importing tag</source>
+        <translation>Importazione del tag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reading %1...</source>
+        <translation>Lettura di %1…</translation>
+    </message>
+</context>
+<context>
+    <name>FileType</name>
+    <message>
+        <location filename="../ui/common/platform_ui.cpp" line="+53"/>
+        <source>HTML Files (*.html, *.htm)</source>
+        <translation>File HTML (*.html, *.htm)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Text Files (*.txt)</source>
+        <translation>File di testo (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>All Files (*.*)</source>
+        <translation>Tutti i file (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>LinkOpening</name>
+    <message>
+        <location filename="../ui/hyperlink/link_opening.cpp" line="+25"/>
+        <source>The operating system is out
+of memory or resources.</source>
+        <translation>Il sistema operativo ha esaurito
+la memoria o le risorse.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The specified file was not found.</source>
+        <translation>Il file specificato non è stato trovato.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The specified path was not found.</source>
+        <translation>Il percorso specificato non è stato trovato.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The operating system denied
+access to the specified file.</source>
+        <translation>Il sistema operativo ha negato
+l’accesso al file specificato.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>There was not enough memory to complete the operation.</source>
+        <translation>La memoria non era sufficiente per completare l’operazione.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The .EXE file is invalid
+(non-Win32 .EXE or error in .EXE image).</source>
+        <translation>Il file .EXE non è valido
+(.EXE non Win32 o errore nell’immagine .EXE).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A sharing violation occurred. </source>
+        <translation>Si è verificata una violazione di condivisione. </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The filename association is
+incomplete or invalid.</source>
+        <translation>L’associazione del tipo di file
+è incompleta o non valida.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The DDE transaction could not
+be completed because the request timed out.</source>
+        <translation>Impossibile completare la transazione DDE
+perché la richiesta è scaduta.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The DDE transaction failed.</source>
+        <translation>La transazione DDE non è riuscita.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The DDE transaction could not
+be completed because other DDE transactions
+were being processed.</source>
+        <translation>Impossibile completare la transazione DDE
+perché erano in corso
+altre transazioni DDE.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>There is no application associated
+with the given filename extension.</source>
+        <translation>Nessuna applicazione è associata
+all’estensione di file indicata.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The specified dynamic-link library was not found.</source>
+        <translation>La libreria a collegamento dinamico specificata non è stata trovata.</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>Unknown Error (%1) occurred.</source>
+        <translation>Si è verificato un errore sconosciuto (%1).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Can&apos;t open link:
+
+%1</source>
+        <translation>Impossibile aprire il link:
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>PageCheck</name>
+    <message>
+        <location filename="../app/page_check_command.cpp" line="-148"/>
+        <source>Try &apos;swatchling --help&apos;.</source>
+        <translation>Prova «swatchling --help».</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>unknown option %1</source>
+        <translation>opzione sconosciuta %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 needs a value</source>
+        <translation>%1 richiede un valore</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>--level is AA or AAA, not &quot;%1&quot;</source>
+        <translation>--level è AA o AAA, non «%1»</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--vision is protanopia, deuteranopia, tritanopia, achromatopsia or normal, not &quot;%1&quot;</source>
+        <translation>--vision è protanopia, deuteranopia, tritanopia, achromatopsia o normal, non «%1»</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>--format is text or json, not &quot;%1&quot;</source>
+        <translation>--format è text o json, non «%1»</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--check needs at least one file</source>
+        <translation>--check richiede almeno un file</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+90"/>
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n file</numerusform>
+            <numerusform>%n file</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n fail(s)</source>
+        <translation>
+            <numerusform>%n non supera</numerusform>
+            <numerusform>%n non superano</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n could not be checked</source>
+        <translation>
+            <numerusform>%n non verificabile</numerusform>
+            <numerusform>%n non verificabili</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>cannot write the results</source>
+        <translation>impossibile scrivere i risultati</translation>
+    </message>
+    <message>
+        <location filename="../core/page_check_report.h" line="+26"/>
+        <source>%1: %2 %3 on %4 %5: %6, passes %7 (needs %8)</source>
+        <translation>%1: %2 %3 su %4 %5: %6, supera %7 (richiede %8)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: %2 %3 on %4 %5: %6, fails %7 (needs %8)</source>
+        <translation>%1: %2 %3 su %4 %5: %6, non supera %7 (richiede %8)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: %2 %3 against %4 %5: %6, passes (needs %8)</source>
+        <translation>%1: %2 %3 rispetto a %4 %5: %6, supera (richiede %8)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: %2 %3 against %4 %5: %6, fails (needs %8)</source>
+        <translation>%1: %2 %3 rispetto a %4 %5: %6, non supera (richiede %8)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: %2 %3 on %4 %5, seen with %9 as %10 on %11: %6, passes %7 (needs %8)</source>
+        <translation>%1: %2 %3 su %4 %5, visto con %9 come %10 su %11: %6, supera %7 (richiede %8)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: %2 %3 on %4 %5, seen with %9 as %10 on %11: %6, fails %7 (needs %8)</source>
+        <translation>%1: %2 %3 su %4 %5, visto con %9 come %10 su %11: %6, non supera %7 (richiede %8)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: %2 %3 against %4 %5, seen with %9 as %10 against %11: %6, passes (needs %8)</source>
+        <translation>%1: %2 %3 rispetto a %4 %5, visto con %9 come %10 rispetto a %11: %6, supera (richiede %8)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: %2 %3 against %4 %5, seen with %9 as %10 against %11: %6, fails (needs %8)</source>
+        <translation>%1: %2 %3 rispetto a %4 %5, visto con %9 come %10 rispetto a %11: %6, non supera (richiede %8)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>protanopia</source>
+        <translation>protanopia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>deuteranopia</source>
+        <translation>deuteranopia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>tritanopia</source>
+        <translation>tritanopia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>achromatopsia</source>
+        <translation>acromatopsia</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: no such file</source>
+        <translation>%1: file inesistente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: is a directory</source>
+        <translation>%1: è una cartella</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: is not a regular file</source>
+        <translation>%1: non è un file normale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: cannot be opened: %2</source>
+        <translation>%1: impossibile aprire: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: cannot be read: %2</source>
+        <translation>%1: impossibile leggere: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: holds no &lt;BODY&gt; tag</source>
+        <translation>%1: non contiene alcun tag &lt;BODY&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: its &lt;BODY&gt; tag is not closed</source>
+        <translation>%1: il tag &lt;BODY&gt; non è chiuso</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: its &lt;BODY&gt; tag is not closed within 1 MiB</source>
+        <translation>%1: il tag &lt;BODY&gt; non è chiuso entro 1 MiB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: its &lt;BODY&gt; tag has no colour attribute that can be read</source>
+        <translation>%1: il tag &lt;BODY&gt; non ha alcun attributo di colore leggibile</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>PageFileWriter</name>
+    <message>
+        <location filename="../ui/main/page_file_writer.cpp" line="+567"/>
+        <source>A copy of the earlier page was left at:
+%1</source>
+        <translation>Una copia della pagina precedente è rimasta in:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <location filename="../res/string_table.cpp" line="+16"/>
+        <source>The &lt;BODY&gt; tag BGCOLOR attribute</source>
+        <translation>L’attributo BGCOLOR del tag &lt;BODY&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The &lt;BODY&gt; tag TEXT attribute</source>
+        <translation>L’attributo TEXT del tag &lt;BODY&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The &lt;BODY&gt; tag LINK attribute</source>
+        <translation>L’attributo LINK del tag &lt;BODY&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The &lt;BODY&gt; tag VLINK attribute</source>
+        <translation>L’attributo VLINK del tag &lt;BODY&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The &lt;BODY&gt; tag ALINK attribute</source>
+        <translation>L’attributo ALINK del tag &lt;BODY&gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copy this single colour value to the clipboard</source>
+        <translation>Copia solo questo valore del colore negli appunti</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copy the entire &lt;BODY&gt; tag to the clipboard</source>
+        <translation>Copia l’intero tag &lt;BODY&gt; negli appunti</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Create a blank HTML document containing this &lt;BODY&gt; tag</source>
+        <translation>Crea un documento HTML vuoto con questo tag &lt;BODY&gt;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Keep your colour values between sessions</source>
+        <translation>Conserva i valori dei colori tra una sessione e l’altra</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose a colour from a palette</source>
+        <translation>Scegli un colore da una tavolozza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose a font for use in the preview panel</source>
+        <translation>Scegli il carattere dell’anteprima</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Choose the font style used for previewing links</source>
+        <translation>Scegli lo stile dei link nell’anteprima</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Import a &lt;BODY&gt; tag from the clipboard or an HTML file</source>
+        <translation>Importa un tag &lt;BODY&gt; dagli appunti o da un file HTML</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Only use colours guaranteed to work with 256-colour displays</source>
+        <translation>Usa solo colori garantiti sugli schermi a 256 colori</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Speaks for itself, this one. :¬)</source>
+        <translation>Si spiega da sé. :¬)</translation>
+    </message>
+</context>
+<context>
+    <name>TagBoxMenu</name>
+    <message>
+        <location filename="../ui/main/tag_box_menu.cpp" line="+28"/>
+        <source>Copy as CSS</source>
+        <translation>Copia come CSS</translation>
+    </message>
+</context>
+<context>
+    <name>TagEdit</name>
+    <message>
+        <location filename="../ui/dialogs/tag_edit.cpp" line="+47"/>
+        <source>Not pasted: the text has %1 characters, and a tag can have at most %2.</source>
+        <translation>Non incollato: il testo ha %1 caratteri e un tag può averne al massimo %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TagImport</name>
+    <message>
+        <location filename="../ui/main/tag_import.cpp" line="+55"/>
+        <source>The file %1
+could not be opened or does not contain a valid &lt;BODY&gt; tag.</source>
+        <translation>Il file %1
+non può essere aperto o non contiene un tag &lt;BODY&gt; valido.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+17"/>
+        <source>Error importing tag</source>
+        <translation>Errore di importazione</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>The &lt;BODY&gt; tag you supplied was not valid
+or did not contain any colour attributes.
+No values have been imported.</source>
+        <translation>Il tag &lt;BODY&gt; fornito non era valido
+o non conteneva attributi di colore.
+Non è stato importato alcun valore.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The &lt;BODY&gt; tag in the file you specified was not valid
+or did not contain any colour attributes.
+No values have been imported.</source>
+        <translation>Il tag &lt;BODY&gt; nel file specificato non era valido
+o non conteneva attributi di colore.
+Non è stato importato alcun valore.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The &lt;BODY&gt; tag has been successfully imported.
+Any missing attributes have been set to default values.</source>
+        <translation>Il tag &lt;BODY&gt; è stato importato correttamente.
+Gli attributi mancanti hanno ricevuto i valori predefiniti.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tag imported</source>
+        <translation>Tag importato</translation>
+    </message>
+</context>
+<context>
+    <name>Vision</name>
+    <message>
+        <location filename="../core/vision.cpp" line="+50"/>
+        <source>protanopia</source>
+        <translation>protanopia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>deuteranopia</source>
+        <translation>deuteranopia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>tritanopia</source>
+        <translation>tritanopia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>achromatopsia</source>
+        <translation>acromatopsia</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,915 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <location filename="../res/dialog_templates.cpp" line="+58"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Swatchling version 1.3b</source>
+        <translation>Swatchling versão 1.3b</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Web:</source>
+        <translation>Site:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E-mail:</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>About Swatchling</source>
+        <translation>Sobre o Swatchling</translation>
+    </message>
+</context>
+<context>
+    <name>CImportDlg</name>
+    <message>
+        <location line="-14"/>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose an import method</source>
+        <translation>Escolha um método de importação</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import the following &lt;BODY&gt; tag:</source>
+        <translation>Importar a seguinte tag &lt;BODY&gt;:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;&lt; Paste</source>
+        <translation>&lt;&lt; Colar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import settings from the following HTML file:</source>
+        <translation>Importar as configurações do seguinte arquivo HTML:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Browse...</source>
+        <translation>Procurar…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Import a tag</source>
+        <translation>Importar uma tag</translation>
+    </message>
+    <message>
+        <location filename="../ui/dialogs/import_dlg.cpp" line="+31"/>
+        <source>&lt;BODY&gt; tag to import</source>
+        <translation>Tag &lt;BODY&gt; a importar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HTML file to import</source>
+        <translation>Arquivo HTML a importar</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Please enter a tag</source>
+        <translation>Digite uma tag</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Please enter a filename</source>
+        <translation>Digite um nome de arquivo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Not so fast!</source>
+        <translation>Calma aí!</translation>
+    </message>
+</context>
+<context>
+    <name>COptionsDlg</name>
+    <message>
+        <location filename="../res/dialog_templates.cpp" line="-36"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Preview font</source>
+        <translation>Fonte da prévia</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Preview link style</source>
+        <translation>Estilo dos links</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Underline</source>
+        <translation>Sublinhado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bold</source>
+        <translation>Negrito</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Italic</source>
+        <translation>Itálico</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>General options</source>
+        <translation>Opções gerais</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save colours on exit</source>
+        <translation>Salvar as cores ao sair</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show and export tags in lowercase</source>
+        <translation>Mostrar e exportar as tags em minúsculas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Preview as seen with:</source>
+        <translation>Prévia como vista com:</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Swatchling Options</source>
+        <translation>Opções do Swatchling</translation>
+    </message>
+</context>
+<context>
+    <name>CPickerDlg</name>
+    <message>
+        <location line="-83"/>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HTML Elements</source>
+        <translation>Elementos HTML</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Background</source>
+        <translation>Fundo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unvisited Link</source>
+        <translation>Link não visitado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Visited Link</source>
+        <translation>Link visitado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Active Link</source>
+        <translation>Link ativo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Colour Values</source>
+        <translation>Valores de cor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../ui/main/picker_controls.h" line="+25"/>
+        <source>Red</source>
+        <translation>Vermelho</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../ui/main/picker_controls.h" line="+1"/>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../ui/main/picker_controls.h" line="+1"/>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Import a tag...</source>
+        <translation>Importar tag…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose a colour...</source>
+        <translation>Escolher cor…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HTML Text</source>
+        <translation>Texto HTML</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current Colour Value</source>
+        <translation>Valor da cor atual</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+3"/>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Body Tag</source>
+        <translation>Tag Body</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Create Page...</source>
+        <translation>Criar página…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="+84"/>
+        <source>Preview</source>
+        <translation>Prévia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(Right-click for
+information)</source>
+        <translation>(Clique direito:
+informações)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Options...</source>
+        <translation>Opções…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Use only web-safe colours</source>
+        <translation>Usar só cores seguras para a web</translation>
+    </message>
+    <message>
+        <location filename="../ui/main/picker_dlg.cpp" line="+76"/>
+        <source>%1, hexadecimal</source>
+        <extracomment>A screen reader&apos;s name of a channel&apos;s hex box: &quot;Red, hexadecimal&quot;</extracomment>
+        <translation>%1, hexadecimal</translation>
+    </message>
+    <message>
+        <location line="+253"/>
+        <source>Choose a colour</source>
+        <translation>Escolher uma cor</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Are you sure you want to convert all
+current colours to web-safe values?</source>
+        <translation>Tem certeza de que deseja converter todas
+as cores atuais em valores seguros para a web?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+121"/>
+        <source>Confirm colour changes</source>
+        <translation>Confirmar alterações de cor</translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <source>%1 (%2)</source>
+        <extracomment>The preview&apos;s title with the simulated vision: &quot;Preview (protanopia)&quot;</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Convert all imported colours to web-safe values?</source>
+        <translation>Converter todas as cores importadas em valores seguros para a web?</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>You cannot import from more than one file.</source>
+        <translation>Não é possível importar de mais de um arquivo.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>One at a time please!</source>
+        <translation>Um de cada vez, por favor!</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>New file successfully created:
+%1</source>
+        <translation>Novo arquivo criado com sucesso:
+%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>There was an error creating the following file:
+%1</source>
+        <translation>Ocorreu um erro ao criar o seguinte arquivo:
+%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>File created</source>
+        <translation>Arquivo criado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Error creating file</source>
+        <translation>Erro ao criar o arquivo</translation>
+    </message>
+</context>
+<context>
+    <name>ColourState</name>
+    <message>
+        <location filename="../ui/main/colour_commands.cpp" line="+30"/>
+        <source>Change a channel</source>
+        <translation>Alterar um canal</translation>
+    </message>
+    <message>
+        <location filename="../ui/main/colour_state.cpp" line="+71"/>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Use only web-safe colours</source>
+        <translation>Usar só cores seguras para a web</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Use any colour</source>
+        <translation>Usar qualquer cor</translation>
+    </message>
+</context>
+<context>
+    <name>ColourSwatch</name>
+    <message>
+        <location filename="../ui/main/colour_swatch.cpp" line="+52"/>
+        <source>Current colour #%1</source>
+        <translation>Cor atual #%1</translation>
+    </message>
+</context>
+<context>
+    <name>Contrast</name>
+    <message>
+        <location filename="../core/contrast.h" line="+42"/>
+        <source>Contrast with the background: %1</source>
+        <translation>Contraste com o fundo: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contrast with the plain text: %1</source>
+        <translation>Contraste com o texto normal: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Normal text: passes AAA (at least 7:1)</source>
+        <translation>Texto normal: atende AAA (pelo menos 7:1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Normal text: passes AA (at least 4.5:1)</source>
+        <translation>Texto normal: atende AA (pelo menos 4,5:1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Normal text: fails (below 4.5:1)
+Large text: passes AA (at least 3:1)</source>
+        <translation>Texto normal: não atende (abaixo de 4,5:1)
+Texto grande: atende AA (pelo menos 3:1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Normal text: fails, also as large text (below 3:1)</source>
+        <translation>Texto normal: não atende, nem como texto grande (abaixo de 3:1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(links told apart by colour alone need at least 3:1)</source>
+        <translation>(links diferenciados só pela cor precisam de pelo menos 3:1)</translation>
+    </message>
+    <message>
+        <location filename="../app/page_check_command.cpp" line="+202"/>
+        <location line="+3"/>
+        <location filename="../ui/main/contrast_texts.cpp" line="+15"/>
+        <source>%1:1</source>
+        <extracomment>A contrast ratio: &quot;4.50:1&quot;</extracomment>
+        <translation>%1:1</translation>
+    </message>
+</context>
+<context>
+    <name>FileImportRunner</name>
+    <message>
+        <location filename="../ui/main/file_import_runner.cpp" line="+84"/>
+        <source>Importing tag</source>
+        <translation>Importando a tag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reading %1...</source>
+        <translation>Lendo %1…</translation>
+    </message>
+</context>
+<context>
+    <name>FileType</name>
+    <message>
+        <location filename="../ui/common/platform_ui.cpp" line="+53"/>
+        <source>HTML Files (*.html, *.htm)</source>
+        <translation>Arquivos HTML (*.html, *.htm)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Text Files (*.txt)</source>
+        <translation>Arquivos de texto (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>All Files (*.*)</source>
+        <translation>Todos os arquivos (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>LinkOpening</name>
+    <message>
+        <location filename="../ui/hyperlink/link_opening.cpp" line="+25"/>
+        <source>The operating system is out
+of memory or resources.</source>
+        <translation>O sistema operacional está sem
+memória ou recursos.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The specified file was not found.</source>
+        <translation>O arquivo especificado não foi encontrado.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The specified path was not found.</source>
+        <translation>O caminho especificado não foi encontrado.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The operating system denied
+access to the specified file.</source>
+        <translation>O sistema operacional negou
+o acesso ao arquivo especificado.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>There was not enough memory to complete the operation.</source>
+        <translation>Não havia memória suficiente para concluir a operação.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The .EXE file is invalid
+(non-Win32 .EXE or error in .EXE image).</source>
+        <translation>O arquivo .EXE é inválido
+(.EXE não Win32 ou erro na imagem .EXE).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A sharing violation occurred. </source>
+        <translation>Ocorreu uma violação de compartilhamento. </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The filename association is
+incomplete or invalid.</source>
+        <translation>A associação do tipo de arquivo
+está incompleta ou inválida.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The DDE transaction could not
+be completed because the request timed out.</source>
+        <translation>Não foi possível concluir a transação DDE
+porque o tempo da solicitação se esgotou.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The DDE transaction failed.</source>
+        <translation>A transação DDE falhou.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The DDE transaction could not
+be completed because other DDE transactions
+were being processed.</source>
+        <translation>Não foi possível concluir a transação DDE
+porque outras transações DDE
+estavam em andamento.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>There is no application associated
+with the given filename extension.</source>
+        <translation>Não há nenhum aplicativo associado
+à extensão de arquivo indicada.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The specified dynamic-link library was not found.</source>
+        <translation>A biblioteca de vínculo dinâmico especificada não foi encontrada.</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>Unknown Error (%1) occurred.</source>
+        <translation>Ocorreu um erro desconhecido (%1).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Can&apos;t open link:
+
+%1</source>
+        <translation>Não é possível abrir o link:
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>PageCheck</name>
+    <message>
+        <location filename="../app/page_check_command.cpp" line="-148"/>
+        <source>Try &apos;swatchling --help&apos;.</source>
+        <translation>Tente “swatchling --help”.</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>unknown option %1</source>
+        <translation>opção desconhecida %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 needs a value</source>
+        <translation>%1 precisa de um valor</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>--level is AA or AAA, not &quot;%1&quot;</source>
+        <translation>--level é AA ou AAA, não “%1”</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--vision is protanopia, deuteranopia, tritanopia, achromatopsia or normal, not &quot;%1&quot;</source>
+        <translation>--vision é protanopia, deuteranopia, tritanopia, achromatopsia ou normal, não “%1”</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>--format is text or json, not &quot;%1&quot;</source>
+        <translation>--format é text ou json, não “%1”</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--check needs at least one file</source>
+        <translation>--check precisa de pelo menos um arquivo</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+90"/>
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n arquivo</numerusform>
+            <numerusform>%n arquivos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n fail(s)</source>
+        <translation>
+            <numerusform>%n não atende</numerusform>
+            <numerusform>%n não atendem</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n could not be checked</source>
+        <translation>
+            <numerusform>%n não pôde ser verificado</numerusform>
+            <numerusform>%n não puderam ser verificados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>cannot write the results</source>
+        <translation>não é possível gravar os resultados</translation>
+    </message>
+    <message>
+        <location filename="../core/page_check_report.h" line="+26"/>
+        <source>%1: %2 %3 on %4 %5: %6, passes %7 (needs %8)</source>
+        <translation>%1: %2 %3 sobre %4 %5: %6, atende %7 (precisa de %8)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: %2 %3 on %4 %5: %6, fails %7 (needs %8)</source>
+        <translation>%1: %2 %3 sobre %4 %5: %6, não atende %7 (precisa de %8)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: %2 %3 against %4 %5: %6, passes (needs %8)</source>
+        <translation>%1: %2 %3 em relação a %4 %5: %6, atende (precisa de %8)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: %2 %3 against %4 %5: %6, fails (needs %8)</source>
+        <translation>%1: %2 %3 em relação a %4 %5: %6, não atende (precisa de %8)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: %2 %3 on %4 %5, seen with %9 as %10 on %11: %6, passes %7 (needs %8)</source>
+        <translation>%1: %2 %3 sobre %4 %5, visto com %9 como %10 sobre %11: %6, atende %7 (precisa de %8)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: %2 %3 on %4 %5, seen with %9 as %10 on %11: %6, fails %7 (needs %8)</source>
+        <translation>%1: %2 %3 sobre %4 %5, visto com %9 como %10 sobre %11: %6, não atende %7 (precisa de %8)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: %2 %3 against %4 %5, seen with %9 as %10 against %11: %6, passes (needs %8)</source>
+        <translation>%1: %2 %3 em relação a %4 %5, visto com %9 como %10 em relação a %11: %6, atende (precisa de %8)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: %2 %3 against %4 %5, seen with %9 as %10 against %11: %6, fails (needs %8)</source>
+        <translation>%1: %2 %3 em relação a %4 %5, visto com %9 como %10 em relação a %11: %6, não atende (precisa de %8)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>protanopia</source>
+        <translation>protanopia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>deuteranopia</source>
+        <translation>deuteranopia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>tritanopia</source>
+        <translation>tritanopia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>achromatopsia</source>
+        <translation>acromatopsia</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: no such file</source>
+        <translation>%1: arquivo inexistente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: is a directory</source>
+        <translation>%1: é uma pasta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: is not a regular file</source>
+        <translation>%1: não é um arquivo comum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: cannot be opened: %2</source>
+        <translation>%1: não pode ser aberto: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: cannot be read: %2</source>
+        <translation>%1: não pode ser lido: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: holds no &lt;BODY&gt; tag</source>
+        <translation>%1: não contém nenhuma tag &lt;BODY&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: its &lt;BODY&gt; tag is not closed</source>
+        <translation>%1: a tag &lt;BODY&gt; não está fechada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: its &lt;BODY&gt; tag is not closed within 1 MiB</source>
+        <translation>%1: a tag &lt;BODY&gt; não é fechada dentro de 1 MiB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: its &lt;BODY&gt; tag has no colour attribute that can be read</source>
+        <translation>%1: a tag &lt;BODY&gt; não tem nenhum atributo de cor legível</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>PageFileWriter</name>
+    <message>
+        <location filename="../ui/main/page_file_writer.cpp" line="+567"/>
+        <source>A copy of the earlier page was left at:
+%1</source>
+        <translation>Uma cópia da página anterior foi deixada em:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>StringTable</name>
+    <message>
+        <location filename="../res/string_table.cpp" line="+16"/>
+        <source>The &lt;BODY&gt; tag BGCOLOR attribute</source>
+        <translation>O atributo BGCOLOR da tag &lt;BODY&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The &lt;BODY&gt; tag TEXT attribute</source>
+        <translation>O atributo TEXT da tag &lt;BODY&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The &lt;BODY&gt; tag LINK attribute</source>
+        <translation>O atributo LINK da tag &lt;BODY&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The &lt;BODY&gt; tag VLINK attribute</source>
+        <translation>O atributo VLINK da tag &lt;BODY&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The &lt;BODY&gt; tag ALINK attribute</source>
+        <translation>O atributo ALINK da tag &lt;BODY&gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copy this single colour value to the clipboard</source>
+        <translation>Copiar só este valor de cor para a área de transferência</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copy the entire &lt;BODY&gt; tag to the clipboard</source>
+        <translation>Copiar a tag &lt;BODY&gt; inteira para a área de transferência</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Create a blank HTML document containing this &lt;BODY&gt; tag</source>
+        <translation>Criar um documento HTML em branco com esta tag &lt;BODY&gt;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Keep your colour values between sessions</source>
+        <translation>Manter os valores de cor entre as sessões</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose a colour from a palette</source>
+        <translation>Escolher uma cor de uma paleta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose a font for use in the preview panel</source>
+        <translation>Escolher a fonte da prévia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Choose the font style used for previewing links</source>
+        <translation>Escolher o estilo dos links na prévia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Import a &lt;BODY&gt; tag from the clipboard or an HTML file</source>
+        <translation>Importar uma tag &lt;BODY&gt; da área de transferência ou de um arquivo HTML</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Only use colours guaranteed to work with 256-colour displays</source>
+        <translation>Usar só cores garantidas em telas de 256 cores</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Speaks for itself, this one. :¬)</source>
+        <translation>Dispensa explicações. :¬)</translation>
+    </message>
+</context>
+<context>
+    <name>TagBoxMenu</name>
+    <message>
+        <location filename="../ui/main/tag_box_menu.cpp" line="+28"/>
+        <source>Copy as CSS</source>
+        <translation>Copiar como CSS</translation>
+    </message>
+</context>
+<context>
+    <name>TagEdit</name>
+    <message>
+        <location filename="../ui/dialogs/tag_edit.cpp" line="+47"/>
+        <source>Not pasted: the text has %1 characters, and a tag can have at most %2.</source>
+        <translation>Não colado: o texto tem %1 caracteres, e uma tag pode ter no máximo %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TagImport</name>
+    <message>
+        <location filename="../ui/main/tag_import.cpp" line="+55"/>
+        <source>The file %1
+could not be opened or does not contain a valid &lt;BODY&gt; tag.</source>
+        <translation>O arquivo %1
+não pôde ser aberto ou não contém uma tag &lt;BODY&gt; válida.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+17"/>
+        <source>Error importing tag</source>
+        <translation>Erro ao importar</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>The &lt;BODY&gt; tag you supplied was not valid
+or did not contain any colour attributes.
+No values have been imported.</source>
+        <translation>A tag &lt;BODY&gt; fornecida não era válida
+ou não continha atributos de cor.
+Nenhum valor foi importado.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The &lt;BODY&gt; tag in the file you specified was not valid
+or did not contain any colour attributes.
+No values have been imported.</source>
+        <translation>A tag &lt;BODY&gt; do arquivo especificado não era válida
+ou não continha atributos de cor.
+Nenhum valor foi importado.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The &lt;BODY&gt; tag has been successfully imported.
+Any missing attributes have been set to default values.</source>
+        <translation>A tag &lt;BODY&gt; foi importada com sucesso.
+Os atributos ausentes receberam os valores padrão.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tag imported</source>
+        <translation>Tag importada</translation>
+    </message>
+</context>
+<context>
+    <name>Vision</name>
+    <message>
+        <location filename="../core/vision.cpp" line="+50"/>
+        <source>protanopia</source>
+        <translation>protanopia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>deuteranopia</source>
+        <translation>deuteranopia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>tritanopia</source>
+        <translation>tritanopia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>achromatopsia</source>
+        <translation>acromatopsia</translation>
+    </message>
+</context>
+</TS>
