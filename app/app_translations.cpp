@@ -12,6 +12,13 @@
 
 namespace {
 
+// Qt's own question for the layout direction of a language, which each
+// catalogue of the program answers too.
+//: "LTR" for a language written from left to right, "RTL" for one written
+//: from right to left (Hebrew, Arabic): the windows are laid out after it.
+constexpr const char *kDirectionText = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+constexpr const char *kDirectionContext = "QGuiApplication";
+
 std::vector<std::string> standardList(const QStringList &languages)
 {
     std::vector<std::string> list;
@@ -80,7 +87,39 @@ void AppTranslations::install(const QStringList &languages)
     const std::string qtChosen = ChooseCatalogue({chosen}, [&](const std::string &l) {
         return QFileInfo::exists(catalogueFile(qtFolder, QStringLiteral("qtbase_"), l));
     });
+    m_qt.setDirectionSource(&m_program);
     if (!qtChosen.empty()
-        && m_qt.load(catalogueFile(qtFolder, QStringLiteral("qtbase_"), qtChosen)))
+        && m_qt.setFile(catalogueFile(qtFolder, QStringLiteral("qtbase_"), qtChosen)))
         m_qtInstalled = QCoreApplication::installTranslator(&m_qt);
+}
+
+bool DeferredCatalogue::setFile(const QString &file)
+{
+    const QFileInfo info(file);
+    if (!info.isFile() || !info.isReadable())
+        return false;
+    m_file = file;
+    return true;
+}
+
+const QTranslator &DeferredCatalogue::loaded() const
+{
+    // A catalogue that cannot be read after all leaves Qt's texts English.
+    std::call_once(m_once, [this] { m_catalogue.load(m_file); });
+    return m_catalogue;
+}
+
+QString DeferredCatalogue::translate(
+    const char *context, const char *sourceText, const char *disambiguation, int n) const
+{
+    // Qt's texts are those of its classes, whose names all begin with Q; the
+    // program's own texts that its catalogue leaves as they are (its name)
+    // are no reason to read Qt's. Asking it for the direction would read it
+    // at once.
+    if (!context || context[0] != 'Q')
+        return {};
+    if (m_direction && qstrcmp(context, kDirectionContext) == 0
+        && qstrcmp(sourceText, kDirectionText) == 0)
+        return m_direction->translate(context, sourceText, disambiguation, n);
+    return loaded().translate(context, sourceText, disambiguation, n);
 }

@@ -5,10 +5,41 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include <mutex>
+
+// Qt's own catalogue, read the first time one of Qt's texts is asked for
+// (a message box's buttons, an edit box's menu, the colour chooser): a
+// window that shows none of them never reads its 200 KiB. It answers for
+// the contexts of Qt's classes only.
+class DeferredCatalogue : public QTranslator
+{
+    Q_OBJECT
+
+public:
+    // Whether file can be read as a catalogue; it is kept for later.
+    bool setFile(const QString &file);
+    // The catalogue that says the layout direction, which Qt asks for each
+    // time a catalogue comes or goes.
+    void setDirectionSource(const QTranslator *source) { m_direction = source; }
+
+    QString translate(const char *context, const char *sourceText,
+        const char *disambiguation = nullptr, int n = -1) const override;
+    bool isEmpty() const override { return m_file.isEmpty(); }
+
+private:
+    const QTranslator &loaded() const;
+
+    QString m_file;
+    const QTranslator *m_direction = nullptr;
+    mutable std::once_flag m_once;
+    mutable QTranslator m_catalogue;
+};
+
 // The program's catalogue for the user's language, built into the program
 // under :/i18n, and Qt's own (qtbase_<lang>.qm from Qt's translations folder)
 // for the buttons, the colour chooser, the file dialog and the edit boxes'
-// menus. Only the two catalogues of the chosen language are loaded; for a
+// menus. Only the two catalogues of the chosen language are loaded, Qt's
+// when it is first needed; for a
 // language the program has no catalogue for, neither is, and everything
 // stays English. The translators stay installed while the object lives.
 class AppTranslations
@@ -35,7 +66,7 @@ public:
 
 private:
     QTranslator m_program;
-    QTranslator m_qt;
+    DeferredCatalogue m_qt;
     QString m_language;
     bool m_programInstalled = false;
     bool m_qtInstalled = false;
