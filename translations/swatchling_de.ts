@@ -152,7 +152,7 @@
     <message>
         <location line="+1"/>
         <source>Preview</source>
-        <translation type="unfinished">Vorschau</translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -167,27 +167,27 @@
     <message>
         <location filename="../ui/dialogs/options_dlg.cpp" line="+34"/>
         <source>Normal colour vision</source>
-        <translation type="unfinished"></translation>
+        <translation>Normales Farbensehen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Protanopia (no red cones)</source>
-        <translation type="unfinished"></translation>
+        <translation>Protanopie (keine Rotzapfen)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Deuteranopia (no green cones)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deuteranopie (keine Grünzapfen)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tritanopia (no blue cones)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tritanopie (keine Blauzapfen)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Achromatopsia (no colour)</source>
-        <translation type="unfinished"></translation>
+        <translation>Achromatopsie (keine Farben)</translation>
     </message>
 </context>
 <context>
@@ -405,7 +405,7 @@ in websichere Werte umgewandelt werden?</translation>
         <location filename="../ui/main/colour_paste.cpp" line="+29"/>
         <location filename="../ui/main/hex_box_paste.cpp" line="+74"/>
         <source>Paste a colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe einfügen</translation>
     </message>
 </context>
 <context>
@@ -421,53 +421,53 @@ in websichere Werte umgewandelt werden?</translation>
     <message>
         <location filename="../ui/main/colour_value_menu.cpp" line="+54"/>
         <source>Right-click or press Shift+F10 for: undo and redo, copy as #RRGGBB, rgb() or hsl(), paste a colour, pick from the screen, raise contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsklick oder Umschalt+F10 für: Rückgängig und Wiederherstellen, als #RRGGBB, rgb() oder hsl() kopieren, Farbe einfügen, vom Bildschirm aufnehmen, Kontrast erhöhen</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Undo</source>
         <extracomment>The step&apos;s text follows: &quot;Undo Paste a colour&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen: %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Copy as #RRGGBB</source>
-        <translation type="unfinished"></translation>
+        <translation>Als #RRGGBB kopieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy as rgb()</source>
-        <translation type="unfinished"></translation>
+        <translation>Als rgb() kopieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy as hsl()</source>
-        <translation type="unfinished"></translation>
+        <translation>Als hsl() kopieren</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Paste a colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe einfügen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Pick from the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Bildschirm aufnehmen</translation>
     </message>
 </context>
 <context>
@@ -510,12 +510,47 @@ Settings: $XDG_CONFIG_HOME/Marrowby Software/Swatchling.conf
 More: man swatchling
 </source>
         <extracomment>The output of --help. Options, file names and the settings path stay as they are; keep the lines within 79 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: swatchling [Qt-Option ...] [DATEI]
+       swatchling --check [--verbose] [--level=AA|AAA] [--vision=NAME]
+                  [--format=text|json] DATEI ...
+
+Bearbeitet die fünf Farben eines HTML-&lt;BODY&gt;-Tags (Hintergrund, Text, nicht
+besuchte, besuchte und aktive Links) in einem Fenster mit Live-Vorschau und
+erzeugt das Tag zum Kopieren oder zum Schreiben in eine neue Seite.
+
+  DATEI          eine HTML- oder Textdatei, deren erstes &lt;BODY&gt;-Tag die
+                 Farben beim Öffnen des Fensters vorgibt
+  -c, --check    die Farben jeder DATEI prüfen, ohne ein Fenster zu öffnen
+  -h, --help     diese Hilfe anzeigen und beenden
+  --version      die Version anzeigen und beenden
+
+Seiten prüfen (-c, --check): der Text und die drei Links des ersten
+&lt;BODY&gt;-Tags jeder Datei gegen den Hintergrund (4,5:1) und jeder Link gegen
+den Text (3:1); fehlende Farben erhalten die Standardwerte. Eine Zeile je
+nicht erfüllter Prüfung, dann „N Dateien, M nicht erfüllt“.
+  --verbose         auch die erfüllten Prüfungen ausgeben
+  --level=AAA       Text und Links brauchen 7:1 gegen den Hintergrund
+  --vision=NAME     die Farben so prüfen, wie sie bei protanopia,
+                    deuteranopia, tritanopia oder achromatopsia aussehen
+  --format=json     ein JSON-Objekt je Datei, mit allen Werten
+  --                jedes weitere Argument ist eine DATEI
+Rückgabewert: 0, wenn jede Prüfung erfüllt ist, 1, wenn eine nicht erfüllt
+ist, 2, wenn eine Datei nicht gelesen werden kann oder kein &lt;BODY&gt;-Tag mit
+einer Farbe enthält.
+
+Die Optionen von Qt (-platform NAME, -style NAME, ...) werden verstanden;
+jedes andere Argument, das mit „-“ beginnt, wird ignoriert.
+
+Einstellungen: $XDG_CONFIG_HOME/Marrowby Software/Swatchling.conf
+               (~/.config/Marrowby Software/Swatchling.conf, wenn
+               XDG_CONFIG_HOME nicht gesetzt ist)
+Mehr: man swatchling
+</translation>
     </message>
     <message>
         <location filename="../main.cpp" line="+57"/>
         <source>swatchling: cannot start: no display (DISPLAY and WAYLAND_DISPLAY are not set)</source>
-        <translation type="unfinished"></translation>
+        <translation>swatchling: Start nicht möglich: keine Anzeige (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt)</translation>
     </message>
 </context>
 <context>
@@ -560,32 +595,32 @@ Großer Text: erfüllt AA (mindestens 3:1)</translation>
     <message>
         <location line="+3"/>
         <source>%1 to 1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zu 1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 against the background, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zum Hintergrund, %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 against the text, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zum Text, %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>AA for large text only</source>
-        <translation type="unfinished"></translation>
+        <translation>AA nur für großen Text</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>too low</source>
-        <translation type="unfinished"></translation>
+        <translation>zu niedrig</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>enough</source>
-        <translation type="unfinished"></translation>
+        <translation>ausreichend</translation>
     </message>
     <message>
         <location filename="../app/page_check_command.cpp" line="+202"/>
@@ -601,28 +636,28 @@ Großer Text: erfüllt AA (mindestens 3:1)</translation>
     <message>
         <location filename="../ui/main/contrast_raise.cpp" line="+22"/>
         <source>Raise contrast to 4.5:1 (AA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast auf 4,5:1 erhöhen (AA)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Raise contrast to 7:1 (AAA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast auf 7:1 erhöhen (AAA)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Raise contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast erhöhen</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>%1 – reached (%2)</source>
         <extracomment>The figure is the contrast the colours have now, e.g. &quot;8.21:1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – erreicht (%2)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 – no colour reaches it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – keine Farbe erreicht das</translation>
     </message>
 </context>
 <context>
@@ -951,45 +986,45 @@ kein Programm zugeordnet.</translation>
     <message>
         <location filename="../ui/main/preview_panel.cpp" line="+116"/>
         <source>Preview lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschauzeilen</translation>
     </message>
     <message>
         <location line="+106"/>
         <source>As seen with %1</source>
         <extracomment>The first line of a preview line&apos;s tooltip: &quot;As seen with protanopia&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wie bei %1 gesehen</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>%1: %2</source>
         <extracomment>A preview line, then its contrast figures.</extracomment>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1, as seen with %2: %3</source>
         <extracomment>A preview line, the colour-vision deficiency simulated, then the figures.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, wie bei %2 gesehen: %3</translation>
     </message>
     <message>
         <location filename="../ui/main/preview_panel.h" line="+39"/>
         <source>This is some plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist normaler Text</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This is an unvisited link</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist ein nicht besuchter Link</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This is a visited link</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist ein besuchter Link</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This is an active link</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist ein aktiver Link</translation>
     </message>
 </context>
 <context>
@@ -997,12 +1032,12 @@ kein Programm zugeordnet.</translation>
     <message>
         <location filename="../ui/main/refused_paste.cpp" line="+21"/>
         <source>Colours with transparency cannot be used in a page</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben mit Transparenz können in einer Seite nicht verwendet werden</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Not a colour: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Farbe: %1</translation>
     </message>
 </context>
 <context>
@@ -1010,12 +1045,12 @@ kein Programm zugeordnet.</translation>
     <message>
         <location filename="../ui/main/screen_pick.cpp" line="+17"/>
         <source>Pick from the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Bildschirm aufnehmen</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>This desktop offers no way to pick colours from the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Arbeitsumgebung bietet keine Möglichkeit, Farben vom Bildschirm aufzunehmen.</translation>
     </message>
 </context>
 <context>
@@ -1023,7 +1058,7 @@ kein Programm zugeordnet.</translation>
     <message>
         <location filename="../ui/main/screen_picker/screen_picker.h" line="+28"/>
         <source>The colour could not be picked from the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbe konnte nicht vom Bildschirm aufgenommen werden.</translation>
     </message>
 </context>
 <context>
@@ -1194,17 +1229,17 @@ Fehlende Attribute haben ihre Standardwerte erhalten.</translation>
     <message>
         <location filename="../ui/main/screen_picker/x11_picker_window.cpp" line="+47"/>
         <source>Pick from the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Bildschirm aufnehmen</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Click or press Enter to pick · Esc to cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken oder Eingabetaste zum Aufnehmen · Esc zum Abbrechen</translation>
     </message>
     <message>
         <location line="+151"/>
         <source>Colour under the pointer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe unter dem Mauszeiger: %1</translation>
     </message>
 </context>
 </TS>

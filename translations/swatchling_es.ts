@@ -152,7 +152,7 @@
     <message>
         <location line="+1"/>
         <source>Preview</source>
-        <translation type="unfinished">Vista previa</translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -167,27 +167,27 @@
     <message>
         <location filename="../ui/dialogs/options_dlg.cpp" line="+34"/>
         <source>Normal colour vision</source>
-        <translation type="unfinished"></translation>
+        <translation>Visión normal del color</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Protanopia (no red cones)</source>
-        <translation type="unfinished"></translation>
+        <translation>Protanopía (sin conos rojos)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Deuteranopia (no green cones)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deuteranopía (sin conos verdes)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tritanopia (no blue cones)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tritanopía (sin conos azules)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Achromatopsia (no colour)</source>
-        <translation type="unfinished"></translation>
+        <translation>Acromatopsia (sin color)</translation>
     </message>
 </context>
 <context>
@@ -405,7 +405,7 @@ colores actuales en valores seguros para la web?</translation>
         <location filename="../ui/main/colour_paste.cpp" line="+29"/>
         <location filename="../ui/main/hex_box_paste.cpp" line="+74"/>
         <source>Paste a colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar un color</translation>
     </message>
 </context>
 <context>
@@ -421,53 +421,53 @@ colores actuales en valores seguros para la web?</translation>
     <message>
         <location filename="../ui/main/colour_value_menu.cpp" line="+54"/>
         <source>Right-click or press Shift+F10 for: undo and redo, copy as #RRGGBB, rgb() or hsl(), paste a colour, pick from the screen, raise contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic derecho o Mayús+F10 para: deshacer y rehacer, copiar como #RRGGBB, rgb() o hsl(), pegar un color, tomar de la pantalla, aumentar el contraste</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Undo</source>
         <extracomment>The step&apos;s text follows: &quot;Undo Paste a colour&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer «%1»</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer «%1»</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Copy as #RRGGBB</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar como #RRGGBB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy as rgb()</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar como rgb()</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy as hsl()</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar como hsl()</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Paste a colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar un color</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Pick from the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomar de la pantalla</translation>
     </message>
 </context>
 <context>
@@ -510,12 +510,50 @@ Settings: $XDG_CONFIG_HOME/Marrowby Software/Swatchling.conf
 More: man swatchling
 </source>
         <extracomment>The output of --help. Options, file names and the settings path stay as they are; keep the lines within 79 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: swatchling [opción-de-Qt ...] [ARCHIVO]
+     swatchling --check [--verbose] [--level=AA|AAA] [--vision=NOMBRE]
+                [--format=text|json] ARCHIVO ...
+
+Edita los cinco colores de una etiqueta HTML &lt;BODY&gt; (fondo, texto, enlaces
+no visitados, visitados y activos) en una sola ventana, con una vista previa
+en directo, y produce la etiqueta para copiarla o escribirla en una página
+nueva.
+
+  ARCHIVO        un archivo HTML o de texto cuya primera etiqueta &lt;BODY&gt; da
+                 los colores al abrir la ventana
+  -c, --check    comprobar los colores de cada ARCHIVO sin abrir ninguna
+                 ventana
+  -h, --help     mostrar esta ayuda y terminar
+  --version      mostrar la versión y terminar
+
+Comprobación de páginas (-c, --check): el texto y los tres enlaces de la
+primera etiqueta &lt;BODY&gt; de cada archivo contra el fondo (4,5:1), y cada
+enlace contra el texto (3:1); los colores que faltan toman los valores
+predeterminados. Una línea por cada comprobación que no se cumple, y luego
+«N archivos, M no cumplen».
+  --verbose         mostrar también las comprobaciones que se cumplen
+  --level=AAA       el texto y los enlaces necesitan 7:1 contra el fondo
+  --vision=NOMBRE   comprobar los colores tal como se ven con protanopia,
+                    deuteranopia, tritanopia o achromatopsia
+  --format=json     un objeto JSON por archivo, con todas las cifras
+  --                todos los argumentos siguientes son ARCHIVOS
+Estado de salida: 0 si se cumplen todas las comprobaciones, 1 si alguna no
+se cumple, 2 si un archivo no se puede leer o no contiene ninguna etiqueta
+&lt;BODY&gt; con un color.
+
+Se entienden las opciones propias de Qt (-platform NOMBRE, -style NOMBRE,
+...); cualquier otro argumento que empiece por «-» se ignora.
+
+Configuración: $XDG_CONFIG_HOME/Marrowby Software/Swatchling.conf
+               (~/.config/Marrowby Software/Swatchling.conf si
+               XDG_CONFIG_HOME no está definida)
+Más información: man swatchling
+</translation>
     </message>
     <message>
         <location filename="../main.cpp" line="+57"/>
         <source>swatchling: cannot start: no display (DISPLAY and WAYLAND_DISPLAY are not set)</source>
-        <translation type="unfinished"></translation>
+        <translation>swatchling: no se puede iniciar: no hay pantalla (DISPLAY y WAYLAND_DISPLAY no están definidas)</translation>
     </message>
 </context>
 <context>
@@ -560,32 +598,32 @@ Texto grande: cumple AA (al menos 3:1)</translation>
     <message>
         <location line="+3"/>
         <source>%1 to 1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a 1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 against the background, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 con el fondo, %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 against the text, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 con el texto, %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>AA for large text only</source>
-        <translation type="unfinished"></translation>
+        <translation>AA solo para texto grande</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>too low</source>
-        <translation type="unfinished"></translation>
+        <translation>demasiado bajo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>enough</source>
-        <translation type="unfinished"></translation>
+        <translation>suficiente</translation>
     </message>
     <message>
         <location filename="../app/page_check_command.cpp" line="+202"/>
@@ -601,28 +639,28 @@ Texto grande: cumple AA (al menos 3:1)</translation>
     <message>
         <location filename="../ui/main/contrast_raise.cpp" line="+22"/>
         <source>Raise contrast to 4.5:1 (AA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar el contraste a 4,5:1 (AA)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Raise contrast to 7:1 (AAA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar el contraste a 7:1 (AAA)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Raise contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar el contraste</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>%1 – reached (%2)</source>
         <extracomment>The figure is the contrast the colours have now, e.g. &quot;8.21:1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – alcanzado (%2)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 – no colour reaches it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – ningún color lo alcanza</translation>
     </message>
 </context>
 <context>
@@ -951,45 +989,45 @@ a la extensión de archivo indicada.</translation>
     <message>
         <location filename="../ui/main/preview_panel.cpp" line="+116"/>
         <source>Preview lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas de la vista previa</translation>
     </message>
     <message>
         <location line="+106"/>
         <source>As seen with %1</source>
         <extracomment>The first line of a preview line&apos;s tooltip: &quot;As seen with protanopia&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tal como se ve con %1</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>%1: %2</source>
         <extracomment>A preview line, then its contrast figures.</extracomment>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1, as seen with %2: %3</source>
         <extracomment>A preview line, the colour-vision deficiency simulated, then the figures.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, tal como se ve con %2: %3</translation>
     </message>
     <message>
         <location filename="../ui/main/preview_panel.h" line="+39"/>
         <source>This is some plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto es texto normal</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This is an unvisited link</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto es un enlace no visitado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This is a visited link</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto es un enlace visitado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This is an active link</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto es un enlace activo</translation>
     </message>
 </context>
 <context>
@@ -997,12 +1035,12 @@ a la extensión de archivo indicada.</translation>
     <message>
         <location filename="../ui/main/refused_paste.cpp" line="+21"/>
         <source>Colours with transparency cannot be used in a page</source>
-        <translation type="unfinished"></translation>
+        <translation>Los colores con transparencia no se pueden usar en una página</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Not a colour: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un color: %1</translation>
     </message>
 </context>
 <context>
@@ -1010,12 +1048,12 @@ a la extensión de archivo indicada.</translation>
     <message>
         <location filename="../ui/main/screen_pick.cpp" line="+17"/>
         <source>Pick from the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomar de la pantalla</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>This desktop offers no way to pick colours from the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este escritorio no ofrece ninguna forma de tomar colores de la pantalla.</translation>
     </message>
 </context>
 <context>
@@ -1023,7 +1061,7 @@ a la extensión de archivo indicada.</translation>
     <message>
         <location filename="../ui/main/screen_picker/screen_picker.h" line="+28"/>
         <source>The colour could not be picked from the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido tomar el color de la pantalla.</translation>
     </message>
 </context>
 <context>
@@ -1194,17 +1232,17 @@ Los atributos que faltaban tienen sus valores predeterminados.</translation>
     <message>
         <location filename="../ui/main/screen_picker/x11_picker_window.cpp" line="+47"/>
         <source>Pick from the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomar de la pantalla</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Click or press Enter to pick · Esc to cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic o pulse Intro para tomar · Esc para cancelar</translation>
     </message>
     <message>
         <location line="+151"/>
         <source>Colour under the pointer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Color bajo el puntero: %1</translation>
     </message>
 </context>
 </TS>

@@ -152,7 +152,7 @@
     <message>
         <location line="+1"/>
         <source>Preview</source>
-        <translation type="unfinished">Aperçu</translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -167,27 +167,27 @@
     <message>
         <location filename="../ui/dialogs/options_dlg.cpp" line="+34"/>
         <source>Normal colour vision</source>
-        <translation type="unfinished"></translation>
+        <translation>Vision normale des couleurs</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Protanopia (no red cones)</source>
-        <translation type="unfinished"></translation>
+        <translation>Protanopie (pas de cônes rouges)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Deuteranopia (no green cones)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutéranopie (pas de cônes verts)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tritanopia (no blue cones)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tritanopie (pas de cônes bleus)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Achromatopsia (no colour)</source>
-        <translation type="unfinished"></translation>
+        <translation>Achromatopsie (aucune couleur)</translation>
     </message>
 </context>
 <context>
@@ -405,7 +405,7 @@ couleurs actuelles en valeurs web sûres&#xa0;?</translation>
         <location filename="../ui/main/colour_paste.cpp" line="+29"/>
         <location filename="../ui/main/hex_box_paste.cpp" line="+74"/>
         <source>Paste a colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller une couleur</translation>
     </message>
 </context>
 <context>
@@ -421,53 +421,53 @@ couleurs actuelles en valeurs web sûres&#xa0;?</translation>
     <message>
         <location filename="../ui/main/colour_value_menu.cpp" line="+54"/>
         <source>Right-click or press Shift+F10 for: undo and redo, copy as #RRGGBB, rgb() or hsl(), paste a colour, pick from the screen, raise contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic droit ou Maj+F10 pour&#xa0;: annuler et rétablir, copier en #RRGGBB, rgb() ou hsl(), coller une couleur, prélever à l’écran, augmenter le contraste</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Undo</source>
         <extracomment>The step&apos;s text follows: &quot;Undo Paste a colour&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Copy as #RRGGBB</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier en #RRGGBB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy as rgb()</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier en rgb()</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy as hsl()</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier en hsl()</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Paste a colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller une couleur</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Pick from the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Prélever à l’écran</translation>
     </message>
 </context>
 <context>
@@ -510,12 +510,49 @@ Settings: $XDG_CONFIG_HOME/Marrowby Software/Swatchling.conf
 More: man swatchling
 </source>
         <extracomment>The output of --help. Options, file names and the settings path stay as they are; keep the lines within 79 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Usage&#xa0;: swatchling [option-Qt ...] [FICHIER]
+        swatchling --check [--verbose] [--level=AA|AAA] [--vision=NOM]
+                   [--format=text|json] FICHIER ...
+
+Modifie les cinq couleurs d’une balise HTML &lt;BODY&gt; (arrière-plan, texte,
+liens non visités, visités et actifs) dans une seule fenêtre, avec un aperçu
+en direct, et produit la balise à copier ou à écrire dans une nouvelle page.
+
+  FICHIER        un fichier HTML ou texte dont la première balise &lt;BODY&gt;
+                 donne les couleurs à l’ouverture de la fenêtre
+  -c, --check    vérifier les couleurs de chaque FICHIER sans ouvrir de
+                 fenêtre
+  -h, --help     afficher cette aide et quitter
+  --version      afficher la version et quitter
+
+Vérification des pages (-c, --check)&#xa0;: le texte et les trois liens de la
+première balise &lt;BODY&gt; de chaque fichier par rapport à l’arrière-plan
+(4,5:1), et chaque lien par rapport au texte (3:1)&#xa0;; les couleurs absentes
+prennent les valeurs par défaut. Une ligne par vérification non conforme,
+puis «&#xa0;N fichiers, M non conformes&#xa0;».
+  --verbose         afficher aussi les vérifications conformes
+  --level=AAA       le texte et les liens exigent 7:1 avec l’arrière-plan
+  --vision=NOM      vérifier les couleurs telles que vues avec protanopia,
+                    deuteranopia, tritanopia ou achromatopsia
+  --format=json     un objet JSON par fichier, avec tous les chiffres
+  --                tout argument suivant est un FICHIER
+Code de sortie&#xa0;: 0 si toutes les vérifications sont conformes, 1 si l’une
+ne l’est pas, 2 si un fichier ne peut pas être lu ou ne contient aucune
+balise &lt;BODY&gt; avec une couleur.
+
+Les options propres à Qt (-platform NOM, -style NOM, ...) sont comprises&#xa0;;
+tout autre argument qui commence par «&#xa0;-&#xa0;» est ignoré.
+
+Réglages&#xa0;: $XDG_CONFIG_HOME/Marrowby Software/Swatchling.conf
+           (~/.config/Marrowby Software/Swatchling.conf si XDG_CONFIG_HOME
+           n’est pas défini)
+Plus&#xa0;: man swatchling
+</translation>
     </message>
     <message>
         <location filename="../main.cpp" line="+57"/>
         <source>swatchling: cannot start: no display (DISPLAY and WAYLAND_DISPLAY are not set)</source>
-        <translation type="unfinished"></translation>
+        <translation>swatchling&#xa0;: démarrage impossible&#xa0;: aucun affichage (DISPLAY et WAYLAND_DISPLAY ne sont pas définies)</translation>
     </message>
 </context>
 <context>
@@ -560,32 +597,32 @@ Grand texte&#xa0;: conforme AA (au moins 3:1)</translation>
     <message>
         <location line="+3"/>
         <source>%1 to 1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pour 1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 against the background, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 avec l’arrière-plan, %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 against the text, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 avec le texte, %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>AA for large text only</source>
-        <translation type="unfinished"></translation>
+        <translation>AA pour le grand texte seulement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>too low</source>
-        <translation type="unfinished"></translation>
+        <translation>trop faible</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>enough</source>
-        <translation type="unfinished"></translation>
+        <translation>suffisant</translation>
     </message>
     <message>
         <location filename="../app/page_check_command.cpp" line="+202"/>
@@ -601,28 +638,28 @@ Grand texte&#xa0;: conforme AA (au moins 3:1)</translation>
     <message>
         <location filename="../ui/main/contrast_raise.cpp" line="+22"/>
         <source>Raise contrast to 4.5:1 (AA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenter le contraste à 4,5:1 (AA)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Raise contrast to 7:1 (AAA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenter le contraste à 7:1 (AAA)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Raise contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenter le contraste</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>%1 – reached (%2)</source>
         <extracomment>The figure is the contrast the colours have now, e.g. &quot;8.21:1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – atteint (%2)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 – no colour reaches it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – aucune couleur ne l’atteint</translation>
     </message>
 </context>
 <context>
@@ -951,45 +988,45 @@ with the given filename extension.</source>
     <message>
         <location filename="../ui/main/preview_panel.cpp" line="+116"/>
         <source>Preview lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes de l’aperçu</translation>
     </message>
     <message>
         <location line="+106"/>
         <source>As seen with %1</source>
         <extracomment>The first line of a preview line&apos;s tooltip: &quot;As seen with protanopia&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tel que vu avec la %1</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>%1: %2</source>
         <extracomment>A preview line, then its contrast figures.</extracomment>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1, as seen with %2: %3</source>
         <extracomment>A preview line, the colour-vision deficiency simulated, then the figures.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, tel que vu avec la %2&#xa0;: %3</translation>
     </message>
     <message>
         <location filename="../ui/main/preview_panel.h" line="+39"/>
         <source>This is some plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceci est du texte normal</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This is an unvisited link</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceci est un lien non visité</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This is a visited link</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceci est un lien visité</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This is an active link</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceci est un lien actif</translation>
     </message>
 </context>
 <context>
@@ -997,12 +1034,12 @@ with the given filename extension.</source>
     <message>
         <location filename="../ui/main/refused_paste.cpp" line="+21"/>
         <source>Colours with transparency cannot be used in a page</source>
-        <translation type="unfinished"></translation>
+        <translation>Les couleurs avec transparence ne peuvent pas être utilisées dans une page</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Not a colour: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas une couleur&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1010,12 +1047,12 @@ with the given filename extension.</source>
     <message>
         <location filename="../ui/main/screen_pick.cpp" line="+17"/>
         <source>Pick from the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Prélever à l’écran</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>This desktop offers no way to pick colours from the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce bureau n’offre aucun moyen de prélever des couleurs à l’écran.</translation>
     </message>
 </context>
 <context>
@@ -1023,7 +1060,7 @@ with the given filename extension.</source>
     <message>
         <location filename="../ui/main/screen_picker/screen_picker.h" line="+28"/>
         <source>The colour could not be picked from the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>La couleur n’a pas pu être prélevée à l’écran.</translation>
     </message>
 </context>
 <context>
@@ -1194,17 +1231,17 @@ Les attributs manquants ont reçu leur valeur par défaut.</translation>
     <message>
         <location filename="../ui/main/screen_picker/x11_picker_window.cpp" line="+47"/>
         <source>Pick from the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Prélever à l’écran</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Click or press Enter to pick · Esc to cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ou appuyez sur Entrée pour prélever · Échap pour annuler</translation>
     </message>
     <message>
         <location line="+151"/>
         <source>Colour under the pointer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur sous le pointeur&#xa0;: %1</translation>
     </message>
 </context>
 </TS>

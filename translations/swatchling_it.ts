@@ -152,7 +152,7 @@
     <message>
         <location line="+1"/>
         <source>Preview</source>
-        <translation type="unfinished">Anteprima</translation>
+        <translation>Anteprima</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -167,27 +167,27 @@
     <message>
         <location filename="../ui/dialogs/options_dlg.cpp" line="+34"/>
         <source>Normal colour vision</source>
-        <translation type="unfinished"></translation>
+        <translation>Visione normale dei colori</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Protanopia (no red cones)</source>
-        <translation type="unfinished"></translation>
+        <translation>Protanopia (senza coni rossi)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Deuteranopia (no green cones)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deuteranopia (senza coni verdi)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tritanopia (no blue cones)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tritanopia (senza coni blu)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Achromatopsia (no colour)</source>
-        <translation type="unfinished"></translation>
+        <translation>Acromatopsia (nessun colore)</translation>
     </message>
 </context>
 <context>
@@ -405,7 +405,7 @@ in valori sicuri per il web?</translation>
         <location filename="../ui/main/colour_paste.cpp" line="+29"/>
         <location filename="../ui/main/hex_box_paste.cpp" line="+74"/>
         <source>Paste a colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla un colore</translation>
     </message>
 </context>
 <context>
@@ -421,53 +421,53 @@ in valori sicuri per il web?</translation>
     <message>
         <location filename="../ui/main/colour_value_menu.cpp" line="+54"/>
         <source>Right-click or press Shift+F10 for: undo and redo, copy as #RRGGBB, rgb() or hsl(), paste a colour, pick from the screen, raise contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic destro o Maiusc+F10 per: annulla e ripeti, copia come #RRGGBB, rgb() o hsl(), incolla un colore, preleva dallo schermo, aumenta il contrasto</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Undo</source>
         <extracomment>The step&apos;s text follows: &quot;Undo Paste a colour&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla «%1»</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti «%1»</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Copy as #RRGGBB</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia come #RRGGBB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy as rgb()</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia come rgb()</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy as hsl()</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia come hsl()</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Paste a colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla un colore</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Pick from the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Preleva dallo schermo</translation>
     </message>
 </context>
 <context>
@@ -510,12 +510,46 @@ Settings: $XDG_CONFIG_HOME/Marrowby Software/Swatchling.conf
 More: man swatchling
 </source>
         <extracomment>The output of --help. Options, file names and the settings path stay as they are; keep the lines within 79 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: swatchling [opzione-Qt ...] [FILE]
+     swatchling --check [--verbose] [--level=AA|AAA] [--vision=NOME]
+                [--format=text|json] FILE ...
+
+Modifica i cinque colori di un tag HTML &lt;BODY&gt; (sfondo, testo, link non
+visitati, visitati e attivi) in un’unica finestra, con un’anteprima dal
+vivo, e produce il tag da copiare o da scrivere in una nuova pagina.
+
+  FILE           un file HTML o di testo il cui primo tag &lt;BODY&gt; fornisce i
+                 colori all’apertura della finestra
+  -c, --check    verifica i colori di ogni FILE senza aprire una finestra
+  -h, --help     mostra questo aiuto ed esce
+  --version      mostra la versione ed esce
+
+Verifica delle pagine (-c, --check): il testo e i tre link del primo tag
+&lt;BODY&gt; di ogni file rispetto allo sfondo (4,5:1), e ogni link rispetto al
+testo (3:1); i colori mancanti prendono i valori predefiniti. Una riga per
+ogni verifica non superata, poi «N file, M non superano».
+  --verbose         mostra anche le verifiche superate
+  --level=AAA       il testo e i link richiedono 7:1 rispetto allo sfondo
+  --vision=NOME     verifica i colori come si vedono con protanopia,
+                    deuteranopia, tritanopia o achromatopsia
+  --format=json     un oggetto JSON per file, con tutti i valori
+  --                ogni argomento successivo è un FILE
+Stato di uscita: 0 se ogni verifica è superata, 1 se una non lo è, 2 se un
+file non può essere letto o non contiene alcun tag &lt;BODY&gt; con un colore.
+
+Le opzioni proprie di Qt (-platform NOME, -style NOME, ...) sono accettate;
+ogni altro argomento che inizia con «-» viene ignorato.
+
+Impostazioni: $XDG_CONFIG_HOME/Marrowby Software/Swatchling.conf
+              (~/.config/Marrowby Software/Swatchling.conf se
+              XDG_CONFIG_HOME non è impostata)
+Altro: man swatchling
+</translation>
     </message>
     <message>
         <location filename="../main.cpp" line="+57"/>
         <source>swatchling: cannot start: no display (DISPLAY and WAYLAND_DISPLAY are not set)</source>
-        <translation type="unfinished"></translation>
+        <translation>swatchling: impossibile avviare: nessun display (DISPLAY e WAYLAND_DISPLAY non sono impostate)</translation>
     </message>
 </context>
 <context>
@@ -560,32 +594,32 @@ Testo grande: supera AA (almeno 3:1)</translation>
     <message>
         <location line="+3"/>
         <source>%1 to 1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a 1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 against the background, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 con lo sfondo, %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 against the text, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 con il testo, %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>AA for large text only</source>
-        <translation type="unfinished"></translation>
+        <translation>AA solo per testo grande</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>too low</source>
-        <translation type="unfinished"></translation>
+        <translation>troppo basso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>enough</source>
-        <translation type="unfinished"></translation>
+        <translation>sufficiente</translation>
     </message>
     <message>
         <location filename="../app/page_check_command.cpp" line="+202"/>
@@ -601,28 +635,28 @@ Testo grande: supera AA (almeno 3:1)</translation>
     <message>
         <location filename="../ui/main/contrast_raise.cpp" line="+22"/>
         <source>Raise contrast to 4.5:1 (AA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta il contrasto a 4,5:1 (AA)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Raise contrast to 7:1 (AAA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta il contrasto a 7:1 (AAA)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Raise contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta il contrasto</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>%1 – reached (%2)</source>
         <extracomment>The figure is the contrast the colours have now, e.g. &quot;8.21:1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – raggiunto (%2)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 – no colour reaches it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – nessun colore lo raggiunge</translation>
     </message>
 </context>
 <context>
@@ -951,45 +985,45 @@ all’estensione di file indicata.</translation>
     <message>
         <location filename="../ui/main/preview_panel.cpp" line="+116"/>
         <source>Preview lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Righe dell’anteprima</translation>
     </message>
     <message>
         <location line="+106"/>
         <source>As seen with %1</source>
         <extracomment>The first line of a preview line&apos;s tooltip: &quot;As seen with protanopia&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Come si vede con la %1</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>%1: %2</source>
         <extracomment>A preview line, then its contrast figures.</extracomment>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1, as seen with %2: %3</source>
         <extracomment>A preview line, the colour-vision deficiency simulated, then the figures.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, come si vede con la %2: %3</translation>
     </message>
     <message>
         <location filename="../ui/main/preview_panel.h" line="+39"/>
         <source>This is some plain text</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo è testo normale</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This is an unvisited link</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo è un link non visitato</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This is a visited link</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo è un link visitato</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This is an active link</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo è un link attivo</translation>
     </message>
 </context>
 <context>
@@ -997,12 +1031,12 @@ all’estensione di file indicata.</translation>
     <message>
         <location filename="../ui/main/refused_paste.cpp" line="+21"/>
         <source>Colours with transparency cannot be used in a page</source>
-        <translation type="unfinished"></translation>
+        <translation>I colori con trasparenza non possono essere usati in una pagina</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Not a colour: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è un colore: %1</translation>
     </message>
 </context>
 <context>
@@ -1010,12 +1044,12 @@ all’estensione di file indicata.</translation>
     <message>
         <location filename="../ui/main/screen_pick.cpp" line="+17"/>
         <source>Pick from the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Preleva dallo schermo</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>This desktop offers no way to pick colours from the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo desktop non offre alcun modo per prelevare colori dallo schermo.</translation>
     </message>
 </context>
 <context>
@@ -1023,7 +1057,7 @@ all’estensione di file indicata.</translation>
     <message>
         <location filename="../ui/main/screen_picker/screen_picker.h" line="+28"/>
         <source>The colour could not be picked from the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile prelevare il colore dallo schermo.</translation>
     </message>
 </context>
 <context>
@@ -1194,17 +1228,17 @@ Gli attributi mancanti hanno ricevuto i valori predefiniti.</translation>
     <message>
         <location filename="../ui/main/screen_picker/x11_picker_window.cpp" line="+47"/>
         <source>Pick from the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Preleva dallo schermo</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Click or press Enter to pick · Esc to cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic o premi Invio per prelevare · Esc per annullare</translation>
     </message>
     <message>
         <location line="+151"/>
         <source>Colour under the pointer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore sotto il puntatore: %1</translation>
     </message>
 </context>
 </TS>
