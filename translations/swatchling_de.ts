@@ -1009,22 +1009,22 @@ kein Programm zugeordnet.</translation>
     <message>
         <location filename="../ui/main/preview_panel.h" line="+39"/>
         <source>This is some plain text</source>
-        <translation>Dies ist normaler Text</translation>
+        <translation>Hier steht normaler Text</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This is an unvisited link</source>
-        <translation>Dies ist ein nicht besuchter Link</translation>
+        <translation>Ein nicht besuchter Link</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This is a visited link</source>
-        <translation>Dies ist ein besuchter Link</translation>
+        <translation>Ein besuchter Link</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This is an active link</source>
-        <translation>Dies ist ein aktiver Link</translation>
+        <translation>Ein aktiver Link</translation>
     </message>
 </context>
 <context>

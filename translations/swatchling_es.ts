@@ -1017,17 +1017,17 @@ a la extensión de archivo indicada.</translation>
     <message>
         <location line="+2"/>
         <source>This is an unvisited link</source>
-        <translation>Esto es un enlace no visitado</translation>
+        <translation>Un enlace no visitado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This is a visited link</source>
-        <translation>Esto es un enlace visitado</translation>
+        <translation>Un enlace visitado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This is an active link</source>
-        <translation>Esto es un enlace activo</translation>
+        <translation>Un enlace activo</translation>
     </message>
 </context>
 <context>

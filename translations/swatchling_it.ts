@@ -1013,17 +1013,17 @@ all’estensione di file indicata.</translation>
     <message>
         <location line="+2"/>
         <source>This is an unvisited link</source>
-        <translation>Questo è un link non visitato</translation>
+        <translation>Un link non visitato</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This is a visited link</source>
-        <translation>Questo è un link visitato</translation>
+        <translation>Un link visitato</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This is an active link</source>
-        <translation>Questo è un link attivo</translation>
+        <translation>Un link attivo</translation>
     </message>
 </context>
 <context>
