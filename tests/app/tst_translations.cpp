@@ -135,6 +135,7 @@ private slots:
     void catalogueComplete();
     void translatorsLeaveWithTheObject();
     void contrastTipsInGerman();
+    void contrastSpeechInGerman();
 };
 
 // The languages of the catalogues in translations/, each built into the
@@ -294,6 +295,20 @@ void TestTranslations::contrastTipsInGerman()
                        "Normaler Text: erfüllt AAA (mindestens 7:1)\n"
                        "Kontrast zum normalen Text: 2,44:1\n"
                        "(Links, die sich nur durch die Farbe abheben, brauchen mindestens 3:1)"));
+}
+
+// What a screen reader says of a link line on a German desktop.
+void TestTranslations::contrastSpeechInGerman()
+{
+    AppTranslations translations;
+    translations.install({QStringLiteral("de")});
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const std::string speech = FormatLinkContrastSpeech(
+        makeColour(0, 0, 0xFF), makeColour(0xFF, 0xFF, 0xFF), 0, translatedContrastTexts());
+    QLocale::setDefault(before);
+    QCOMPARE(QString::fromStdString(speech),
+        QStringLiteral("8,59 zu 1 zum Hintergrund, AAA; 2,44 zu 1 zum Text, zu niedrig"));
 }
 
 QTEST_MAIN(TestTranslations)
