@@ -1014,7 +1014,7 @@ kein Programm zugeordnet.</translation>
     <message>
         <location line="+2"/>
         <source>This is an unvisited link</source>
-        <translation>Ein nicht besuchter Link</translation>
+        <translation>Ein unbesuchter Link</translation>
     </message>
     <message>
         <location line="+2"/>
