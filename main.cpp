@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/app_translations.h"
 #include "app/command_line_info.h"
 #include "app/font_config_warm_up.h"
 #include "app/page_check_command.h"
@@ -39,15 +40,23 @@ int main(int argc, char *argv[])
 {
     // Answered like any command-line program: on standard output, with no
     // display needed.
-    if (const std::string text = informationRequestText(argc, argv); !text.empty())
-        return printInformation(text, stdout, stderr);
+    if (!informationRequestText(argc, argv).empty()) {
+        // The help in the user's language: Qt's core needs no display.
+        QCoreApplication app(argc, argv);
+        AppTranslations translations;
+        translations.install();
+        return printInformation(informationRequestText(argc, argv), stdout, stderr);
+    }
     // Pages are checked on a server as well: no display, no settings.
     if (pageCheckRequested(argc, argv))
         return runPageCheck(argc, argv);
     if (displayMissing(argc, argv)) {
-        std::fputs(
-            "swatchling: cannot start: no display (DISPLAY and WAYLAND_DISPLAY are not set)\n",
-            stderr);
+        QCoreApplication app(argc, argv);
+        AppTranslations translations;
+        translations.install();
+        const QString message = QCoreApplication::translate("CommandLine",
+            "swatchling: cannot start: no display (DISPLAY and WAYLAND_DISPLAY are not set)");
+        std::fputs((message.toLocal8Bit() + '\n').constData(), stderr);
         return 1;
     }
     FontConfigWarmUp fonts;

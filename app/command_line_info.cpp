@@ -5,6 +5,8 @@
 #include "res/dialog_templates.h"
 #include "res/resource.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -43,40 +45,44 @@ std::string aboutVersion()
 
 std::string usageText()
 {
-    return "Usage: swatchling [Qt-option ...] [FILE]\n"
-           "       swatchling --check [--verbose] [--level=AA|AAA] [--vision=NAME]\n"
-           "                  [--format=text|json] FILE ...\n"
-           "\n"
-           "Edits the five colours of an HTML <BODY> tag (background, text, unvisited,\n"
-           "visited and active links) in one window, with a live preview, and produces\n"
-           "the tag to copy or to write into a new page.\n"
-           "\n"
-           "  FILE           an HTML or text file whose first <BODY> tag gives the\n"
-           "                 colours when the window opens\n"
-           "  -c, --check    check the colours of each FILE without opening a window\n"
-           "  -h, --help     show this help and end\n"
-           "  --version      show the version and end\n"
-           "\n"
-           "Checking pages (-c, --check): the text and the three links of each file's\n"
-           "first <BODY> tag against the background (4.5:1), and each link against the\n"
-           "text (3:1); missing colours take the defaults. One line per failing check,\n"
-           "then \"N files, M fail\".\n"
-           "  --verbose         print the checks that pass as well\n"
-           "  --level=AAA       the text and links need 7:1 against the background\n"
-           "  --vision=NAME     check the colours as seen with protanopia, deuteranopia,\n"
-           "                    tritanopia or achromatopsia\n"
-           "  --format=json     one JSON object per file, with every figure\n"
-           "  --                every later argument is a FILE\n"
-           "Exit status: 0 when every check passes, 1 when one fails, 2 when a file\n"
-           "cannot be read or holds no <BODY> tag with a colour.\n"
-           "\n"
-           "Qt's own options (-platform NAME, -style NAME, ...) are understood; any other\n"
-           "argument that begins with \"-\" is ignored.\n"
-           "\n"
-           "Settings: $XDG_CONFIG_HOME/Marrowby Software/Swatchling.conf\n"
-           "          (~/.config/Marrowby Software/Swatchling.conf when XDG_CONFIG_HOME\n"
-           "          is not set)\n"
-           "More: man swatchling\n";
+    //: The output of --help. Options, file names and the settings path stay as
+    //: they are; keep the lines within 79 characters.
+    return QCoreApplication::translate("CommandLine",
+        "Usage: swatchling [Qt-option ...] [FILE]\n"
+        "       swatchling --check [--verbose] [--level=AA|AAA] [--vision=NAME]\n"
+        "                  [--format=text|json] FILE ...\n"
+        "\n"
+        "Edits the five colours of an HTML <BODY> tag (background, text, unvisited,\n"
+        "visited and active links) in one window, with a live preview, and produces\n"
+        "the tag to copy or to write into a new page.\n"
+        "\n"
+        "  FILE           an HTML or text file whose first <BODY> tag gives the\n"
+        "                 colours when the window opens\n"
+        "  -c, --check    check the colours of each FILE without opening a window\n"
+        "  -h, --help     show this help and end\n"
+        "  --version      show the version and end\n"
+        "\n"
+        "Checking pages (-c, --check): the text and the three links of each file's\n"
+        "first <BODY> tag against the background (4.5:1), and each link against the\n"
+        "text (3:1); missing colours take the defaults. One line per failing check,\n"
+        "then \"N files, M fail\".\n"
+        "  --verbose         print the checks that pass as well\n"
+        "  --level=AAA       the text and links need 7:1 against the background\n"
+        "  --vision=NAME     check the colours as seen with protanopia, deuteranopia,\n"
+        "                    tritanopia or achromatopsia\n"
+        "  --format=json     one JSON object per file, with every figure\n"
+        "  --                every later argument is a FILE\n"
+        "Exit status: 0 when every check passes, 1 when one fails, 2 when a file\n"
+        "cannot be read or holds no <BODY> tag with a colour.\n"
+        "\n"
+        "Qt's own options (-platform NAME, -style NAME, ...) are understood; any other\n"
+        "argument that begins with \"-\" is ignored.\n"
+        "\n"
+        "Settings: $XDG_CONFIG_HOME/Marrowby Software/Swatchling.conf\n"
+        "          (~/.config/Marrowby Software/Swatchling.conf when XDG_CONFIG_HOME\n"
+        "          is not set)\n"
+        "More: man swatchling\n")
+        .toStdString();
 }
 
 std::string versionText()

@@ -13,7 +13,8 @@
 // none. The value of a Qt option that takes one (-style NAME) is no option.
 std::string informationRequestText(int argc, const char *const argv[]);
 
-// The usage and the version texts themselves.
+// The usage and the version texts themselves; the usage in the language of
+// the translators installed (English without).
 std::string usageText();
 std::string versionText();
 

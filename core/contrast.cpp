@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 
 namespace {
 
@@ -38,15 +39,39 @@ std::string shownRatio(double ratio, const ContrastTexts &texts)
     return texts.formatRatio ? texts.formatRatio(ratio) : FormatContrastRatio(ratio);
 }
 
-// "8.59 to 1": a speech synthesiser reads "8.59:1" as a time of day.
-std::string spokenRatio(double ratio)
+// Each %N of the template replaced by the Nth of values, in one pass, so
+// that a value holding "%2" stays as it is.
+std::string withValues(const std::string &text, std::initializer_list<std::string> values)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f to 1", ratio);
-    return text;
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        const auto n = static_cast<std::size_t>(next - '1');
+        if (text[i] == '%' && next >= '1' && n < values.size()) {
+            out += *(values.begin() + n);
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
 }
 
-std::string spokenVerdict(double ratio)
+// "8.59 to 1": a speech synthesiser reads "8.59:1" as a time of day.
+std::string spokenRatio(double ratio, const ContrastTexts &texts)
+{
+    std::string figure;
+    if (texts.formatFigure) {
+        figure = texts.formatFigure(ratio);
+    } else {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f", ratio);
+        figure = text;
+    }
+    return withValues(texts.spokenRatio, {figure});
+}
+
+std::string spokenVerdict(double ratio, const ContrastTexts &texts)
 {
     switch (ContrastLevelOf(ratio)) {
     case ContrastLevel::AAA:
@@ -54,11 +79,11 @@ std::string spokenVerdict(double ratio)
     case ContrastLevel::AA:
         return "AA";
     case ContrastLevel::AALargeText:
-        return "AA for large text only";
+        return texts.spokenLargeTextOnly;
     case ContrastLevel::Fails:
         break;
     }
-    return "too low";
+    return texts.spokenTooLow;
 }
 
 } // namespace
@@ -103,8 +128,9 @@ std::string FormatContrastRatio(double ratio)
 
 void ContrastTexts::translateAll(const std::function<std::string(const std::string &)> &translate)
 {
-    for (std::string *text :
-        {&withBackground, &withPlainText, &passesAAA, &passesAA, &largeTextOnly, &fails, &linkNote})
+    for (std::string *text : {&withBackground, &withPlainText, &passesAAA, &passesAA,
+             &largeTextOnly, &fails, &linkNote, &spokenRatio, &spokenAgainstBackground,
+             &spokenAgainstText, &spokenLargeTextOnly, &spokenTooLow, &spokenEnough})
         *text = translate(*text);
 }
 
@@ -123,17 +149,21 @@ std::string FormatLinkContrastTip(
         + texts.linkNote;
 }
 
-std::string FormatLineContrastSpeech(COLORREF line, COLORREF background)
+std::string FormatLineContrastSpeech(COLORREF line, COLORREF background, const ContrastTexts &texts)
 {
     const double ratio = ContrastRatio(line, background);
-    return spokenRatio(ratio) + " against the background, " + spokenVerdict(ratio);
+    return withValues(
+        texts.spokenAgainstBackground, {spokenRatio(ratio, texts), spokenVerdict(ratio, texts)});
 }
 
-std::string FormatLinkContrastSpeech(COLORREF link, COLORREF background, COLORREF plainText)
+std::string FormatLinkContrastSpeech(
+    COLORREF link, COLORREF background, COLORREF plainText, const ContrastTexts &texts)
 {
     const double ratio = ContrastRatio(link, plainText);
-    return FormatLineContrastSpeech(link, background) + "; " + spokenRatio(ratio)
-        + " against the text, " + (ratio >= kLinkFromTextContrast ? "enough" : "too low");
+    return FormatLineContrastSpeech(link, background, texts) + "; "
+        + withValues(texts.spokenAgainstText,
+            {spokenRatio(ratio, texts),
+                ratio >= kLinkFromTextContrast ? texts.spokenEnough : texts.spokenTooLow});
 }
 
 std::string FormatSwatchTip(COLORREF colour)

@@ -51,8 +51,19 @@ struct ContrastTexts
         = CORE_TRANSLATE_NOOP("Contrast", "Normal text: fails, also as large text (below 3:1)");
     std::string linkNote
         = CORE_TRANSLATE_NOOP("Contrast", "(links told apart by colour alone need at least 3:1)");
+    // The same figures for a screen reader: %1 the figure ("8.59"), then the
+    // spoken ratio (%1) with its verdict (%2).
+    std::string spokenRatio = CORE_TRANSLATE_NOOP("Contrast", "%1 to 1");
+    std::string spokenAgainstBackground
+        = CORE_TRANSLATE_NOOP("Contrast", "%1 against the background, %2");
+    std::string spokenAgainstText = CORE_TRANSLATE_NOOP("Contrast", "%1 against the text, %2");
+    std::string spokenLargeTextOnly = CORE_TRANSLATE_NOOP("Contrast", "AA for large text only");
+    std::string spokenTooLow = CORE_TRANSLATE_NOOP("Contrast", "too low");
+    std::string spokenEnough = CORE_TRANSLATE_NOOP("Contrast", "enough");
     // "4.50:1" unless the program gives its own form.
     std::function<std::string(double)> formatRatio;
+    // The spoken figure, "4.50" unless the program gives its own form.
+    std::function<std::string(double)> formatFigure;
 
     // Puts every text above through translate.
     void translateAll(const std::function<std::string(const std::string &)> &translate);
@@ -71,8 +82,10 @@ std::string FormatLinkContrastTip(COLORREF link, COLORREF background, COLORREF p
 // text, too low" (enough from 3:1, the least that tells a link by its colour
 // alone).
 inline constexpr double kLinkFromTextContrast = 3.0;
-std::string FormatLineContrastSpeech(COLORREF line, COLORREF background);
-std::string FormatLinkContrastSpeech(COLORREF link, COLORREF background, COLORREF plainText);
+std::string FormatLineContrastSpeech(
+    COLORREF line, COLORREF background, const ContrastTexts &texts = ContrastTexts());
+std::string FormatLinkContrastSpeech(COLORREF link, COLORREF background, COLORREF plainText,
+    const ContrastTexts &texts = ContrastTexts());
 
 // The tooltip of the swatch: "#RRGGBB" and "rgb(r, g, b)" on two lines.
 std::string FormatSwatchTip(COLORREF colour);

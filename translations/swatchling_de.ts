@@ -24,7 +24,7 @@
         <translation>E-Mail:</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>About Swatchling</source>
         <translation>Über Swatchling</translation>
     </message>
@@ -100,7 +100,7 @@
 <context>
     <name>COptionsDlg</name>
     <message>
-        <location filename="../res/dialog_templates.cpp" line="-36"/>
+        <location filename="../res/dialog_templates.cpp" line="-37"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -151,6 +151,11 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Preview as seen with:</source>
         <translation>Vorschau, wie sie aussieht bei:</translation>
     </message>
@@ -159,11 +164,36 @@
         <source>Swatchling Options</source>
         <translation>Swatchling-Optionen</translation>
     </message>
+    <message>
+        <location filename="../ui/dialogs/options_dlg.cpp" line="+34"/>
+        <source>Normal colour vision</source>
+        <translation>Normales Farbensehen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Protanopia (no red cones)</source>
+        <translation>Protanopie (keine Rotzapfen)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deuteranopia (no green cones)</source>
+        <translation>Deuteranopie (keine Grünzapfen)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tritanopia (no blue cones)</source>
+        <translation>Tritanopie (keine Blauzapfen)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Achromatopsia (no colour)</source>
+        <translation>Achromatopsie (keine Farben)</translation>
+    </message>
 </context>
 <context>
     <name>CPickerDlg</name>
     <message>
-        <location line="-83"/>
+        <location filename="../res/dialog_templates.cpp" line="-84"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
@@ -258,7 +288,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/main/picker_dlg.cpp" line="+84"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="+85"/>
         <source>Preview</source>
         <translation>Vorschau</translation>
     </message>
@@ -286,7 +316,7 @@ Informationen)</translation>
         <translation>%1, hexadezimal</translation>
     </message>
     <message>
-        <location line="+253"/>
+        <location line="+257"/>
         <source>Choose a colour</source>
         <translation>Farbe wählen</translation>
     </message>
@@ -371,6 +401,12 @@ in websichere Werte umgewandelt werden?</translation>
         <source>Use any colour</source>
         <translation>Beliebige Farben verwenden</translation>
     </message>
+    <message>
+        <location filename="../ui/main/colour_paste.cpp" line="+29"/>
+        <location filename="../ui/main/hex_box_paste.cpp" line="+74"/>
+        <source>Paste a colour</source>
+        <translation>Farbe einfügen</translation>
+    </message>
 </context>
 <context>
     <name>ColourSwatch</name>
@@ -378,6 +414,143 @@ in websichere Werte umgewandelt werden?</translation>
         <location filename="../ui/main/colour_swatch.cpp" line="+52"/>
         <source>Current colour #%1</source>
         <translation>Aktuelle Farbe #%1</translation>
+    </message>
+</context>
+<context>
+    <name>ColourValueMenu</name>
+    <message>
+        <location filename="../ui/main/colour_value_menu.cpp" line="+54"/>
+        <source>Right-click or press Shift+F10 for: undo and redo, copy as #RRGGBB, rgb() or hsl(), paste a colour, pick from the screen, raise contrast</source>
+        <translation>Rechtsklick oder Umschalt+F10 für: Rückgängig und Wiederherstellen, als #RRGGBB, rgb() oder hsl() kopieren, Farbe einfügen, vom Bildschirm aufnehmen, Kontrast erhöhen</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Undo</source>
+        <extracomment>The step&apos;s text follows: &quot;Undo Paste a colour&quot;</extracomment>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Undo %1</source>
+        <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Redo</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Redo %1</source>
+        <translation>Wiederherstellen: %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Copy as #RRGGBB</source>
+        <translation>Als #RRGGBB kopieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy as rgb()</source>
+        <translation>Als rgb() kopieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy as hsl()</source>
+        <translation>Als hsl() kopieren</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Paste a colour</source>
+        <translation>Farbe einfügen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Pick from the screen</source>
+        <translation>Vom Bildschirm aufnehmen</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../app/command_line_info.cpp" line="+50"/>
+        <source>Usage: swatchling [Qt-option ...] [FILE]
+       swatchling --check [--verbose] [--level=AA|AAA] [--vision=NAME]
+                  [--format=text|json] FILE ...
+
+Edits the five colours of an HTML &lt;BODY&gt; tag (background, text, unvisited,
+visited and active links) in one window, with a live preview, and produces
+the tag to copy or to write into a new page.
+
+  FILE           an HTML or text file whose first &lt;BODY&gt; tag gives the
+                 colours when the window opens
+  -c, --check    check the colours of each FILE without opening a window
+  -h, --help     show this help and end
+  --version      show the version and end
+
+Checking pages (-c, --check): the text and the three links of each file&apos;s
+first &lt;BODY&gt; tag against the background (4.5:1), and each link against the
+text (3:1); missing colours take the defaults. One line per failing check,
+then &quot;N files, M fail&quot;.
+  --verbose         print the checks that pass as well
+  --level=AAA       the text and links need 7:1 against the background
+  --vision=NAME     check the colours as seen with protanopia, deuteranopia,
+                    tritanopia or achromatopsia
+  --format=json     one JSON object per file, with every figure
+  --                every later argument is a FILE
+Exit status: 0 when every check passes, 1 when one fails, 2 when a file
+cannot be read or holds no &lt;BODY&gt; tag with a colour.
+
+Qt&apos;s own options (-platform NAME, -style NAME, ...) are understood; any other
+argument that begins with &quot;-&quot; is ignored.
+
+Settings: $XDG_CONFIG_HOME/Marrowby Software/Swatchling.conf
+          (~/.config/Marrowby Software/Swatchling.conf when XDG_CONFIG_HOME
+          is not set)
+More: man swatchling
+</source>
+        <extracomment>The output of --help. Options, file names and the settings path stay as they are; keep the lines within 79 characters.</extracomment>
+        <translation>Aufruf: swatchling [Qt-Option ...] [DATEI]
+       swatchling --check [--verbose] [--level=AA|AAA] [--vision=NAME]
+                  [--format=text|json] DATEI ...
+
+Bearbeitet die fünf Farben eines HTML-&lt;BODY&gt;-Tags (Hintergrund, Text, nicht
+besuchte, besuchte und aktive Links) in einem Fenster mit Live-Vorschau und
+erzeugt das Tag zum Kopieren oder zum Schreiben in eine neue Seite.
+
+  DATEI          eine HTML- oder Textdatei, deren erstes &lt;BODY&gt;-Tag die
+                 Farben beim Öffnen des Fensters vorgibt
+  -c, --check    die Farben jeder DATEI prüfen, ohne ein Fenster zu öffnen
+  -h, --help     diese Hilfe anzeigen und beenden
+  --version      die Version anzeigen und beenden
+
+Seiten prüfen (-c, --check): der Text und die drei Links des ersten
+&lt;BODY&gt;-Tags jeder Datei gegen den Hintergrund (4,5:1) und jeder Link gegen
+den Text (3:1); fehlende Farben erhalten die Standardwerte. Eine Zeile je
+nicht erfüllter Prüfung, dann „N Dateien, M nicht erfüllt“.
+  --verbose         auch die erfüllten Prüfungen ausgeben
+  --level=AAA       Text und Links brauchen 7:1 gegen den Hintergrund
+  --vision=NAME     die Farben so prüfen, wie sie bei protanopia,
+                    deuteranopia, tritanopia oder achromatopsia aussehen
+  --format=json     ein JSON-Objekt je Datei, mit allen Werten
+  --                jedes weitere Argument ist eine DATEI
+Rückgabewert: 0, wenn jede Prüfung erfüllt ist, 1, wenn eine nicht erfüllt
+ist, 2, wenn eine Datei nicht gelesen werden kann oder kein &lt;BODY&gt;-Tag mit
+einer Farbe enthält.
+
+Die Optionen von Qt (-platform NAME, -style NAME, ...) werden verstanden;
+jedes andere Argument, das mit „-“ beginnt, wird ignoriert.
+
+Einstellungen: $XDG_CONFIG_HOME/Marrowby Software/Swatchling.conf
+               (~/.config/Marrowby Software/Swatchling.conf, wenn
+               XDG_CONFIG_HOME nicht gesetzt ist)
+Mehr: man swatchling
+</translation>
+    </message>
+    <message>
+        <location filename="../main.cpp" line="+57"/>
+        <source>swatchling: cannot start: no display (DISPLAY and WAYLAND_DISPLAY are not set)</source>
+        <translation>swatchling: Start nicht möglich: keine Anzeige (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt)</translation>
     </message>
 </context>
 <context>
@@ -420,12 +593,71 @@ Großer Text: erfüllt AA (mindestens 3:1)</translation>
         <translation>(Links, die sich nur durch die Farbe abheben, brauchen mindestens 3:1)</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>%1 to 1</source>
+        <translation>%1 zu 1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 against the background, %2</source>
+        <translation>%1 zum Hintergrund, %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 against the text, %2</source>
+        <translation>%1 zum Text, %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AA for large text only</source>
+        <translation>AA nur für großen Text</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>too low</source>
+        <translation>zu niedrig</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>enough</source>
+        <translation>ausreichend</translation>
+    </message>
+    <message>
         <location filename="../app/page_check_command.cpp" line="+202"/>
         <location line="+3"/>
         <location filename="../ui/main/contrast_texts.cpp" line="+15"/>
         <source>%1:1</source>
         <extracomment>A contrast ratio: &quot;4.50:1&quot;</extracomment>
         <translation>%1:1</translation>
+    </message>
+</context>
+<context>
+    <name>ContrastRaise</name>
+    <message>
+        <location filename="../ui/main/contrast_raise.cpp" line="+22"/>
+        <source>Raise contrast to 4.5:1 (AA)</source>
+        <translation>Kontrast auf 4,5:1 erhöhen (AA)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raise contrast to 7:1 (AAA)</source>
+        <translation>Kontrast auf 7:1 erhöhen (AAA)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Raise contrast</source>
+        <translation>Kontrast erhöhen</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>%1 – reached (%2)</source>
+        <extracomment>The figure is the contrast the colours have now, e.g. &quot;8.21:1&quot;.</extracomment>
+        <translation>%1 – erreicht (%2)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 – no colour reaches it</source>
+        <translation>%1 – keine Farbe erreicht das</translation>
     </message>
 </context>
 <context>
@@ -750,6 +982,86 @@ kein Programm zugeordnet.</translation>
     </message>
 </context>
 <context>
+    <name>PreviewPanel</name>
+    <message>
+        <location filename="../ui/main/preview_panel.cpp" line="+116"/>
+        <source>Preview lines</source>
+        <translation>Vorschauzeilen</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>As seen with %1</source>
+        <extracomment>The first line of a preview line&apos;s tooltip: &quot;As seen with protanopia&quot;</extracomment>
+        <translation>Wie bei %1 gesehen</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1: %2</source>
+        <extracomment>A preview line, then its contrast figures.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1, as seen with %2: %3</source>
+        <extracomment>A preview line, the colour-vision deficiency simulated, then the figures.</extracomment>
+        <translation>%1, wie bei %2 gesehen: %3</translation>
+    </message>
+    <message>
+        <location filename="../ui/main/preview_panel.h" line="+39"/>
+        <source>This is some plain text</source>
+        <translation>Hier steht normaler Text</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is an unvisited link</source>
+        <translation>Ein unbesuchter Link</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is a visited link</source>
+        <translation>Ein besuchter Link</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is an active link</source>
+        <translation>Ein aktiver Link</translation>
+    </message>
+</context>
+<context>
+    <name>RefusedPaste</name>
+    <message>
+        <location filename="../ui/main/refused_paste.cpp" line="+21"/>
+        <source>Colours with transparency cannot be used in a page</source>
+        <translation>Farben mit Transparenz können in einer Seite nicht verwendet werden</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Not a colour: %1</source>
+        <translation>Keine Farbe: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenPick</name>
+    <message>
+        <location filename="../ui/main/screen_pick.cpp" line="+17"/>
+        <source>Pick from the screen</source>
+        <translation>Vom Bildschirm aufnehmen</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>This desktop offers no way to pick colours from the screen.</source>
+        <translation>Diese Arbeitsumgebung bietet keine Möglichkeit, Farben vom Bildschirm aufzunehmen.</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenPicker</name>
+    <message>
+        <location filename="../ui/main/screen_picker/screen_picker.h" line="+28"/>
+        <source>The colour could not be picked from the screen.</source>
+        <translation>Die Farbe konnte nicht vom Bildschirm aufgenommen werden.</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <location filename="../res/string_table.cpp" line="+16"/>
@@ -910,6 +1222,24 @@ Fehlende Attribute haben ihre Standardwerte erhalten.</translation>
         <location line="+2"/>
         <source>achromatopsia</source>
         <translation>Achromatopsie</translation>
+    </message>
+</context>
+<context>
+    <name>X11PickerWindow</name>
+    <message>
+        <location filename="../ui/main/screen_picker/x11_picker_window.cpp" line="+47"/>
+        <source>Pick from the screen</source>
+        <translation>Vom Bildschirm aufnehmen</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Click or press Enter to pick · Esc to cancel</source>
+        <translation>Klicken oder Eingabetaste zum Aufnehmen · Esc zum Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+151"/>
+        <source>Colour under the pointer: %1</source>
+        <translation>Farbe unter dem Mauszeiger: %1</translation>
     </message>
 </context>
 </TS>

@@ -24,7 +24,7 @@
         <translation>Correo:</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>About Swatchling</source>
         <translation>Acerca de Swatchling</translation>
     </message>
@@ -100,7 +100,7 @@
 <context>
     <name>COptionsDlg</name>
     <message>
-        <location filename="../res/dialog_templates.cpp" line="-36"/>
+        <location filename="../res/dialog_templates.cpp" line="-37"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -151,6 +151,11 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Preview as seen with:</source>
         <translation>Vista previa tal como se ve con:</translation>
     </message>
@@ -159,11 +164,36 @@
         <source>Swatchling Options</source>
         <translation>Opciones de Swatchling</translation>
     </message>
+    <message>
+        <location filename="../ui/dialogs/options_dlg.cpp" line="+34"/>
+        <source>Normal colour vision</source>
+        <translation>Visión normal del color</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Protanopia (no red cones)</source>
+        <translation>Protanopía (sin conos rojos)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deuteranopia (no green cones)</source>
+        <translation>Deuteranopía (sin conos verdes)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tritanopia (no blue cones)</source>
+        <translation>Tritanopía (sin conos azules)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Achromatopsia (no colour)</source>
+        <translation>Acromatopsia (sin color)</translation>
+    </message>
 </context>
 <context>
     <name>CPickerDlg</name>
     <message>
-        <location line="-83"/>
+        <location filename="../res/dialog_templates.cpp" line="-84"/>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
@@ -258,7 +288,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/main/picker_dlg.cpp" line="+84"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="+85"/>
         <source>Preview</source>
         <translation>Vista previa</translation>
     </message>
@@ -286,7 +316,7 @@ información)</translation>
         <translation>%1, hexadecimal</translation>
     </message>
     <message>
-        <location line="+253"/>
+        <location line="+257"/>
         <source>Choose a colour</source>
         <translation>Elegir un color</translation>
     </message>
@@ -371,6 +401,12 @@ colores actuales en valores seguros para la web?</translation>
         <source>Use any colour</source>
         <translation>Usar cualquier color</translation>
     </message>
+    <message>
+        <location filename="../ui/main/colour_paste.cpp" line="+29"/>
+        <location filename="../ui/main/hex_box_paste.cpp" line="+74"/>
+        <source>Paste a colour</source>
+        <translation>Pegar un color</translation>
+    </message>
 </context>
 <context>
     <name>ColourSwatch</name>
@@ -378,6 +414,146 @@ colores actuales en valores seguros para la web?</translation>
         <location filename="../ui/main/colour_swatch.cpp" line="+52"/>
         <source>Current colour #%1</source>
         <translation>Color actual #%1</translation>
+    </message>
+</context>
+<context>
+    <name>ColourValueMenu</name>
+    <message>
+        <location filename="../ui/main/colour_value_menu.cpp" line="+54"/>
+        <source>Right-click or press Shift+F10 for: undo and redo, copy as #RRGGBB, rgb() or hsl(), paste a colour, pick from the screen, raise contrast</source>
+        <translation>Clic derecho o Mayús+F10 para: deshacer y rehacer, copiar como #RRGGBB, rgb() o hsl(), pegar un color, tomar de la pantalla, aumentar el contraste</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Undo</source>
+        <extracomment>The step&apos;s text follows: &quot;Undo Paste a colour&quot;</extracomment>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Undo %1</source>
+        <translation>Deshacer «%1»</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Redo %1</source>
+        <translation>Rehacer «%1»</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Copy as #RRGGBB</source>
+        <translation>Copiar como #RRGGBB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy as rgb()</source>
+        <translation>Copiar como rgb()</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy as hsl()</source>
+        <translation>Copiar como hsl()</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Paste a colour</source>
+        <translation>Pegar un color</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Pick from the screen</source>
+        <translation>Tomar de la pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../app/command_line_info.cpp" line="+50"/>
+        <source>Usage: swatchling [Qt-option ...] [FILE]
+       swatchling --check [--verbose] [--level=AA|AAA] [--vision=NAME]
+                  [--format=text|json] FILE ...
+
+Edits the five colours of an HTML &lt;BODY&gt; tag (background, text, unvisited,
+visited and active links) in one window, with a live preview, and produces
+the tag to copy or to write into a new page.
+
+  FILE           an HTML or text file whose first &lt;BODY&gt; tag gives the
+                 colours when the window opens
+  -c, --check    check the colours of each FILE without opening a window
+  -h, --help     show this help and end
+  --version      show the version and end
+
+Checking pages (-c, --check): the text and the three links of each file&apos;s
+first &lt;BODY&gt; tag against the background (4.5:1), and each link against the
+text (3:1); missing colours take the defaults. One line per failing check,
+then &quot;N files, M fail&quot;.
+  --verbose         print the checks that pass as well
+  --level=AAA       the text and links need 7:1 against the background
+  --vision=NAME     check the colours as seen with protanopia, deuteranopia,
+                    tritanopia or achromatopsia
+  --format=json     one JSON object per file, with every figure
+  --                every later argument is a FILE
+Exit status: 0 when every check passes, 1 when one fails, 2 when a file
+cannot be read or holds no &lt;BODY&gt; tag with a colour.
+
+Qt&apos;s own options (-platform NAME, -style NAME, ...) are understood; any other
+argument that begins with &quot;-&quot; is ignored.
+
+Settings: $XDG_CONFIG_HOME/Marrowby Software/Swatchling.conf
+          (~/.config/Marrowby Software/Swatchling.conf when XDG_CONFIG_HOME
+          is not set)
+More: man swatchling
+</source>
+        <extracomment>The output of --help. Options, file names and the settings path stay as they are; keep the lines within 79 characters.</extracomment>
+        <translation>Uso: swatchling [opción-de-Qt ...] [ARCHIVO]
+     swatchling --check [--verbose] [--level=AA|AAA] [--vision=NOMBRE]
+                [--format=text|json] ARCHIVO ...
+
+Edita los cinco colores de una etiqueta HTML &lt;BODY&gt; (fondo, texto, enlaces
+no visitados, visitados y activos) en una sola ventana, con una vista previa
+en directo, y produce la etiqueta para copiarla o escribirla en una página
+nueva.
+
+  ARCHIVO        un archivo HTML o de texto cuya primera etiqueta &lt;BODY&gt; da
+                 los colores al abrir la ventana
+  -c, --check    comprobar los colores de cada ARCHIVO sin abrir ninguna
+                 ventana
+  -h, --help     mostrar esta ayuda y terminar
+  --version      mostrar la versión y terminar
+
+Comprobación de páginas (-c, --check): el texto y los tres enlaces de la
+primera etiqueta &lt;BODY&gt; de cada archivo contra el fondo (4,5:1), y cada
+enlace contra el texto (3:1); los colores que faltan toman los valores
+predeterminados. Una línea por cada comprobación que no se cumple, y luego
+«N archivos, M no cumplen».
+  --verbose         mostrar también las comprobaciones que se cumplen
+  --level=AAA       el texto y los enlaces necesitan 7:1 contra el fondo
+  --vision=NOMBRE   comprobar los colores tal como se ven con protanopia,
+                    deuteranopia, tritanopia o achromatopsia
+  --format=json     un objeto JSON por archivo, con todas las cifras
+  --                todos los argumentos siguientes son ARCHIVOS
+Estado de salida: 0 si se cumplen todas las comprobaciones, 1 si alguna no
+se cumple, 2 si un archivo no se puede leer o no contiene ninguna etiqueta
+&lt;BODY&gt; con un color.
+
+Se entienden las opciones propias de Qt (-platform NOMBRE, -style NOMBRE,
+...); cualquier otro argumento que empiece por «-» se ignora.
+
+Configuración: $XDG_CONFIG_HOME/Marrowby Software/Swatchling.conf
+               (~/.config/Marrowby Software/Swatchling.conf si
+               XDG_CONFIG_HOME no está definida)
+Más información: man swatchling
+</translation>
+    </message>
+    <message>
+        <location filename="../main.cpp" line="+57"/>
+        <source>swatchling: cannot start: no display (DISPLAY and WAYLAND_DISPLAY are not set)</source>
+        <translation>swatchling: no se puede iniciar: no hay pantalla (DISPLAY y WAYLAND_DISPLAY no están definidas)</translation>
     </message>
 </context>
 <context>
@@ -420,12 +596,71 @@ Texto grande: cumple AA (al menos 3:1)</translation>
         <translation>(los enlaces que solo se distinguen por el color necesitan al menos 3:1)</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>%1 to 1</source>
+        <translation>%1 a 1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 against the background, %2</source>
+        <translation>%1 con el fondo, %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 against the text, %2</source>
+        <translation>%1 con el texto, %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AA for large text only</source>
+        <translation>AA solo para texto grande</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>too low</source>
+        <translation>demasiado bajo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>enough</source>
+        <translation>suficiente</translation>
+    </message>
+    <message>
         <location filename="../app/page_check_command.cpp" line="+202"/>
         <location line="+3"/>
         <location filename="../ui/main/contrast_texts.cpp" line="+15"/>
         <source>%1:1</source>
         <extracomment>A contrast ratio: &quot;4.50:1&quot;</extracomment>
         <translation>%1:1</translation>
+    </message>
+</context>
+<context>
+    <name>ContrastRaise</name>
+    <message>
+        <location filename="../ui/main/contrast_raise.cpp" line="+22"/>
+        <source>Raise contrast to 4.5:1 (AA)</source>
+        <translation>Aumentar el contraste a 4,5:1 (AA)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raise contrast to 7:1 (AAA)</source>
+        <translation>Aumentar el contraste a 7:1 (AAA)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Raise contrast</source>
+        <translation>Aumentar el contraste</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>%1 – reached (%2)</source>
+        <extracomment>The figure is the contrast the colours have now, e.g. &quot;8.21:1&quot;.</extracomment>
+        <translation>%1 – alcanzado (%2)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 – no colour reaches it</source>
+        <translation>%1 – ningún color lo alcanza</translation>
     </message>
 </context>
 <context>
@@ -750,6 +985,86 @@ a la extensión de archivo indicada.</translation>
     </message>
 </context>
 <context>
+    <name>PreviewPanel</name>
+    <message>
+        <location filename="../ui/main/preview_panel.cpp" line="+116"/>
+        <source>Preview lines</source>
+        <translation>Líneas de la vista previa</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>As seen with %1</source>
+        <extracomment>The first line of a preview line&apos;s tooltip: &quot;As seen with protanopia&quot;</extracomment>
+        <translation>Tal como se ve con %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1: %2</source>
+        <extracomment>A preview line, then its contrast figures.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1, as seen with %2: %3</source>
+        <extracomment>A preview line, the colour-vision deficiency simulated, then the figures.</extracomment>
+        <translation>%1, tal como se ve con %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../ui/main/preview_panel.h" line="+39"/>
+        <source>This is some plain text</source>
+        <translation>Esto es texto normal</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is an unvisited link</source>
+        <translation>Un enlace no visitado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is a visited link</source>
+        <translation>Un enlace visitado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is an active link</source>
+        <translation>Un enlace activo</translation>
+    </message>
+</context>
+<context>
+    <name>RefusedPaste</name>
+    <message>
+        <location filename="../ui/main/refused_paste.cpp" line="+21"/>
+        <source>Colours with transparency cannot be used in a page</source>
+        <translation>Los colores con transparencia no se pueden usar en una página</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Not a colour: %1</source>
+        <translation>No es un color: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenPick</name>
+    <message>
+        <location filename="../ui/main/screen_pick.cpp" line="+17"/>
+        <source>Pick from the screen</source>
+        <translation>Tomar de la pantalla</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>This desktop offers no way to pick colours from the screen.</source>
+        <translation>Este escritorio no ofrece ninguna forma de tomar colores de la pantalla.</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenPicker</name>
+    <message>
+        <location filename="../ui/main/screen_picker/screen_picker.h" line="+28"/>
+        <source>The colour could not be picked from the screen.</source>
+        <translation>No se ha podido tomar el color de la pantalla.</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <location filename="../res/string_table.cpp" line="+16"/>
@@ -910,6 +1225,24 @@ Los atributos que faltaban tienen sus valores predeterminados.</translation>
         <location line="+2"/>
         <source>achromatopsia</source>
         <translation>acromatopsia</translation>
+    </message>
+</context>
+<context>
+    <name>X11PickerWindow</name>
+    <message>
+        <location filename="../ui/main/screen_picker/x11_picker_window.cpp" line="+47"/>
+        <source>Pick from the screen</source>
+        <translation>Tomar de la pantalla</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Click or press Enter to pick · Esc to cancel</source>
+        <translation>Haga clic o pulse Intro para tomar · Esc para cancelar</translation>
+    </message>
+    <message>
+        <location line="+151"/>
+        <source>Colour under the pointer: %1</source>
+        <translation>Color bajo el puntero: %1</translation>
     </message>
 </context>
 </TS>

@@ -24,7 +24,7 @@
         <translation>E-mail&#xa0;:</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>About Swatchling</source>
         <translation>À propos de Swatchling</translation>
     </message>
@@ -100,7 +100,7 @@
 <context>
     <name>COptionsDlg</name>
     <message>
-        <location filename="../res/dialog_templates.cpp" line="-36"/>
+        <location filename="../res/dialog_templates.cpp" line="-37"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -151,6 +151,11 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Preview as seen with:</source>
         <translation>Aperçu tel qu’il est vu avec&#xa0;:</translation>
     </message>
@@ -159,11 +164,36 @@
         <source>Swatchling Options</source>
         <translation>Options de Swatchling</translation>
     </message>
+    <message>
+        <location filename="../ui/dialogs/options_dlg.cpp" line="+34"/>
+        <source>Normal colour vision</source>
+        <translation>Vision normale des couleurs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Protanopia (no red cones)</source>
+        <translation>Protanopie (pas de cônes rouges)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deuteranopia (no green cones)</source>
+        <translation>Deutéranopie (pas de cônes verts)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tritanopia (no blue cones)</source>
+        <translation>Tritanopie (pas de cônes bleus)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Achromatopsia (no colour)</source>
+        <translation>Achromatopsie (aucune couleur)</translation>
+    </message>
 </context>
 <context>
     <name>CPickerDlg</name>
     <message>
-        <location line="-83"/>
+        <location filename="../res/dialog_templates.cpp" line="-84"/>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
@@ -258,7 +288,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/main/picker_dlg.cpp" line="+84"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="+85"/>
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>
@@ -286,7 +316,7 @@ en savoir plus)</translation>
         <translation>%1, hexadécimal</translation>
     </message>
     <message>
-        <location line="+253"/>
+        <location line="+257"/>
         <source>Choose a colour</source>
         <translation>Choisir une couleur</translation>
     </message>
@@ -371,6 +401,12 @@ couleurs actuelles en valeurs web sûres&#xa0;?</translation>
         <source>Use any colour</source>
         <translation>Utiliser n’importe quelle couleur</translation>
     </message>
+    <message>
+        <location filename="../ui/main/colour_paste.cpp" line="+29"/>
+        <location filename="../ui/main/hex_box_paste.cpp" line="+74"/>
+        <source>Paste a colour</source>
+        <translation>Coller une couleur</translation>
+    </message>
 </context>
 <context>
     <name>ColourSwatch</name>
@@ -378,6 +414,145 @@ couleurs actuelles en valeurs web sûres&#xa0;?</translation>
         <location filename="../ui/main/colour_swatch.cpp" line="+52"/>
         <source>Current colour #%1</source>
         <translation>Couleur actuelle #%1</translation>
+    </message>
+</context>
+<context>
+    <name>ColourValueMenu</name>
+    <message>
+        <location filename="../ui/main/colour_value_menu.cpp" line="+54"/>
+        <source>Right-click or press Shift+F10 for: undo and redo, copy as #RRGGBB, rgb() or hsl(), paste a colour, pick from the screen, raise contrast</source>
+        <translation>Clic droit ou Maj+F10 pour&#xa0;: annuler et rétablir, copier en #RRGGBB, rgb() ou hsl(), coller une couleur, prélever à l’écran, augmenter le contraste</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Undo</source>
+        <extracomment>The step&apos;s text follows: &quot;Undo Paste a colour&quot;</extracomment>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Undo %1</source>
+        <translation>Annuler «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Redo %1</source>
+        <translation>Rétablir «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Copy as #RRGGBB</source>
+        <translation>Copier en #RRGGBB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy as rgb()</source>
+        <translation>Copier en rgb()</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy as hsl()</source>
+        <translation>Copier en hsl()</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Paste a colour</source>
+        <translation>Coller une couleur</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Pick from the screen</source>
+        <translation>Prélever à l’écran</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../app/command_line_info.cpp" line="+50"/>
+        <source>Usage: swatchling [Qt-option ...] [FILE]
+       swatchling --check [--verbose] [--level=AA|AAA] [--vision=NAME]
+                  [--format=text|json] FILE ...
+
+Edits the five colours of an HTML &lt;BODY&gt; tag (background, text, unvisited,
+visited and active links) in one window, with a live preview, and produces
+the tag to copy or to write into a new page.
+
+  FILE           an HTML or text file whose first &lt;BODY&gt; tag gives the
+                 colours when the window opens
+  -c, --check    check the colours of each FILE without opening a window
+  -h, --help     show this help and end
+  --version      show the version and end
+
+Checking pages (-c, --check): the text and the three links of each file&apos;s
+first &lt;BODY&gt; tag against the background (4.5:1), and each link against the
+text (3:1); missing colours take the defaults. One line per failing check,
+then &quot;N files, M fail&quot;.
+  --verbose         print the checks that pass as well
+  --level=AAA       the text and links need 7:1 against the background
+  --vision=NAME     check the colours as seen with protanopia, deuteranopia,
+                    tritanopia or achromatopsia
+  --format=json     one JSON object per file, with every figure
+  --                every later argument is a FILE
+Exit status: 0 when every check passes, 1 when one fails, 2 when a file
+cannot be read or holds no &lt;BODY&gt; tag with a colour.
+
+Qt&apos;s own options (-platform NAME, -style NAME, ...) are understood; any other
+argument that begins with &quot;-&quot; is ignored.
+
+Settings: $XDG_CONFIG_HOME/Marrowby Software/Swatchling.conf
+          (~/.config/Marrowby Software/Swatchling.conf when XDG_CONFIG_HOME
+          is not set)
+More: man swatchling
+</source>
+        <extracomment>The output of --help. Options, file names and the settings path stay as they are; keep the lines within 79 characters.</extracomment>
+        <translation>Usage&#xa0;: swatchling [option-Qt ...] [FICHIER]
+        swatchling --check [--verbose] [--level=AA|AAA] [--vision=NOM]
+                   [--format=text|json] FICHIER ...
+
+Modifie les cinq couleurs d’une balise HTML &lt;BODY&gt; (arrière-plan, texte,
+liens non visités, visités et actifs) dans une seule fenêtre, avec un aperçu
+en direct, et produit la balise à copier ou à écrire dans une nouvelle page.
+
+  FICHIER        un fichier HTML ou texte dont la première balise &lt;BODY&gt;
+                 donne les couleurs à l’ouverture de la fenêtre
+  -c, --check    vérifier les couleurs de chaque FICHIER sans ouvrir de
+                 fenêtre
+  -h, --help     afficher cette aide et quitter
+  --version      afficher la version et quitter
+
+Vérification des pages (-c, --check)&#xa0;: le texte et les trois liens de la
+première balise &lt;BODY&gt; de chaque fichier par rapport à l’arrière-plan
+(4,5:1), et chaque lien par rapport au texte (3:1)&#xa0;; les couleurs absentes
+prennent les valeurs par défaut. Une ligne par vérification non conforme,
+puis «&#xa0;N fichiers, M non conformes&#xa0;».
+  --verbose         afficher aussi les vérifications conformes
+  --level=AAA       le texte et les liens exigent 7:1 avec l’arrière-plan
+  --vision=NOM      vérifier les couleurs telles que vues avec protanopia,
+                    deuteranopia, tritanopia ou achromatopsia
+  --format=json     un objet JSON par fichier, avec tous les chiffres
+  --                tout argument suivant est un FICHIER
+Code de sortie&#xa0;: 0 si toutes les vérifications sont conformes, 1 si l’une
+ne l’est pas, 2 si un fichier ne peut pas être lu ou ne contient aucune
+balise &lt;BODY&gt; avec une couleur.
+
+Les options propres à Qt (-platform NOM, -style NOM, ...) sont comprises&#xa0;;
+tout autre argument qui commence par «&#xa0;-&#xa0;» est ignoré.
+
+Réglages&#xa0;: $XDG_CONFIG_HOME/Marrowby Software/Swatchling.conf
+           (~/.config/Marrowby Software/Swatchling.conf si XDG_CONFIG_HOME
+           n’est pas défini)
+Plus&#xa0;: man swatchling
+</translation>
+    </message>
+    <message>
+        <location filename="../main.cpp" line="+57"/>
+        <source>swatchling: cannot start: no display (DISPLAY and WAYLAND_DISPLAY are not set)</source>
+        <translation>swatchling&#xa0;: démarrage impossible&#xa0;: aucun affichage (DISPLAY et WAYLAND_DISPLAY ne sont pas définies)</translation>
     </message>
 </context>
 <context>
@@ -420,12 +595,71 @@ Grand texte&#xa0;: conforme AA (au moins 3:1)</translation>
         <translation>(les liens distingués par la seule couleur exigent au moins 3:1)</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>%1 to 1</source>
+        <translation>%1 pour 1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 against the background, %2</source>
+        <translation>%1 avec l’arrière-plan, %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 against the text, %2</source>
+        <translation>%1 avec le texte, %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AA for large text only</source>
+        <translation>AA pour le grand texte seulement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>too low</source>
+        <translation>trop faible</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>enough</source>
+        <translation>suffisant</translation>
+    </message>
+    <message>
         <location filename="../app/page_check_command.cpp" line="+202"/>
         <location line="+3"/>
         <location filename="../ui/main/contrast_texts.cpp" line="+15"/>
         <source>%1:1</source>
         <extracomment>A contrast ratio: &quot;4.50:1&quot;</extracomment>
         <translation>%1:1</translation>
+    </message>
+</context>
+<context>
+    <name>ContrastRaise</name>
+    <message>
+        <location filename="../ui/main/contrast_raise.cpp" line="+22"/>
+        <source>Raise contrast to 4.5:1 (AA)</source>
+        <translation>Augmenter le contraste à 4,5:1 (AA)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raise contrast to 7:1 (AAA)</source>
+        <translation>Augmenter le contraste à 7:1 (AAA)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Raise contrast</source>
+        <translation>Augmenter le contraste</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>%1 – reached (%2)</source>
+        <extracomment>The figure is the contrast the colours have now, e.g. &quot;8.21:1&quot;.</extracomment>
+        <translation>%1 – atteint (%2)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 – no colour reaches it</source>
+        <translation>%1 – aucune couleur ne l’atteint</translation>
     </message>
 </context>
 <context>
@@ -750,6 +984,86 @@ with the given filename extension.</source>
     </message>
 </context>
 <context>
+    <name>PreviewPanel</name>
+    <message>
+        <location filename="../ui/main/preview_panel.cpp" line="+116"/>
+        <source>Preview lines</source>
+        <translation>Lignes de l’aperçu</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>As seen with %1</source>
+        <extracomment>The first line of a preview line&apos;s tooltip: &quot;As seen with protanopia&quot;</extracomment>
+        <translation>Tel que vu avec la %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1: %2</source>
+        <extracomment>A preview line, then its contrast figures.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1, as seen with %2: %3</source>
+        <extracomment>A preview line, the colour-vision deficiency simulated, then the figures.</extracomment>
+        <translation>%1, tel que vu avec la %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <location filename="../ui/main/preview_panel.h" line="+39"/>
+        <source>This is some plain text</source>
+        <translation>Ceci est du texte normal</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is an unvisited link</source>
+        <translation>Ceci est un lien non visité</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is a visited link</source>
+        <translation>Ceci est un lien visité</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is an active link</source>
+        <translation>Ceci est un lien actif</translation>
+    </message>
+</context>
+<context>
+    <name>RefusedPaste</name>
+    <message>
+        <location filename="../ui/main/refused_paste.cpp" line="+21"/>
+        <source>Colours with transparency cannot be used in a page</source>
+        <translation>Les couleurs avec transparence ne peuvent pas être utilisées dans une page</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Not a colour: %1</source>
+        <translation>Pas une couleur&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenPick</name>
+    <message>
+        <location filename="../ui/main/screen_pick.cpp" line="+17"/>
+        <source>Pick from the screen</source>
+        <translation>Prélever à l’écran</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>This desktop offers no way to pick colours from the screen.</source>
+        <translation>Ce bureau n’offre aucun moyen de prélever des couleurs à l’écran.</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenPicker</name>
+    <message>
+        <location filename="../ui/main/screen_picker/screen_picker.h" line="+28"/>
+        <source>The colour could not be picked from the screen.</source>
+        <translation>La couleur n’a pas pu être prélevée à l’écran.</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <location filename="../res/string_table.cpp" line="+16"/>
@@ -910,6 +1224,24 @@ Les attributs manquants ont reçu leur valeur par défaut.</translation>
         <location line="+2"/>
         <source>achromatopsia</source>
         <translation>achromatopsie</translation>
+    </message>
+</context>
+<context>
+    <name>X11PickerWindow</name>
+    <message>
+        <location filename="../ui/main/screen_picker/x11_picker_window.cpp" line="+47"/>
+        <source>Pick from the screen</source>
+        <translation>Prélever à l’écran</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Click or press Enter to pick · Esc to cancel</source>
+        <translation>Cliquez ou appuyez sur Entrée pour prélever · Échap pour annuler</translation>
+    </message>
+    <message>
+        <location line="+151"/>
+        <source>Colour under the pointer: %1</source>
+        <translation>Couleur sous le pointeur&#xa0;: %1</translation>
     </message>
 </context>
 </TS>

@@ -24,7 +24,7 @@
         <translation>E-mail:</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>About Swatchling</source>
         <translation>Informazioni su Swatchling</translation>
     </message>
@@ -100,7 +100,7 @@
 <context>
     <name>COptionsDlg</name>
     <message>
-        <location filename="../res/dialog_templates.cpp" line="-36"/>
+        <location filename="../res/dialog_templates.cpp" line="-37"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -151,6 +151,11 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Preview as seen with:</source>
         <translation>Anteprima come vista con:</translation>
     </message>
@@ -159,11 +164,36 @@
         <source>Swatchling Options</source>
         <translation>Opzioni di Swatchling</translation>
     </message>
+    <message>
+        <location filename="../ui/dialogs/options_dlg.cpp" line="+34"/>
+        <source>Normal colour vision</source>
+        <translation>Visione normale dei colori</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Protanopia (no red cones)</source>
+        <translation>Protanopia (senza coni rossi)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deuteranopia (no green cones)</source>
+        <translation>Deuteranopia (senza coni verdi)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tritanopia (no blue cones)</source>
+        <translation>Tritanopia (senza coni blu)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Achromatopsia (no colour)</source>
+        <translation>Acromatopsia (nessun colore)</translation>
+    </message>
 </context>
 <context>
     <name>CPickerDlg</name>
     <message>
-        <location line="-83"/>
+        <location filename="../res/dialog_templates.cpp" line="-84"/>
         <source>Exit</source>
         <translation>Esci</translation>
     </message>
@@ -258,7 +288,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/main/picker_dlg.cpp" line="+84"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="+85"/>
         <source>Preview</source>
         <translation>Anteprima</translation>
     </message>
@@ -286,7 +316,7 @@ informazioni)</translation>
         <translation>%1, esadecimale</translation>
     </message>
     <message>
-        <location line="+253"/>
+        <location line="+257"/>
         <source>Choose a colour</source>
         <translation>Scegli un colore</translation>
     </message>
@@ -371,6 +401,12 @@ in valori sicuri per il web?</translation>
         <source>Use any colour</source>
         <translation>Usa qualsiasi colore</translation>
     </message>
+    <message>
+        <location filename="../ui/main/colour_paste.cpp" line="+29"/>
+        <location filename="../ui/main/hex_box_paste.cpp" line="+74"/>
+        <source>Paste a colour</source>
+        <translation>Incolla un colore</translation>
+    </message>
 </context>
 <context>
     <name>ColourSwatch</name>
@@ -378,6 +414,142 @@ in valori sicuri per il web?</translation>
         <location filename="../ui/main/colour_swatch.cpp" line="+52"/>
         <source>Current colour #%1</source>
         <translation>Colore attuale #%1</translation>
+    </message>
+</context>
+<context>
+    <name>ColourValueMenu</name>
+    <message>
+        <location filename="../ui/main/colour_value_menu.cpp" line="+54"/>
+        <source>Right-click or press Shift+F10 for: undo and redo, copy as #RRGGBB, rgb() or hsl(), paste a colour, pick from the screen, raise contrast</source>
+        <translation>Clic destro o Maiusc+F10 per: annulla e ripeti, copia come #RRGGBB, rgb() o hsl(), incolla un colore, preleva dallo schermo, aumenta il contrasto</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Undo</source>
+        <extracomment>The step&apos;s text follows: &quot;Undo Paste a colour&quot;</extracomment>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Undo %1</source>
+        <translation>Annulla «%1»</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Redo</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Redo %1</source>
+        <translation>Ripeti «%1»</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Copy as #RRGGBB</source>
+        <translation>Copia come #RRGGBB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy as rgb()</source>
+        <translation>Copia come rgb()</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy as hsl()</source>
+        <translation>Copia come hsl()</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Paste a colour</source>
+        <translation>Incolla un colore</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Pick from the screen</source>
+        <translation>Preleva dallo schermo</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../app/command_line_info.cpp" line="+50"/>
+        <source>Usage: swatchling [Qt-option ...] [FILE]
+       swatchling --check [--verbose] [--level=AA|AAA] [--vision=NAME]
+                  [--format=text|json] FILE ...
+
+Edits the five colours of an HTML &lt;BODY&gt; tag (background, text, unvisited,
+visited and active links) in one window, with a live preview, and produces
+the tag to copy or to write into a new page.
+
+  FILE           an HTML or text file whose first &lt;BODY&gt; tag gives the
+                 colours when the window opens
+  -c, --check    check the colours of each FILE without opening a window
+  -h, --help     show this help and end
+  --version      show the version and end
+
+Checking pages (-c, --check): the text and the three links of each file&apos;s
+first &lt;BODY&gt; tag against the background (4.5:1), and each link against the
+text (3:1); missing colours take the defaults. One line per failing check,
+then &quot;N files, M fail&quot;.
+  --verbose         print the checks that pass as well
+  --level=AAA       the text and links need 7:1 against the background
+  --vision=NAME     check the colours as seen with protanopia, deuteranopia,
+                    tritanopia or achromatopsia
+  --format=json     one JSON object per file, with every figure
+  --                every later argument is a FILE
+Exit status: 0 when every check passes, 1 when one fails, 2 when a file
+cannot be read or holds no &lt;BODY&gt; tag with a colour.
+
+Qt&apos;s own options (-platform NAME, -style NAME, ...) are understood; any other
+argument that begins with &quot;-&quot; is ignored.
+
+Settings: $XDG_CONFIG_HOME/Marrowby Software/Swatchling.conf
+          (~/.config/Marrowby Software/Swatchling.conf when XDG_CONFIG_HOME
+          is not set)
+More: man swatchling
+</source>
+        <extracomment>The output of --help. Options, file names and the settings path stay as they are; keep the lines within 79 characters.</extracomment>
+        <translation>Uso: swatchling [opzione-Qt ...] [FILE]
+     swatchling --check [--verbose] [--level=AA|AAA] [--vision=NOME]
+                [--format=text|json] FILE ...
+
+Modifica i cinque colori di un tag HTML &lt;BODY&gt; (sfondo, testo, link non
+visitati, visitati e attivi) in un’unica finestra, con un’anteprima dal
+vivo, e produce il tag da copiare o da scrivere in una nuova pagina.
+
+  FILE           un file HTML o di testo il cui primo tag &lt;BODY&gt; fornisce i
+                 colori all’apertura della finestra
+  -c, --check    verifica i colori di ogni FILE senza aprire una finestra
+  -h, --help     mostra questo aiuto ed esce
+  --version      mostra la versione ed esce
+
+Verifica delle pagine (-c, --check): il testo e i tre link del primo tag
+&lt;BODY&gt; di ogni file rispetto allo sfondo (4,5:1), e ogni link rispetto al
+testo (3:1); i colori mancanti prendono i valori predefiniti. Una riga per
+ogni verifica non superata, poi «N file, M non superano».
+  --verbose         mostra anche le verifiche superate
+  --level=AAA       il testo e i link richiedono 7:1 rispetto allo sfondo
+  --vision=NOME     verifica i colori come si vedono con protanopia,
+                    deuteranopia, tritanopia o achromatopsia
+  --format=json     un oggetto JSON per file, con tutti i valori
+  --                ogni argomento successivo è un FILE
+Stato di uscita: 0 se ogni verifica è superata, 1 se una non lo è, 2 se un
+file non può essere letto o non contiene alcun tag &lt;BODY&gt; con un colore.
+
+Le opzioni proprie di Qt (-platform NOME, -style NOME, ...) sono accettate;
+ogni altro argomento che inizia con «-» viene ignorato.
+
+Impostazioni: $XDG_CONFIG_HOME/Marrowby Software/Swatchling.conf
+              (~/.config/Marrowby Software/Swatchling.conf se
+              XDG_CONFIG_HOME non è impostata)
+Altro: man swatchling
+</translation>
+    </message>
+    <message>
+        <location filename="../main.cpp" line="+57"/>
+        <source>swatchling: cannot start: no display (DISPLAY and WAYLAND_DISPLAY are not set)</source>
+        <translation>swatchling: impossibile avviare: nessun display (DISPLAY e WAYLAND_DISPLAY non sono impostate)</translation>
     </message>
 </context>
 <context>
@@ -420,12 +592,71 @@ Testo grande: supera AA (almeno 3:1)</translation>
         <translation>(i link distinti solo dal colore richiedono almeno 3:1)</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>%1 to 1</source>
+        <translation>%1 a 1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 against the background, %2</source>
+        <translation>%1 con lo sfondo, %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 against the text, %2</source>
+        <translation>%1 con il testo, %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AA for large text only</source>
+        <translation>AA solo per testo grande</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>too low</source>
+        <translation>troppo basso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>enough</source>
+        <translation>sufficiente</translation>
+    </message>
+    <message>
         <location filename="../app/page_check_command.cpp" line="+202"/>
         <location line="+3"/>
         <location filename="../ui/main/contrast_texts.cpp" line="+15"/>
         <source>%1:1</source>
         <extracomment>A contrast ratio: &quot;4.50:1&quot;</extracomment>
         <translation>%1:1</translation>
+    </message>
+</context>
+<context>
+    <name>ContrastRaise</name>
+    <message>
+        <location filename="../ui/main/contrast_raise.cpp" line="+22"/>
+        <source>Raise contrast to 4.5:1 (AA)</source>
+        <translation>Aumenta il contrasto a 4,5:1 (AA)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raise contrast to 7:1 (AAA)</source>
+        <translation>Aumenta il contrasto a 7:1 (AAA)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Raise contrast</source>
+        <translation>Aumenta il contrasto</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>%1 – reached (%2)</source>
+        <extracomment>The figure is the contrast the colours have now, e.g. &quot;8.21:1&quot;.</extracomment>
+        <translation>%1 – raggiunto (%2)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 – no colour reaches it</source>
+        <translation>%1 – nessun colore lo raggiunge</translation>
     </message>
 </context>
 <context>
@@ -750,6 +981,86 @@ all’estensione di file indicata.</translation>
     </message>
 </context>
 <context>
+    <name>PreviewPanel</name>
+    <message>
+        <location filename="../ui/main/preview_panel.cpp" line="+116"/>
+        <source>Preview lines</source>
+        <translation>Righe dell’anteprima</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>As seen with %1</source>
+        <extracomment>The first line of a preview line&apos;s tooltip: &quot;As seen with protanopia&quot;</extracomment>
+        <translation>Come si vede con la %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1: %2</source>
+        <extracomment>A preview line, then its contrast figures.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1, as seen with %2: %3</source>
+        <extracomment>A preview line, the colour-vision deficiency simulated, then the figures.</extracomment>
+        <translation>%1, come si vede con la %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../ui/main/preview_panel.h" line="+39"/>
+        <source>This is some plain text</source>
+        <translation>Questo è testo normale</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is an unvisited link</source>
+        <translation>Un link non visitato</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is a visited link</source>
+        <translation>Un link visitato</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is an active link</source>
+        <translation>Un link attivo</translation>
+    </message>
+</context>
+<context>
+    <name>RefusedPaste</name>
+    <message>
+        <location filename="../ui/main/refused_paste.cpp" line="+21"/>
+        <source>Colours with transparency cannot be used in a page</source>
+        <translation>I colori con trasparenza non possono essere usati in una pagina</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Not a colour: %1</source>
+        <translation>Non è un colore: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenPick</name>
+    <message>
+        <location filename="../ui/main/screen_pick.cpp" line="+17"/>
+        <source>Pick from the screen</source>
+        <translation>Preleva dallo schermo</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>This desktop offers no way to pick colours from the screen.</source>
+        <translation>Questo desktop non offre alcun modo per prelevare colori dallo schermo.</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenPicker</name>
+    <message>
+        <location filename="../ui/main/screen_picker/screen_picker.h" line="+28"/>
+        <source>The colour could not be picked from the screen.</source>
+        <translation>Non è stato possibile prelevare il colore dallo schermo.</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <location filename="../res/string_table.cpp" line="+16"/>
@@ -910,6 +1221,24 @@ Gli attributi mancanti hanno ricevuto i valori predefiniti.</translation>
         <location line="+2"/>
         <source>achromatopsia</source>
         <translation>acromatopsia</translation>
+    </message>
+</context>
+<context>
+    <name>X11PickerWindow</name>
+    <message>
+        <location filename="../ui/main/screen_picker/x11_picker_window.cpp" line="+47"/>
+        <source>Pick from the screen</source>
+        <translation>Preleva dallo schermo</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Click or press Enter to pick · Esc to cancel</source>
+        <translation>Fai clic o premi Invio per prelevare · Esc per annullare</translation>
+    </message>
+    <message>
+        <location line="+151"/>
+        <source>Colour under the pointer: %1</source>
+        <translation>Colore sotto il puntatore: %1</translation>
     </message>
 </context>
 </TS>

@@ -24,7 +24,7 @@
         <translation>E-mail:</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>About Swatchling</source>
         <translation>Sobre o Swatchling</translation>
     </message>
@@ -100,7 +100,7 @@
 <context>
     <name>COptionsDlg</name>
     <message>
-        <location filename="../res/dialog_templates.cpp" line="-36"/>
+        <location filename="../res/dialog_templates.cpp" line="-37"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -151,6 +151,11 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Preview</source>
+        <translation>Prévia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Preview as seen with:</source>
         <translation>Prévia como vista com:</translation>
     </message>
@@ -159,11 +164,36 @@
         <source>Swatchling Options</source>
         <translation>Opções do Swatchling</translation>
     </message>
+    <message>
+        <location filename="../ui/dialogs/options_dlg.cpp" line="+34"/>
+        <source>Normal colour vision</source>
+        <translation>Visão normal das cores</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Protanopia (no red cones)</source>
+        <translation>Protanopia (sem cones vermelhos)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deuteranopia (no green cones)</source>
+        <translation>Deuteranopia (sem cones verdes)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tritanopia (no blue cones)</source>
+        <translation>Tritanopia (sem cones azuis)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Achromatopsia (no colour)</source>
+        <translation>Acromatopsia (sem cores)</translation>
+    </message>
 </context>
 <context>
     <name>CPickerDlg</name>
     <message>
-        <location line="-83"/>
+        <location filename="../res/dialog_templates.cpp" line="-84"/>
         <source>Exit</source>
         <translation>Sair</translation>
     </message>
@@ -258,7 +288,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/main/picker_dlg.cpp" line="+84"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="+85"/>
         <source>Preview</source>
         <translation>Prévia</translation>
     </message>
@@ -286,7 +316,7 @@ informações)</translation>
         <translation>%1, hexadecimal</translation>
     </message>
     <message>
-        <location line="+253"/>
+        <location line="+257"/>
         <source>Choose a colour</source>
         <translation>Escolher uma cor</translation>
     </message>
@@ -371,6 +401,12 @@ as cores atuais em valores seguros para a web?</translation>
         <source>Use any colour</source>
         <translation>Usar qualquer cor</translation>
     </message>
+    <message>
+        <location filename="../ui/main/colour_paste.cpp" line="+29"/>
+        <location filename="../ui/main/hex_box_paste.cpp" line="+74"/>
+        <source>Paste a colour</source>
+        <translation>Colar uma cor</translation>
+    </message>
 </context>
 <context>
     <name>ColourSwatch</name>
@@ -378,6 +414,143 @@ as cores atuais em valores seguros para a web?</translation>
         <location filename="../ui/main/colour_swatch.cpp" line="+52"/>
         <source>Current colour #%1</source>
         <translation>Cor atual #%1</translation>
+    </message>
+</context>
+<context>
+    <name>ColourValueMenu</name>
+    <message>
+        <location filename="../ui/main/colour_value_menu.cpp" line="+54"/>
+        <source>Right-click or press Shift+F10 for: undo and redo, copy as #RRGGBB, rgb() or hsl(), paste a colour, pick from the screen, raise contrast</source>
+        <translation>Clique direito ou Shift+F10 para: desfazer e refazer, copiar como #RRGGBB, rgb() ou hsl(), colar uma cor, capturar da tela, aumentar o contraste</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Undo</source>
+        <extracomment>The step&apos;s text follows: &quot;Undo Paste a colour&quot;</extracomment>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Undo %1</source>
+        <translation>Desfazer “%1”</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Redo</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Redo %1</source>
+        <translation>Refazer “%1”</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Copy as #RRGGBB</source>
+        <translation>Copiar como #RRGGBB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy as rgb()</source>
+        <translation>Copiar como rgb()</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy as hsl()</source>
+        <translation>Copiar como hsl()</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Paste a colour</source>
+        <translation>Colar uma cor</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Pick from the screen</source>
+        <translation>Capturar da tela</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../app/command_line_info.cpp" line="+50"/>
+        <source>Usage: swatchling [Qt-option ...] [FILE]
+       swatchling --check [--verbose] [--level=AA|AAA] [--vision=NAME]
+                  [--format=text|json] FILE ...
+
+Edits the five colours of an HTML &lt;BODY&gt; tag (background, text, unvisited,
+visited and active links) in one window, with a live preview, and produces
+the tag to copy or to write into a new page.
+
+  FILE           an HTML or text file whose first &lt;BODY&gt; tag gives the
+                 colours when the window opens
+  -c, --check    check the colours of each FILE without opening a window
+  -h, --help     show this help and end
+  --version      show the version and end
+
+Checking pages (-c, --check): the text and the three links of each file&apos;s
+first &lt;BODY&gt; tag against the background (4.5:1), and each link against the
+text (3:1); missing colours take the defaults. One line per failing check,
+then &quot;N files, M fail&quot;.
+  --verbose         print the checks that pass as well
+  --level=AAA       the text and links need 7:1 against the background
+  --vision=NAME     check the colours as seen with protanopia, deuteranopia,
+                    tritanopia or achromatopsia
+  --format=json     one JSON object per file, with every figure
+  --                every later argument is a FILE
+Exit status: 0 when every check passes, 1 when one fails, 2 when a file
+cannot be read or holds no &lt;BODY&gt; tag with a colour.
+
+Qt&apos;s own options (-platform NAME, -style NAME, ...) are understood; any other
+argument that begins with &quot;-&quot; is ignored.
+
+Settings: $XDG_CONFIG_HOME/Marrowby Software/Swatchling.conf
+          (~/.config/Marrowby Software/Swatchling.conf when XDG_CONFIG_HOME
+          is not set)
+More: man swatchling
+</source>
+        <extracomment>The output of --help. Options, file names and the settings path stay as they are; keep the lines within 79 characters.</extracomment>
+        <translation>Uso: swatchling [opção-do-Qt ...] [ARQUIVO]
+     swatchling --check [--verbose] [--level=AA|AAA] [--vision=NOME]
+                [--format=text|json] ARQUIVO ...
+
+Edita as cinco cores de uma tag HTML &lt;BODY&gt; (fundo, texto, links não
+visitados, visitados e ativos) em uma só janela, com uma prévia ao vivo, e
+produz a tag para copiar ou gravar em uma nova página.
+
+  ARQUIVO        um arquivo HTML ou de texto cuja primeira tag &lt;BODY&gt; dá as
+                 cores quando a janela abre
+  -c, --check    verificar as cores de cada ARQUIVO sem abrir uma janela
+  -h, --help     mostrar esta ajuda e sair
+  --version      mostrar a versão e sair
+
+Verificação de páginas (-c, --check): o texto e os três links da primeira
+tag &lt;BODY&gt; de cada arquivo em relação ao fundo (4,5:1), e cada link em
+relação ao texto (3:1); as cores ausentes recebem os valores padrão. Uma
+linha por verificação que não atende, depois “N arquivos, M não atendem”.
+  --verbose         mostrar também as verificações que atendem
+  --level=AAA       o texto e os links precisam de 7:1 em relação ao fundo
+  --vision=NOME     verificar as cores como vistas com protanopia,
+                    deuteranopia, tritanopia ou achromatopsia
+  --format=json     um objeto JSON por arquivo, com todos os valores
+  --                todo argumento seguinte é um ARQUIVO
+Status de saída: 0 quando todas as verificações atendem, 1 quando uma não
+atende, 2 quando um arquivo não pode ser lido ou não contém nenhuma tag
+&lt;BODY&gt; com uma cor.
+
+As opções do próprio Qt (-platform NOME, -style NOME, ...) são aceitas;
+qualquer outro argumento que comece com “-” é ignorado.
+
+Configurações: $XDG_CONFIG_HOME/Marrowby Software/Swatchling.conf
+               (~/.config/Marrowby Software/Swatchling.conf quando
+               XDG_CONFIG_HOME não está definida)
+Mais: man swatchling
+</translation>
+    </message>
+    <message>
+        <location filename="../main.cpp" line="+57"/>
+        <source>swatchling: cannot start: no display (DISPLAY and WAYLAND_DISPLAY are not set)</source>
+        <translation>swatchling: não é possível iniciar: nenhuma tela (DISPLAY e WAYLAND_DISPLAY não estão definidas)</translation>
     </message>
 </context>
 <context>
@@ -420,12 +593,71 @@ Texto grande: atende AA (pelo menos 3:1)</translation>
         <translation>(links diferenciados só pela cor precisam de pelo menos 3:1)</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>%1 to 1</source>
+        <translation>%1 para 1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 against the background, %2</source>
+        <translation>%1 com o fundo, %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 against the text, %2</source>
+        <translation>%1 com o texto, %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AA for large text only</source>
+        <translation>AA só para texto grande</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>too low</source>
+        <translation>baixo demais</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>enough</source>
+        <translation>suficiente</translation>
+    </message>
+    <message>
         <location filename="../app/page_check_command.cpp" line="+202"/>
         <location line="+3"/>
         <location filename="../ui/main/contrast_texts.cpp" line="+15"/>
         <source>%1:1</source>
         <extracomment>A contrast ratio: &quot;4.50:1&quot;</extracomment>
         <translation>%1:1</translation>
+    </message>
+</context>
+<context>
+    <name>ContrastRaise</name>
+    <message>
+        <location filename="../ui/main/contrast_raise.cpp" line="+22"/>
+        <source>Raise contrast to 4.5:1 (AA)</source>
+        <translation>Aumentar o contraste para 4,5:1 (AA)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raise contrast to 7:1 (AAA)</source>
+        <translation>Aumentar o contraste para 7:1 (AAA)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Raise contrast</source>
+        <translation>Aumentar o contraste</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>%1 – reached (%2)</source>
+        <extracomment>The figure is the contrast the colours have now, e.g. &quot;8.21:1&quot;.</extracomment>
+        <translation>%1 – atingido (%2)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 – no colour reaches it</source>
+        <translation>%1 – nenhuma cor o atinge</translation>
     </message>
 </context>
 <context>
@@ -750,6 +982,86 @@ with the given filename extension.</source>
     </message>
 </context>
 <context>
+    <name>PreviewPanel</name>
+    <message>
+        <location filename="../ui/main/preview_panel.cpp" line="+116"/>
+        <source>Preview lines</source>
+        <translation>Linhas da prévia</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>As seen with %1</source>
+        <extracomment>The first line of a preview line&apos;s tooltip: &quot;As seen with protanopia&quot;</extracomment>
+        <translation>Como se vê com %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1: %2</source>
+        <extracomment>A preview line, then its contrast figures.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1, as seen with %2: %3</source>
+        <extracomment>A preview line, the colour-vision deficiency simulated, then the figures.</extracomment>
+        <translation>%1, como se vê com %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../ui/main/preview_panel.h" line="+39"/>
+        <source>This is some plain text</source>
+        <translation>Isto é texto normal</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is an unvisited link</source>
+        <translation>Isto é um link não visitado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is a visited link</source>
+        <translation>Isto é um link visitado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is an active link</source>
+        <translation>Isto é um link ativo</translation>
+    </message>
+</context>
+<context>
+    <name>RefusedPaste</name>
+    <message>
+        <location filename="../ui/main/refused_paste.cpp" line="+21"/>
+        <source>Colours with transparency cannot be used in a page</source>
+        <translation>Cores com transparência não podem ser usadas em uma página</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Not a colour: %1</source>
+        <translation>Não é uma cor: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenPick</name>
+    <message>
+        <location filename="../ui/main/screen_pick.cpp" line="+17"/>
+        <source>Pick from the screen</source>
+        <translation>Capturar da tela</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>This desktop offers no way to pick colours from the screen.</source>
+        <translation>Este ambiente de trabalho não oferece nenhuma forma de capturar cores da tela.</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenPicker</name>
+    <message>
+        <location filename="../ui/main/screen_picker/screen_picker.h" line="+28"/>
+        <source>The colour could not be picked from the screen.</source>
+        <translation>Não foi possível capturar a cor da tela.</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <location filename="../res/string_table.cpp" line="+16"/>
@@ -910,6 +1222,24 @@ Os atributos ausentes receberam os valores padrão.</translation>
         <location line="+2"/>
         <source>achromatopsia</source>
         <translation>acromatopsia</translation>
+    </message>
+</context>
+<context>
+    <name>X11PickerWindow</name>
+    <message>
+        <location filename="../ui/main/screen_picker/x11_picker_window.cpp" line="+47"/>
+        <source>Pick from the screen</source>
+        <translation>Capturar da tela</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Click or press Enter to pick · Esc to cancel</source>
+        <translation>Clique ou pressione Enter para capturar · Esc para cancelar</translation>
+    </message>
+    <message>
+        <location line="+151"/>
+        <source>Colour under the pointer: %1</source>
+        <translation>Cor sob o ponteiro: %1</translation>
     </message>
 </context>
 </TS>

@@ -80,6 +80,7 @@ private slots:
     void withoutADisplayTheProgramSaysSoInOneLine();
     void helpAndVersionNeedNoDisplay_data();
     void helpAndVersionNeedNoDisplay();
+    void helpAndNoDisplayInTheUsersLanguage();
     void helpAndVersionReportAFailedWrite_data();
     void helpAndVersionReportAFailedWrite();
     void aFileNameThatIsNoTextIsImported_data();
@@ -278,6 +279,40 @@ void TestPickerApp::helpAndVersionNeedNoDisplay()
     }
 #else
     QSKIP("Windows and macOS programs have no standard output here");
+#endif
+}
+
+// A German desktop: the help and the message without a display in German,
+// with no display needed for either.
+void TestPickerApp::helpAndNoDisplayInTheUsersLanguage()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), g_configHome);
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    QProcess help;
+    help.setProcessEnvironment(environment);
+    help.start(QStringLiteral(SWATCHLING_PROGRAM), {QStringLiteral("--help")});
+    QVERIFY(help.waitForFinished(60000));
+    QCOMPARE(help.exitCode(), 0);
+    const QString out = QString::fromUtf8(help.readAllStandardOutput());
+    QVERIFY2(out.startsWith(u"Aufruf: swatchling [Qt-Option ...] [DATEI]\n"), qPrintable(out));
+    QVERIFY(out.contains(u"~/.config/Marrowby Software/Swatchling.conf"));
+
+    QProcess window;
+    window.setProcessEnvironment(environment);
+    window.start(QStringLiteral(SWATCHLING_PROGRAM), {QStringLiteral("page.html")});
+    QVERIFY(window.waitForFinished(60000));
+    QCOMPARE(window.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(window.readAllStandardError()),
+        QStringLiteral("swatchling: Start nicht möglich: keine Anzeige (DISPLAY und "
+                       "WAYLAND_DISPLAY sind nicht gesetzt)\n"));
+    QVERIFY(!QFileInfo::exists(storePath()));
+#else
+    QSKIP("Windows and macOS always have a display");
 #endif
 }
 

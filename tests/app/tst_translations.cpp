@@ -6,6 +6,8 @@
 #include "app/app_translations.h"
 #include "app/picker_app.h"
 #include "res/resource.h"
+#include "ui/main/colour_state.h"
+#include "ui/main/contrast_raise.h"
 #include "ui/main/contrast_texts.h"
 #include "ui/main/picker_dlg.h"
 
@@ -135,6 +137,8 @@ private slots:
     void catalogueComplete();
     void translatorsLeaveWithTheObject();
     void contrastTipsInGerman();
+    void contrastSpeechInGerman();
+    void colourStepsInGerman();
 };
 
 // The languages of the catalogues in translations/, each built into the
@@ -294,6 +298,46 @@ void TestTranslations::contrastTipsInGerman()
                        "Normaler Text: erfüllt AAA (mindestens 7:1)\n"
                        "Kontrast zum normalen Text: 2,44:1\n"
                        "(Links, die sich nur durch die Farbe abheben, brauchen mindestens 3:1)"));
+}
+
+// What a screen reader says of a link line on a German desktop.
+void TestTranslations::contrastSpeechInGerman()
+{
+    AppTranslations translations;
+    translations.install({QStringLiteral("de")});
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const std::string speech = FormatLinkContrastSpeech(
+        makeColour(0, 0, 0xFF), makeColour(0xFF, 0xFF, 0xFF), 0, translatedContrastTexts());
+    QLocale::setDefault(before);
+    QCOMPARE(QString::fromStdString(speech),
+        QStringLiteral("8,59 zu 1 zum Hintergrund, AAA; 2,44 zu 1 zum Text, zu niedrig"));
+}
+
+// The colour boxes' contrast entries and a paste's undo step in German,
+// the ratio in the German form.
+void TestTranslations::colourStepsInGerman()
+{
+    AppTranslations translations;
+    translations.install({QStringLiteral("de")});
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    ColourSet colours;
+    colours[ColourElement::BGCOLOR] = makeColour(0xFF, 0xFF, 0xFF);
+    colours[ColourElement::TEXT] = makeColour(0, 0, 0);
+    ColourState state(colours, false);
+    const ContrastRaise raise(state);
+    const QString reached = raise.menuText(kContrastAA);
+    state.setCurrentColour(makeColour(0xFE, 0xFE, 0xFE), ColourState::tr("Paste a colour"));
+    // Against mid-grey no colour reaches 21:1.
+    colours[ColourElement::TEXT] = makeColour(0x77, 0x77, 0x77);
+    ColourState grey(colours, false);
+    const QString unreachable = ContrastRaise(grey).menuText(21.0);
+    QLocale::setDefault(before);
+    QCOMPARE(
+        reached, QStringLiteral("Kontrast auf 4,5:1 erh\u00f6hen (AA) \u2013 erreicht (21,00:1)"));
+    QCOMPARE(unreachable, QStringLiteral("Kontrast erh\u00f6hen \u2013 keine Farbe erreicht das"));
+    QCOMPARE(state.history().undoText(), QStringLiteral("Farbe einf\u00fcgen"));
 }
 
 QTEST_MAIN(TestTranslations)

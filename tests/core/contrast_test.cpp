@@ -120,3 +120,24 @@ TEST(Contrast, TipsFromTranslatedTexts)
         "[Contrast with the background: 3,00:1]\n"
         "[Normal text: fails (below 4.5:1)\nLarge text: passes AA (at least 3:1)]");
 }
+
+// The spoken figures from translated texts: the figure in the program's
+// form, the verdicts and the glue from the templates.
+TEST(Contrast, SpeechFromTranslatedTexts)
+{
+    ContrastTexts texts;
+    texts.translateAll([](const std::string &text) { return "[" + text + "]"; });
+    texts.formatFigure = [](double ratio) {
+        std::string shown = FormatContrastRatio(ratio);
+        shown.resize(shown.size() - 2);
+        std::replace(shown.begin(), shown.end(), '.', ',');
+        return shown;
+    };
+    EXPECT_EQ(FormatLinkContrastSpeech(0x00FF0000, 0x00CCCCCC, kBlack, texts),
+        "[[5,35 to 1] against the background, AA]; [[2,44 to 1] against the text, [too low]]");
+    EXPECT_EQ(FormatLineContrastSpeech(makeColour(250, 52, 255), kWhite, texts),
+        "[[3,00 to 1] against the background, [AA for large text only]]");
+    EXPECT_EQ(FormatLinkContrastSpeech(kWhite, kBlack, makeColour(250, 52, 255), texts),
+        "[[21,00 to 1] against the background, AAA]; [[3,00 to 1] against the text, "
+        "[enough]]");
+}

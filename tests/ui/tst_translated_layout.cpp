@@ -8,9 +8,11 @@
 #include "ui/dialogs/import_dlg.h"
 #include "ui/dialogs/options_dlg.h"
 #include "ui/main/picker_dlg.h"
+#include "ui/main/preview_panel.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTimer>
 #include <QtTest>
@@ -91,6 +94,16 @@ QStringList textsCutOff(const QWidget &window)
         check(box, box->title(), std::min(label.right(), box->width()) - label.left(),
             label.height(), false);
     }
+    // Every entry of a drop-down list, not only the one shown.
+    for (const QComboBox *combo : window.findChildren<QComboBox *>()) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        const QRect field = combo->style()->subControlRect(
+            QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        for (int i = 0; i < combo->count(); ++i)
+            check(combo, combo->itemText(i), field.width(), field.height(), false);
+    }
     return cut;
 }
 
@@ -152,6 +165,8 @@ private slots:
     void everyTextFits();
     void messageBoxesFit_data();
     void messageBoxesFit();
+    void previewLinesFit_data();
+    void previewLinesFit();
 };
 
 void TestTranslatedLayout::cleanup()
@@ -205,6 +220,49 @@ void TestTranslatedLayout::everyTextFits()
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     const QStringList overlapping = overlaps(*dlg);
     QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(QStringLiteral("; "))));
+}
+
+void TestTranslatedLayout::previewLinesFit_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << QStringLiteral("en");
+    for (const QString &language : AppTranslations::shippedLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// The preview paints its lines clipped to their places: each line in the
+// widest of its fonts, bold and italic, in every face the options offer.
+void TestTranslatedLayout::previewLinesFit()
+{
+    QFETCH(QString, language);
+    AppTranslations translations;
+    translations.install({language});
+    TempStore temp;
+    temp.store().EnsureDefaultSettings();
+    CPickerDlg dlg(temp.store());
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    const auto *panel = dlg.findChild<PreviewPanel *>();
+    QVERIFY(panel);
+    QStringList cut;
+    for (const char *face : {"Arial", "Times New Roman", "Courier New"}) {
+        FontRecord record;
+        record.faceName = QString::fromLatin1(face);
+        record.weight = 700;
+        record.italic = 1;
+        record.underline = 1;
+        const QFontMetricsF metrics(previewFont(record, panel->logicalDpiY()), panel);
+        for (const PreviewPanel::Line &line : PreviewPanel::kLines) {
+            const QString text = PreviewPanel::lineText(line.element);
+            const qreal width = metrics.horizontalAdvance(text);
+            if (width > line.rect.width() + 0.5)
+                cut << QStringLiteral("\"%1\" in %2: %3 in %4")
+                           .arg(text, record.faceName)
+                           .arg(width)
+                           .arg(line.rect.width());
+        }
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 }
 
 void TestTranslatedLayout::messageBoxesFit_data()

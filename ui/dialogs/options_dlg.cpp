@@ -31,11 +31,11 @@ constexpr std::pair<int, int COptionsDlg::*> kCheckBoxes[] = {
 
 // The entries of "Preview as seen with:", indexed by m_nVision.
 constexpr const char *kVisionChoices[] = {
-    "Normal colour vision",
-    "Protanopia (no red cones)",
-    "Deuteranopia (no green cones)",
-    "Tritanopia (no blue cones)",
-    "Achromatopsia (no colour)",
+    QT_TRANSLATE_NOOP("COptionsDlg", "Normal colour vision"),
+    QT_TRANSLATE_NOOP("COptionsDlg", "Protanopia (no red cones)"),
+    QT_TRANSLATE_NOOP("COptionsDlg", "Deuteranopia (no green cones)"),
+    QT_TRANSLATE_NOOP("COptionsDlg", "Tritanopia (no blue cones)"),
+    QT_TRANSLATE_NOOP("COptionsDlg", "Achromatopsia (no colour)"),
 };
 static_assert(std::size(kVisionChoices) == kVisionCount, "one entry per vision of core/vision.h");
 
@@ -68,7 +68,7 @@ COptionsDlg::COptionsDlg(QWidget *parent)
         fitText(GetDlgItem(id));
     auto *vision = dlgItem<QComboBox>(IDC_VISION);
     for (const char *choice : kVisionChoices)
-        vision->addItem(QString::fromLatin1(choice));
+        vision->addItem(tr(choice));
     // One tab stop in the place of "Arial", "Courier New" included, though
     // the template lists it later.
     QList<QAbstractButton *> fontGroup;

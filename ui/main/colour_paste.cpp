@@ -26,5 +26,5 @@ void ColourPaste::paste(QWidget *at)
         RefusedPaste::tell(at ? at : QApplication::focusWidget(), text);
         return;
     }
-    m_state.setCurrentColour(*colour, QStringLiteral("Paste a colour"));
+    m_state.setCurrentColour(*colour, ColourState::tr("Paste a colour"));
 }

@@ -51,9 +51,9 @@ ColourValueMenu::ColourValueMenu(QLineEdit *box, ColourState &state, ColourPaste
     , m_pick(pick)
     , m_contrast(contrast)
 {
-    box->setToolTip(QStringLiteral("Right-click or press Shift+F10 for: undo and redo, copy as "
-                                   "#RRGGBB, rgb() or hsl(), paste a colour, pick from the "
-                                   "screen, raise contrast"));
+    box->setToolTip(tr("Right-click or press Shift+F10 for: undo and redo, copy as "
+                       "#RRGGBB, rgb() or hsl(), paste a colour, pick from the "
+                       "screen, raise contrast"));
 }
 
 void ColourValueMenu::showMenu(const QPoint &globalPos)
@@ -65,18 +65,19 @@ void ColourValueMenu::showMenu(const QPoint &globalPos)
     // itself is read-only and has no history of its own.
     const QUndoStack &history = m_state.history();
     QAction *first = menu->actions().value(0);
-    const auto stepEntry = [&](const QString &label, const QString &step, bool enabled,
-                               const QKeySequence &key, void (ColourState::*act)()) {
-        auto *action
-            = new QAction(step.isEmpty() ? label : QStringLiteral("%1 %2").arg(label, step), menu);
+    // label alone, or withStep holding the step's text ("Undo Import").
+    const auto stepEntry = [&](const QString &label, const QString &withStep, const QString &step,
+                               bool enabled, const QKeySequence &key, void (ColourState::*act)()) {
+        auto *action = new QAction(step.isEmpty() ? label : withStep.arg(step), menu);
         action->setEnabled(enabled);
         showKey(action, key);
         connect(action, &QAction::triggered, &m_state, act);
         menu->insertAction(first, action);
     };
-    stepEntry(QStringLiteral("Undo"), history.undoText(), history.canUndo(),
+    //: The step's text follows: "Undo Paste a colour"
+    stepEntry(tr("Undo"), tr("Undo %1"), history.undoText(), history.canUndo(),
         QKeySequence(Qt::CTRL | Qt::Key_Z), &ColourState::undo);
-    stepEntry(QStringLiteral("Redo"), history.redoText(), history.canRedo(),
+    stepEntry(tr("Redo"), tr("Redo %1"), history.redoText(), history.canRedo(),
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &ColourState::redo);
     menu->insertSeparator(first);
     menu->addSeparator();
@@ -90,18 +91,18 @@ void ColourValueMenu::showMenu(const QPoint &globalPos)
         connect(menu->addAction(label), &QAction::triggered, menu,
             [text] { QGuiApplication::clipboard()->setText(text); });
     };
-    addCopy(QStringLiteral("Copy as #RRGGBB"), FormatCssHex(colour));
-    addCopy(QStringLiteral("Copy as rgb()"), FormatCssRgb(colour));
-    addCopy(QStringLiteral("Copy as hsl()"), FormatCssHsl(colour));
+    addCopy(tr("Copy as #RRGGBB"), FormatCssHex(colour));
+    addCopy(tr("Copy as rgb()"), FormatCssRgb(colour));
+    addCopy(tr("Copy as hsl()"), FormatCssHsl(colour));
 
     menu->addSeparator();
-    QAction *paste = menu->addAction(QStringLiteral("Paste a colour"));
+    QAction *paste = menu->addAction(tr("Paste a colour"));
     paste->setEnabled(clipboardHoldsText());
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, paste,
         [paste] { paste->setEnabled(clipboardHoldsText()); });
     showKey(paste, QKeySequence(Qt::CTRL | Qt::Key_V));
     connect(paste, &QAction::triggered, &m_paste, [this] { m_paste.paste(m_box); });
-    QAction *pick = menu->addAction(QStringLiteral("Pick from the screen"));
+    QAction *pick = menu->addAction(tr("Pick from the screen"));
     showKey(pick, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     connect(pick, &QAction::triggered, &m_pick,
         [this] { QTimer::singleShot(kAfterMenuMs, &m_pick, &ScreenPick::start); });

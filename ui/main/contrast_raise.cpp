@@ -4,8 +4,10 @@
 #include "core/contrast.h"
 #include "core/contrast_fix.h"
 #include "ui/main/colour_state.h"
+#include "ui/main/contrast_texts.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace {
@@ -17,8 +19,8 @@ struct ContrastEntry
 };
 
 constexpr ContrastEntry kContrastEntries[] = {
-    {kContrastAA, "Raise contrast to 4.5:1 (AA)"},
-    {kContrastAAA, "Raise contrast to 7:1 (AAA)"},
+    {kContrastAA, QT_TRANSLATE_NOOP("ContrastRaise", "Raise contrast to 4.5:1 (AA)")},
+    {kContrastAAA, QT_TRANSLATE_NOOP("ContrastRaise", "Raise contrast to 7:1 (AAA)")},
 };
 
 // The colour that the current one is read against.
@@ -33,9 +35,9 @@ QString entryText(double target)
 {
     for (const ContrastEntry &entry : kContrastEntries) {
         if (entry.target == target)
-            return QString::fromLatin1(entry.text);
+            return ContrastRaise::tr(entry.text);
     }
-    return QStringLiteral("Raise contrast");
+    return ContrastRaise::tr("Raise contrast");
 }
 
 } // namespace
@@ -70,11 +72,12 @@ QString ContrastRaise::menuText(double target) const
     case ContrastFixResult::AlreadyReached: {
         const double ratio = ContrastRatio(m_state.currentColour(), against);
         //: The figure is the contrast the colours have now, e.g. "8.21:1".
-        return QStringLiteral("%1 \u2013 reached (%2)")
-            .arg(entryText(target), QString::fromStdString(FormatContrastRatio(ratio)));
+        return tr("%1 \u2013 reached (%2)")
+            .arg(entryText(target),
+                QString::fromStdString(translatedContrastTexts().formatRatio(ratio)));
     }
     case ContrastFixResult::Unreachable:
-        return QStringLiteral("%1 \u2013 no colour reaches it").arg(entryText(target));
+        return tr("%1 \u2013 no colour reaches it").arg(entryText(target));
     }
     return entryText(target);
 }

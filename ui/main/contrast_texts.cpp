@@ -16,5 +16,7 @@ ContrastTexts translatedContrastTexts()
             .arg(QLocale().toString(ratio, 'f', 2))
             .toStdString();
     };
+    texts.formatFigure
+        = [](double ratio) { return QLocale().toString(ratio, 'f', 2).toStdString(); };
     return texts;
 }

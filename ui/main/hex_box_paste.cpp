@@ -71,7 +71,7 @@ bool HexBoxPaste::paste(QLineEdit *box)
         return false;
     if (const std::optional<COLORREF> colour = ParseCssColour(text.toStdString())) {
         // Not the box as the source: all three boxes are rewritten.
-        m_state.setCurrentColour(*colour, QStringLiteral("Paste a colour"));
+        m_state.setCurrentColour(*colour, ColourState::tr("Paste a colour"));
         return true;
     }
     RefusedPaste::tell(box, text);

@@ -7,6 +7,7 @@
 #include "ui/common/pixel_snap.h"
 #include "ui/main/accessible_factory.h"
 #include "ui/main/colour_state.h"
+#include "ui/main/contrast_texts.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -16,6 +17,13 @@
 #include <string>
 
 namespace {
+
+// "protanopia" in the user's language.
+QString visionName(Vision vision)
+{
+    const std::string name(VisionName(vision));
+    return QCoreApplication::translate(kVisionNameContext, name.c_str());
+}
 
 // One line of the preview as a screen reader meets it: a child of the
 // panel's interface, with no widget of its own.
@@ -105,7 +113,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return QStringLiteral("Preview lines");
+            return PreviewPanel::tr("Preview lines");
         return QAccessibleWidget::text(t);
     }
 
@@ -167,7 +175,7 @@ QString PreviewPanel::lineText(ColourElement element)
 {
     for (const Line &line : kLines) {
         if (line.element == element)
-            return QString::fromLatin1(line.text);
+            return tr(line.text);
     }
     return {};
 }
@@ -205,12 +213,15 @@ QString PreviewPanel::lineTip(ColourElement element) const
         return {};
     const COLORREF background = previewColour(ColourElement::BGCOLOR);
     const COLORREF plainText = previewColour(ColourElement::TEXT);
-    std::string tip = element == ColourElement::TEXT
-        ? FormatLineContrastTip(plainText, background)
-        : FormatLinkContrastTip(previewColour(element), background, plainText);
-    if (m_vision != Vision::Normal)
-        tip = "As seen with " + std::string(VisionName(m_vision)) + '\n' + tip;
-    return QString::fromStdString(tip);
+    const ContrastTexts texts = translatedContrastTexts();
+    QString tip = QString::fromStdString(element == ColourElement::TEXT
+            ? FormatLineContrastTip(plainText, background, texts)
+            : FormatLinkContrastTip(previewColour(element), background, plainText, texts));
+    if (m_vision != Vision::Normal) {
+        //: The first line of a preview line's tooltip: "As seen with protanopia"
+        tip = tr("As seen with %1").arg(visionName(m_vision)) + QLatin1Char('\n') + tip;
+    }
+    return tip;
 }
 
 // What a screen reader says on reaching the line: a screen reader reads the
@@ -220,20 +231,17 @@ QString PreviewPanel::lineName(ColourElement element) const
     if (element == ColourElement::BGCOLOR)
         return {};
     const COLORREF background = previewColour(ColourElement::BGCOLOR);
-    const std::string figures = element == ColourElement::TEXT
-        ? FormatLineContrastSpeech(previewColour(element), background)
-        : FormatLinkContrastSpeech(
-            previewColour(element), background, previewColour(ColourElement::TEXT));
+    const ContrastTexts texts = translatedContrastTexts();
+    const QString figures = QString::fromStdString(element == ColourElement::TEXT
+            ? FormatLineContrastSpeech(previewColour(element), background, texts)
+            : FormatLinkContrastSpeech(
+                previewColour(element), background, previewColour(ColourElement::TEXT), texts));
     if (m_vision == Vision::Normal) {
         //: A preview line, then its contrast figures.
-        return QStringLiteral("%1: %2").arg(lineText(element), QString::fromStdString(figures));
+        return tr("%1: %2").arg(lineText(element), figures);
     }
     //: A preview line, the colour-vision deficiency simulated, then the figures.
-    return QStringLiteral("%1, as seen with %2: %3")
-        .arg(lineText(element),
-            QString::fromLatin1(
-                VisionName(m_vision).data(), qsizetype(VisionName(m_vision).size())),
-            QString::fromStdString(figures));
+    return tr("%1, as seen with %2: %3").arg(lineText(element), visionName(m_vision), figures);
 }
 
 void PreviewPanel::showColours(ColourElement element, bool whole)
@@ -295,7 +303,7 @@ void PreviewPanel::paintEvent(QPaintEvent *)
     for (const Line &line : kLines) {
         painter.setFont(line.element == ColourElement::TEXT ? text : link);
         painter.setPen(toQColor(previewColour(line.element)));
-        painter.drawText(line.rect, flags, QString::fromLatin1(line.text));
+        painter.drawText(line.rect, flags, tr(line.text));
     }
     painter.restore();
 

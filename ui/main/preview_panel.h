@@ -6,6 +6,8 @@
 #include "ui/main/focusable_part.h"
 #include "ui/main/preview_font.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 class ColourState;
@@ -30,13 +32,17 @@ public:
     {
         ColourElement element;
         QRect rect;
-        const char *text;
+        const char *text; // English; lineText() gives it translated
     };
     static constexpr std::array<Line, 4> kLines {{
-        {ColourElement::TEXT, {25, 375, 245 - 25, 392 - 375}, "This is some plain text"},
-        {ColourElement::LINK, {24, 391, 244 - 24, 408 - 391}, "This is an unvisited link"},
-        {ColourElement::VLINK, {24, 408, 244 - 24, 425 - 408}, "This is a visited link"},
-        {ColourElement::ALINK, {24, 425, 244 - 24, 442 - 425}, "This is an active link"},
+        {ColourElement::TEXT, {25, 375, 245 - 25, 392 - 375},
+            QT_TRANSLATE_NOOP("PreviewPanel", "This is some plain text")},
+        {ColourElement::LINK, {24, 391, 244 - 24, 408 - 391},
+            QT_TRANSLATE_NOOP("PreviewPanel", "This is an unvisited link")},
+        {ColourElement::VLINK, {24, 408, 244 - 24, 425 - 408},
+            QT_TRANSLATE_NOOP("PreviewPanel", "This is a visited link")},
+        {ColourElement::ALINK, {24, 425, 244 - 24, 442 - 425},
+            QT_TRANSLATE_NOOP("PreviewPanel", "This is an active link")},
     }};
     // The line of element; the whole panel for the background.
     static QRect lineRect(ColourElement element);

@@ -4,6 +4,7 @@
 #include "core/css_colour.h"
 #include "ui/common/platform_ui.h"
 
+#include <QCoreApplication>
 #include <QToolTip>
 #include <QWidget>
 
@@ -17,12 +18,13 @@ constexpr qsizetype kShownLength = 40;
 QString RefusedPaste::reason(const QString &pasted)
 {
     if (IsTranslucentCssColour(pasted.toStdString()))
-        return QStringLiteral("Colours with transparency cannot be used in a page");
+        return QCoreApplication::translate(
+            "RefusedPaste", "Colours with transparency cannot be used in a page");
     // One line, its blanks run together, so that the balloon stays small.
     QString shown = pasted.simplified();
     if (shown.size() > kShownLength)
         shown = shown.left(kShownLength - 1) + QChar(0x2026);
-    return QStringLiteral("Not a colour: %1").arg(shown);
+    return QCoreApplication::translate("RefusedPaste", "Not a colour: %1").arg(shown);
 }
 
 void RefusedPaste::tell(QWidget *at, const QString &pasted)

@@ -11,7 +11,11 @@
 
 namespace {
 
-const QString kPickCaption = QStringLiteral("Pick from the screen");
+// The caption of the messages and the undo step's text.
+QString pickCaption()
+{
+    return ScreenPick::tr("Pick from the screen");
+}
 
 } // namespace
 
@@ -35,8 +39,8 @@ void ScreenPick::start()
             startPicker(new X11ScreenPicker(m_window, this));
         } else {
             PlatformUi::instance().messageBox(m_window,
-                QStringLiteral("This desktop offers no way to pick colours from the screen."),
-                kPickCaption, QMessageBox::Information, QMessageBox::Ok);
+                tr("This desktop offers no way to pick colours from the screen."), pickCaption(),
+                QMessageBox::Information, QMessageBox::Ok);
         }
     });
     startPicker(portal);
@@ -52,13 +56,13 @@ void ScreenPick::startPicker(ScreenPicker *picker)
     };
     connect(picker, &ScreenPicker::picked, this, [this, finished](const QColor &colour) {
         finished();
-        m_state.setCurrentColour(toColourRef(colour), kPickCaption);
+        m_state.setCurrentColour(toColourRef(colour), pickCaption());
     });
     connect(picker, &ScreenPicker::cancelled, this, finished);
     connect(picker, &ScreenPicker::failed, this, [this, finished](const QString &message) {
         finished();
         PlatformUi::instance().messageBox(
-            m_window, message, kPickCaption, QMessageBox::Warning, QMessageBox::Ok);
+            m_window, message, pickCaption(), QMessageBox::Warning, QMessageBox::Ok);
     });
     picker->start();
 }
