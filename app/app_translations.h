@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include <atomic>
 #include <mutex>
 
 // Qt's own catalogue, read the first time one of Qt's texts is asked for
@@ -25,6 +26,8 @@ public:
     QString translate(const char *context, const char *sourceText,
         const char *disambiguation = nullptr, int n = -1) const override;
     bool isEmpty() const override { return m_file.isEmpty(); }
+    // Whether one of Qt's texts has been asked for and the file read.
+    bool isRead() const { return m_read; }
 
 private:
     const QTranslator &loaded() const;
@@ -33,6 +36,7 @@ private:
     const QTranslator *m_direction = nullptr;
     mutable std::once_flag m_once;
     mutable QTranslator m_catalogue;
+    mutable std::atomic<bool> m_read = false;
 };
 
 // The program's catalogue for the user's language, built into the program
@@ -59,6 +63,8 @@ public:
     QString language() const { return m_language; }
     // Whether Qt's own catalogue for the language was found and installed.
     bool hasQtCatalogue() const { return m_qtInstalled; }
+    // Whether it has been read yet: not before one of Qt's texts is shown.
+    bool qtCatalogueRead() const { return m_qt.isRead(); }
 
     // The folder of the program's catalogues and the languages it ships.
     static QString catalogueFolder();

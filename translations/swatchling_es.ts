@@ -1031,6 +1031,15 @@ a la extensión de archivo indicada.</translation>
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <location filename="../app/app_translations.cpp" line="+19"/>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; for a language written from left to right, &quot;RTL&quot; for one written from right to left (Hebrew, Arabic): the windows are laid out after it.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>RefusedPaste</name>
     <message>
         <location filename="../ui/main/refused_paste.cpp" line="+21"/>

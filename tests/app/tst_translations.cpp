@@ -136,6 +136,7 @@ private slots:
     void catalogueComplete_data();
     void catalogueComplete();
     void translatorsLeaveWithTheObject();
+    void qtCatalogueReadWhenFirstNeeded();
     void contrastTipsInGerman();
     void contrastSpeechInGerman();
     void colourStepsInGerman();
@@ -281,6 +282,25 @@ void TestTranslations::translatorsLeaveWithTheObject()
         QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != u"Cancel");
     }
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}
+
+// Qt's catalogue waits for the first of Qt's texts: the program's own texts
+// and the layout direction, which Qt asks for at every change of catalogue,
+// do not read it.
+void TestTranslations::qtCatalogueReadWhenFirstNeeded()
+{
+    AppTranslations translations;
+    translations.install({QStringLiteral("de")});
+    QVERIFY(translations.hasQtCatalogue());
+    QVERIFY(!translations.qtCatalogueRead());
+    QCOMPARE(QCoreApplication::translate("CPickerDlg", "Swatchling"), QStringLiteral("Swatchling"));
+    QCOMPARE(QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION"),
+        QStringLiteral("LTR"));
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    QVERIFY(!translations.qtCatalogueRead());
+
+    QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != u"Cancel");
+    QVERIFY(translations.qtCatalogueRead());
 }
 
 // The preview's tips as a German user reads them, the ratio with a comma.
