@@ -12,7 +12,8 @@
 // (both FocusablePart, with their own accessibility). Input reaches the
 // model from the ChannelBar controls, the hex boxes, the check box and the
 // chooser here, and from collaborators that act on the model themselves:
-// ColourPaste, ScreenPick (ui/main/screen_picker/), ContrastRaise, TagImport
+// ColourPaste and HexBoxPaste (a refused paste says why, RefusedPaste),
+// ScreenPick (ui/main/screen_picker/), ContrastRaise, TagImport
 // (FileImportRunner reads files), and the two box menus (ColourValueMenu,
 // TagBoxMenu). WindowKeys, RightButtonRule and EditRunWatch each watch the
 // window's controls for one job. "Create Page..." writes with writePageFile
