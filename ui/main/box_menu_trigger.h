@@ -24,7 +24,6 @@ protected:
     // Builds the menu and pops it up at globalPos.
     virtual void showMenu(const QPoint &globalPos) = 0;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    QWidget *box() const { return m_box; }
 
 private:
     QWidget *m_box;

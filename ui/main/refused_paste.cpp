@@ -15,7 +15,7 @@ constexpr qsizetype kShownLength = 40;
 
 } // namespace
 
-QString RefusedPaste::reason(const QString &pasted)
+QString RefusedPaste::refusal(const QString &pasted)
 {
     if (IsTranslucentCssColour(pasted.toStdString()))
         return QCoreApplication::translate(
@@ -34,5 +34,5 @@ void RefusedPaste::tell(QWidget *at, const QString &pasted)
         return;
     // Below the control, where the pointer and the caret are not.
     QToolTip::showText(
-        at->mapToGlobal(QPoint(0, at->height())), reason(pasted), at, QRect(), kBalloonMs);
+        at->mapToGlobal(QPoint(0, at->height())), refusal(pasted), at, QRect(), kBalloonMs);
 }

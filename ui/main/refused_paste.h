@@ -11,7 +11,7 @@ namespace RefusedPaste {
 
 // "Not a colour: banana" or "Colours with transparency cannot be used in a
 // page"; a long text is cut short.
-QString reason(const QString &pasted);
+QString refusal(const QString &pasted);
 void tell(QWidget *at, const QString &pasted);
 
 // How long the balloon stays.

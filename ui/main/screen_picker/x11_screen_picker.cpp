@@ -69,11 +69,11 @@ void X11ScreenPicker::start()
     for (auto &[screen, grab] : grabs) {
         auto *window = new X11PickerWindow(screen, std::move(grab), m_owner);
         m_windows.append(window);
-        connect(window, &X11PickerWindow::pointerEntered, this, &X11ScreenPicker::pointerEntered);
+        connect(window, &X11PickerWindow::pointerEntered, this, &X11ScreenPicker::followPointer);
         connect(window, &X11PickerWindow::clicked, this,
             [this, window](const QPoint &at) { pick(window, at); });
         connect(window, &X11PickerWindow::cancelRequested, this, &X11ScreenPicker::cancel);
-        connect(window, &X11PickerWindow::keyPressed, this, &X11ScreenPicker::keyPressed);
+        connect(window, &X11PickerWindow::keyPressed, this, &X11ScreenPicker::takeKey);
     }
 
     // Where the pointer is, to the device pixel; the screen under the
@@ -111,7 +111,7 @@ void X11ScreenPicker::start()
     m_keyboard->show();
 }
 
-void X11ScreenPicker::pointerEntered(X11PickerWindow *window)
+void X11ScreenPicker::followPointer(X11PickerWindow *window)
 {
     if (window == m_active)
         return;
@@ -122,7 +122,7 @@ void X11ScreenPicker::pointerEntered(X11PickerWindow *window)
     m_active = window;
 }
 
-void X11ScreenPicker::keyPressed(int key, Qt::KeyboardModifiers modifiers)
+void X11ScreenPicker::takeKey(int key, Qt::KeyboardModifiers modifiers)
 {
     if (!m_active)
         return;

@@ -37,8 +37,8 @@ public:
     QList<X11PickerWindow *> windows() const;
 
 private:
-    void pointerEntered(X11PickerWindow *window);
-    void keyPressed(int key, Qt::KeyboardModifiers modifiers);
+    void followPointer(X11PickerWindow *window);
+    void takeKey(int key, Qt::KeyboardModifiers modifiers);
     void pick(X11PickerWindow *window, const QPoint &devicePixel);
     void cancel();
     void finish();
