@@ -36,13 +36,17 @@ int main(int argc, char *argv[])
     for (int i = 2; i < argc; ++i) {
         QImageReader reader(QString::fromLocal8Bit(argv[i]), "png");
         reader.setAutoDetectImageFormat(false);
-        const QImage image = reader.read();
+        QImage image = reader.read();
         if (image.isNull() || image.width() != image.height()) {
             std::fprintf(stderr, "%s: not a square PNG picture (%s)\n", argv[i],
                 reader.errorString().toLocal8Bit().constData());
             std::fclose(out);
             return 1;
         }
+        // Kept as the window system's pixmaps hold pictures, so that none is
+        // converted again when the window hands them over.
+        if (image.hasAlphaChannel())
+            image.convertTo(QImage::Format_ARGB32_Premultiplied);
         std::fprintf(out, "alignas(16) const unsigned char kPicture%d[] = {", i - 2);
         const auto *bytes = image.constBits();
         for (qsizetype n = 0; n < image.sizeInBytes(); ++n)
