@@ -21,9 +21,14 @@ void ColourPaste::paste(QWidget *at)
         emit tagPasted(text);
         return;
     }
+    takeColour(text, at ? at : QApplication::focusWidget());
+}
+
+void ColourPaste::takeColour(const QString &text, QWidget *at)
+{
     const std::optional<COLORREF> colour = ParseCssColour(text.toStdString());
     if (!colour) {
-        RefusedPaste::tell(at ? at : QApplication::focusWidget(), text);
+        RefusedPaste::tell(at, text);
         return;
     }
     m_state.setCurrentColour(*colour, ColourState::tr("Paste a colour"));

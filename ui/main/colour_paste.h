@@ -20,6 +20,8 @@ public:
     explicit ColourPaste(ColourState &state, QObject *parent = nullptr);
 
     void paste(QWidget *at = nullptr);
+    // text as a colour: the current colour, or refused at at.
+    void takeColour(const QString &text, QWidget *at);
 
 signals:
     // The clipboard holds a tag: the window imports it with its question.

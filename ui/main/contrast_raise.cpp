@@ -65,12 +65,17 @@ void ContrastRaise::raise(double target)
 
 QString ContrastRaise::menuText(double target) const
 {
-    const COLORREF against = counterpart(m_state);
-    switch (ContrastFixNeeded(m_state.currentColour(), against, target)) {
+    return menuText(
+        target, ContrastFixNeeded(m_state.currentColour(), counterpart(m_state), target));
+}
+
+QString ContrastRaise::menuText(double target, ContrastFixResult result) const
+{
+    switch (result) {
     case ContrastFixResult::Raised:
         break;
     case ContrastFixResult::AlreadyReached: {
-        const double ratio = ContrastRatio(m_state.currentColour(), against);
+        const double ratio = ContrastRatio(m_state.currentColour(), counterpart(m_state));
         //: The figure is the contrast the colours have now, e.g. "8.21:1".
         return tr("%1 \u2013 reached (%2)")
             .arg(entryText(target),
@@ -86,8 +91,10 @@ void ContrastRaise::addActions(QMenu *menu)
 {
     menu->addSeparator();
     for (const ContrastEntry &entry : kContrastEntries) {
-        QAction *action = menu->addAction(menuText(entry.target));
-        action->setEnabled(canRaise(entry.target));
+        const ContrastFixResult result
+            = ContrastFixNeeded(m_state.currentColour(), counterpart(m_state), entry.target);
+        QAction *action = menu->addAction(menuText(entry.target, result));
+        action->setEnabled(result == ContrastFixResult::Raised);
         connect(
             action, &QAction::triggered, this, [this, target = entry.target] { raise(target); });
     }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/contrast_fix.h"
+
 #include <QObject>
 
 class ColourState;
@@ -28,5 +30,7 @@ public:
     void addActions(QMenu *menu);
 
 private:
+    QString menuText(double target, ContrastFixResult result) const;
+
     ColourState &m_state;
 };

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/hex_box_paste.h"
 
-#include "core/css_colour.h"
-#include "ui/main/colour_state.h"
-#include "ui/main/refused_paste.h"
+#include "core/colour.h"
+#include "ui/main/colour_paste.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -11,13 +10,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QRegularExpression>
 
 #include <algorithm>
 
-HexBoxPaste::HexBoxPaste(ColourState &state, const QList<QLineEdit *> &boxes, QObject *parent)
+HexBoxPaste::HexBoxPaste(ColourPaste &paste, const QList<QLineEdit *> &boxes, QObject *parent)
     : QObject(parent)
-    , m_state(state)
+    , m_paste(paste)
     , m_boxes(boxes)
 {
     for (QLineEdit *box : boxes)
@@ -66,14 +64,9 @@ bool HexBoxPaste::paste(QLineEdit *box)
     if (box->isReadOnly())
         return false;
     const QString text = QGuiApplication::clipboard()->text();
-    static const QRegularExpression channel(QStringLiteral("^\\s*[0-9A-Fa-f]{0,2}\\s*$"));
-    if (channel.match(text).hasMatch())
+    std::uint8_t digits = 0;
+    if (ParseHexChannel(text.trimmed().toStdString(), digits))
         return false;
-    if (const std::optional<COLORREF> colour = ParseCssColour(text.toStdString())) {
-        // Not the box as the source: all three boxes are rewritten.
-        m_state.setCurrentColour(*colour, ColourState::tr("Paste a colour"));
-        return true;
-    }
-    RefusedPaste::tell(box, text);
+    m_paste.takeColour(text, box);
     return true;
 }

@@ -5,21 +5,20 @@
 #include <QObject>
 #include <QPoint>
 
-class ColourState;
+class ColourPaste;
 class QLineEdit;
 
 // A whole colour pasted into a hex box (Ctrl+V, Shift+Insert or the box's
-// menu): every form
-// the window's Ctrl+V takes becomes the current colour, its three channels
-// in one step. One or two hexadecimal digits are the box's own paste, as is
-// anything pasted into a read-only box (web-safe mode); other text is
-// refused with the beep and a balloon. Installed on the three boxes.
+// menu): every form the window's Ctrl+V takes becomes the current colour,
+// its three channels in one step (ColourPaste). One or two hexadecimal digits are the box's own
+// paste, as is anything pasted into a read-only box (web-safe mode); other text is refused with the
+// beep and a balloon. Installed on the three boxes.
 class HexBoxPaste : public QObject
 {
     Q_OBJECT
 
 public:
-    HexBoxPaste(ColourState &state, const QList<QLineEdit *> &boxes, QObject *parent = nullptr);
+    HexBoxPaste(ColourPaste &paste, const QList<QLineEdit *> &boxes, QObject *parent = nullptr);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -30,6 +29,6 @@ private:
     bool paste(QLineEdit *box);
     void showMenu(QLineEdit *box, const QPoint &globalPos);
 
-    ColourState &m_state;
+    ColourPaste &m_paste;
     QList<QLineEdit *> m_boxes;
 };

@@ -185,14 +185,11 @@ void CPickerDlg::createParts()
         dlgItem<QPlainTextEdit>(IDC_BODY_TAG), m_state, [this] { return lowercaseTags(); });
 
     // Every control exists now: those that watch them all come last.
-    QList<QWidget *> hexBoxes;
+    QList<QLineEdit *> hexBoxes;
     for (const Channel &c : kChannels)
-        hexBoxes.append(GetDlgItem(c.hexBox));
-    new WindowKeys(this, m_state, *m_paste, *m_pick, hexBoxes);
-    new HexBoxPaste(m_state,
-        {dlgItem<QLineEdit>(IDC_RED_HEX), dlgItem<QLineEdit>(IDC_GREEN_HEX),
-            dlgItem<QLineEdit>(IDC_BLUE_HEX)},
-        this);
+        hexBoxes.append(dlgItem<QLineEdit>(c.hexBox));
+    new WindowKeys(this, m_state, *m_paste, *m_pick, {hexBoxes.cbegin(), hexBoxes.cend()});
+    new HexBoxPaste(*m_paste, hexBoxes, this);
     m_rightButton = new RightButtonRule(this);
     connect(m_rightButton, &RightButtonRule::aboutRequested, this, &CPickerDlg::OnRButtonUp);
     new EditRunWatch(this, m_state);
