@@ -222,13 +222,13 @@ int runPageCheck(int argc, char *argv[])
                 ++unchecked;
                 printError(
                     FormatFileError(shown, check, systemErrorText(check.scan.systemError), texts));
-            } else if (!check.page.passes()) {
+            } else if (!check.passes()) {
                 ++failing;
             }
             if (request.json)
                 out = FormatCheckJson(shown, check, request.options);
             else if (check.checked())
-                out = FormatCheckLines(shown, check.page, request.options, request.verbose, texts);
+                out = FormatFileCheckLines(shown, check, request.options, request.verbose, texts);
             else
                 out.clear();
             std::fwrite(out.data(), 1, out.size(), stdout);
