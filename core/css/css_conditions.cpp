@@ -237,7 +237,7 @@ struct Feature
 
 // The screen's answer for each feature; a discrete feature that reads "none"
 // or "no-preference" is false in the boolean form.
-constexpr std::array<Feature, 27> kFeatures {{
+constexpr std::array<Feature, 28> kFeatures {{
     {"any-hover", FeatureType::Discrete, MediaValue::Ident, 0, "hover"},
     {"any-pointer", FeatureType::Discrete, MediaValue::Ident, 0, "fine"},
     {"aspect-ratio", FeatureType::Range, MediaValue::Ratio, kScreenWidth / kScreenHeight, ""},
@@ -266,6 +266,7 @@ constexpr std::array<Feature, 27> kFeatures {{
     {"prefers-reduced-transparency", FeatureType::Discrete, MediaValue::Ident, 0, "no-preference"},
     {"resolution", FeatureType::Range, MediaValue::Resolution, 1, ""},
     {"scripting", FeatureType::Discrete, MediaValue::Ident, 0, "enabled"},
+    {"width", FeatureType::Range, MediaValue::Length, kScreenWidth, ""},
 }};
 
 const Feature *findFeature(std::string_view name)
@@ -368,9 +369,9 @@ Truth mediaFeature(Tokens inside, bool dark)
         const CssToken *colon = probe.peek();
         if (colon && colon->type == CssTokenType::Colon) {
             probe.take();
-            std::string_view prefix;
+            std::string prefix;
             if (name.starts_with("min-") || name.starts_with("max-")) {
-                prefix = std::string_view(name).substr(0, 4);
+                prefix = name.substr(0, 4);
                 name = name.substr(4);
             }
             const Feature *f = findFeature(name);

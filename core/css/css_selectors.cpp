@@ -78,6 +78,45 @@ std::size_t skipBlock(Tokens tokens, std::size_t i)
     return i;
 }
 
+// The pseudo-classes and pseudo-elements a browser knows; any other makes
+// the selector, and its whole list, invalid.
+bool knownPseudoClass(std::string_view name, bool function)
+{
+    static constexpr std::string_view kPlain[] = {"active", "any-link", "autofill", "checked",
+        "default", "defined", "disabled", "empty", "enabled", "first", "first-child",
+        "first-of-type", "focus", "focus-visible", "focus-within", "fullscreen", "hover",
+        "in-range", "indeterminate", "invalid", "last-child", "last-of-type", "left", "link",
+        "modal", "only-child", "only-of-type", "optional", "out-of-range", "picture-in-picture",
+        "placeholder-shown", "popover-open", "read-only", "read-write", "required", "right", "root",
+        "scope", "target", "user-invalid", "user-valid", "valid", "visited", "open", "closed",
+        "playing", "paused", "host"};
+    static constexpr std::string_view kFunctions[]
+        = {"not", "is", "where", "has", "nth-child", "nth-last-child", "nth-of-type",
+            "nth-last-of-type", "lang", "dir", "host", "host-context", "state"};
+    if (name.starts_with("-webkit-"))
+        return true;
+    if (function)
+        return std::find(std::begin(kFunctions), std::end(kFunctions), name)
+            != std::end(kFunctions);
+    return std::find(std::begin(kPlain), std::end(kPlain), name) != std::end(kPlain);
+}
+
+bool knownPseudoElement(std::string_view name, bool function)
+{
+    static constexpr std::string_view kPlain[] = {"after", "backdrop", "before", "cue",
+        "file-selector-button", "first-letter", "first-line", "grammar-error", "marker",
+        "placeholder", "selection", "spelling-error", "target-text", "view-transition"};
+    static constexpr std::string_view kFunctions[]
+        = {"part", "slotted", "cue", "highlight", "view-transition-group",
+            "view-transition-image-pair", "view-transition-old", "view-transition-new"};
+    if (name.starts_with("-webkit-"))
+        return true;
+    if (function)
+        return std::find(std::begin(kFunctions), std::end(kFunctions), name)
+            != std::end(kFunctions);
+    return std::find(std::begin(kPlain), std::end(kPlain), name) != std::end(kPlain);
+}
+
 bool isDelim(const CssToken &t, char c)
 {
     return t.type == CssTokenType::Delim && t.text.size() == 1 && t.text[0] == c;
@@ -162,15 +201,23 @@ bool readComplex(Tokens tokens, Complex &out)
                         return false;
                     c.unmatchable = true;
                     ++c.types;
-                    if (tokens[i].type == CssTokenType::Function)
-                        i = skipBlock(tokens, i + 1);
-                    else if (tokens[i].type == CssTokenType::Ident)
-                        ++i;
-                    else
+                    const bool function = tokens[i].type == CssTokenType::Function;
+                    if (!function && tokens[i].type != CssTokenType::Ident)
                         return false;
+                    if (!knownPseudoElement(lower(tokens[i].text), function))
+                        return false;
+                    const std::size_t open = i;
+                    i = function ? skipBlock(tokens, i + 1) : i + 1;
+                    // An argument left open at the end of the prelude.
+                    if (function && i >= tokens.size()
+                        && tokens.back().type != CssTokenType::RightParen)
+                        return false;
+                    (void)open;
                     continue;
                 }
                 if (p.type == CssTokenType::Function) {
+                    if (!knownPseudoClass(lower(p.text), true))
+                        return false;
                     c.unmatchable = true;
                     ++c.classes;
                     i = skipBlock(tokens, i + 1);
@@ -182,6 +229,7 @@ bool readComplex(Tokens tokens, Complex &out)
                 ++i;
                 if (name == "before" || name == "after" || name == "first-line"
                     || name == "first-letter") {
+                    // The old one-colon form of four pseudo-elements.
                     c.unmatchable = true;
                     ++c.types;
                     continue;
@@ -197,8 +245,10 @@ bool readComplex(Tokens tokens, Complex &out)
                     c.anyLink = true;
                 else if (name == "active")
                     c.active = true;
-                else
+                else if (knownPseudoClass(name, false))
                     c.unmatchable = true;
+                else
+                    return false;
             } else {
                 break;
             }
