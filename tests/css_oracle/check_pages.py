@@ -59,6 +59,8 @@ LINKS_MIXED = {"LINK": "color-mix()", "VLINK": "color-mix()", "ALINK": "color-mi
 
 PAGES = [
     Page("attributes", "the five <BODY> attributes alone", attributes=True),
+    Page("attributes-old-style", "upper-case tag, no doctype, values without # or quotes",
+         attributes=True),
     Page("attributes-partial", "two attributes; the links are the browser's", attributes=True),
     Page("style-element", "a <style> element in the head"),
     Page("linked-sheet", "a linked sheet in a folder; the text inherited from html"),
