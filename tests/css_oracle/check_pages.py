@@ -137,8 +137,11 @@ def same_colour(ours, theirs, composited):
     if not composited:
         return False
     # A blend is rounded one way or the other: one step per channel apart.
-    a = bytes.fromhex(ours.lstrip("#"))
-    b = bytes.fromhex(theirs.lstrip("#"))
+    try:
+        a = bytes.fromhex(ours.lstrip("#"))
+        b = bytes.fromhex(theirs.lstrip("#"))
+    except ValueError:
+        return False
     return len(a) == len(b) == 3 and all(abs(x - y) <= 1 for x, y in zip(a, b))
 
 
