@@ -280,7 +280,14 @@ class PageReader:
         answer = self.send("Page.navigate", {"url": url})
         if answer.get("errorText"):
             raise BrowserError("%s: %s" % (path, answer["errorText"]))
-        self.browser.wait_for_event("Page.loadEventFired", self.session)
+        # A load event can be a page's before this one: wait for this page's.
+        while True:
+            self.browser.wait_for_event("Page.loadEventFired", self.session)
+            state = self.send("Runtime.evaluate", {
+                "expression": "[location.href, document.readyState]",
+                "returnByValue": True})["result"]["value"]
+            if state == [url, "complete"]:
+                break
         # Node ids hold until the next DOM.getDocument: one call, first.
         root = self.send("DOM.getDocument", {"depth": 0})["root"]
         nodes = {"root": self.send("DOM.querySelector",
