@@ -7,14 +7,17 @@ file descriptors 3 (commands in) and 4 (answers and events out), one JSON
 message ended by a NUL byte each, and reads for every page, in the light and
 then in the dark colour scheme:
 
-  - the body's computed `color` (the text);
+  - the text: the computed `color` of a plain paragraph appended to the
+    body (the body's own is kept beside it);
   - the background behind the text: the body's background-color composited
     over the root's over the canvas; the canvas is read from an element with
     `background-color: Canvas`, since an unpainted page computes as
     transparent;
-  - a probe link appended to the body, with a fragment never visited, in each
+  - a plain link in that paragraph, with a fragment never visited, in each
     state forced with CSS.forcePseudoState and read with
     CSS.getComputedStyleForNode: getComputedStyle never shows `:visited`.
+
+Colours with alpha are composited over the background behind them.
 
 Only the standard library; the browser and every process it starts are
 stopped, time-bounded, before the program ends.
