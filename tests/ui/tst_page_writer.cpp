@@ -145,8 +145,8 @@ private:
 
 // Written over in place (the page has a second name) and stopped by the
 // hook at one step.
-InPlaceStep g_stopAt = InPlaceStep::CopyKept;
-void stopHere(InPlaceStep step)
+WriteStep g_stopAt = WriteStep::CopyKept;
+void stopHere(WriteStep step)
 {
     if (step == g_stopAt)
         ::raise(SIGKILL);
@@ -541,15 +541,15 @@ void TestPageWriter::writesInPlaceWhereTheFolderTakesNoNewFile()
 
 void TestPageWriter::stoppedAtAnyStepOfAnInPlaceWriteTheOldOrTheNewPageIsWhole_data()
 {
-    QTest::addColumn<InPlaceStep>("step");
+    QTest::addColumn<WriteStep>("step");
     QTest::addColumn<QByteArray>("page"); // what the file holds afterwards
     QTest::addColumn<bool>("copyLeft");
     const QByteArray halfWay = kUpperPage + kOldContent.mid(kUpperPage.size());
-    QTest::newRow("old page copied") << InPlaceStep::CopyKept << kOldContent << true;
-    QTest::newRow("new page written over the start") << InPlaceStep::Written << halfWay << true;
-    QTest::newRow("old tail cut off") << InPlaceStep::Truncated << kUpperPage << true;
-    QTest::newRow("new page flushed") << InPlaceStep::Flushed << kUpperPage << true;
-    QTest::newRow("copy removed") << InPlaceStep::CopyRemoved << kUpperPage << false;
+    QTest::newRow("old page copied") << WriteStep::CopyKept << kOldContent << true;
+    QTest::newRow("new page written over the start") << WriteStep::Written << halfWay << true;
+    QTest::newRow("old tail cut off") << WriteStep::Truncated << kUpperPage << true;
+    QTest::newRow("new page flushed") << WriteStep::Flushed << kUpperPage << true;
+    QTest::newRow("copy removed") << WriteStep::CopyRemoved << kUpperPage << false;
 }
 
 // A second name makes the write go over the file itself. Whichever step the
@@ -558,7 +558,7 @@ void TestPageWriter::stoppedAtAnyStepOfAnInPlaceWriteTheOldOrTheNewPageIsWhole_d
 // over the file says where the copy is.
 void TestPageWriter::stoppedAtAnyStepOfAnInPlaceWriteTheOldOrTheNewPageIsWhole()
 {
-    QFETCH(InPlaceStep, step);
+    QFETCH(WriteStep, step);
     QFETCH(QByteArray, page);
     QFETCH(bool, copyLeft);
     const QString path = m_dir->filePath(QStringLiteral("index.html"));
@@ -571,7 +571,7 @@ void TestPageWriter::stoppedAtAnyStepOfAnInPlaceWriteTheOldOrTheNewPageIsWhole()
     QVERIFY(child >= 0);
     if (child == 0) {
         g_stopAt = step;
-        setInPlaceStepHook(stopHere);
+        setWriteStepHook(stopHere);
         QString reason;
         QStringList left;
         writePageFile(path, kUpperPage.toStdString(), reason, left);
@@ -621,12 +621,12 @@ void TestPageWriter::aCopyThatCannotBePutBackIsNamed()
         // Once the copy is made, files may no longer be longer than 100
         // bytes: neither the new page nor the old one fits.
         static std::optional<FileSizeLimit> limit;
-        setInPlaceStepHook([](InPlaceStep step) {
-            if (step == InPlaceStep::CopyKept)
+        setWriteStepHook([](WriteStep step) {
+            if (step == WriteStep::CopyKept)
                 limit.emplace(100);
         });
         p.createPage(path);
-        setInPlaceStepHook(nullptr);
+        setWriteStepHook(nullptr);
         limit.reset();
     }
     const QString note = QStringLiteral("A copy of the earlier page was left at:\n") + copy;
@@ -678,8 +678,8 @@ void TestPageWriter::aFolderThatTakesNoNewFileHasTheCopyKeptElsewhere()
     QVERIFY(child >= 0);
     if (child == 0) {
         const WithoutDacOverride asAnyUser;
-        g_stopAt = InPlaceStep::Written;
-        setInPlaceStepHook(stopHere);
+        g_stopAt = WriteStep::Written;
+        setWriteStepHook(stopHere);
         QString reason;
         QStringList left;
         writePageFile(path, kUpperPage.toStdString(), reason, left);

@@ -26,11 +26,11 @@
 
 namespace {
 
-InPlaceStepHook g_stepHook = nullptr;
+WriteStepHook g_stepHook = nullptr;
 
 #ifdef Q_OS_UNIX
 
-void reached(InPlaceStep step)
+void reached(WriteStep step)
 {
     if (g_stepHook)
         g_stepHook(step);
@@ -386,7 +386,10 @@ Outcome replaceByRename(
         error = errno;
         return Outcome::Failed;
     }
-    if ((error = file.nameAtRandom()) != 0 || (error = file.close()) != 0)
+    if ((error = file.nameAtRandom()) != 0)
+        return existing ? Outcome::NotPossible : Outcome::Failed;
+    reached(WriteStep::TemporaryNamed);
+    if ((error = file.close()) != 0)
         return existing ? Outcome::NotPossible : Outcome::Failed;
     if (::rename(file.name().constData(), path.constData()) != 0) {
         error = errno;
@@ -500,7 +503,7 @@ bool writeInPlace(const QByteArray &path, const std::string &bytes, int &error, 
     QByteArray copyName;
     if ((error = keepCopy(fd.get(), oldSize, path, copy, copyName)) != 0)
         return false;
-    reached(InPlaceStep::CopyKept);
+    reached(WriteStep::CopyKept);
 
     // Room for a longer page is asked for before a byte changes, so that a
     // full disk is mostly found out while the old page is still whole.
@@ -518,17 +521,17 @@ bool writeInPlace(const QByteArray &path, const std::string &bytes, int &error, 
     std::size_t written = 0;
     error = writeAllAt(fd.get(), bytes.data(), bytes.size(), 0, written);
     if (error == 0) {
-        reached(InPlaceStep::Written);
+        reached(WriteStep::Written);
         if (::ftruncate(fd.get(), size) != 0)
             error = errno;
     }
     if (error == 0) {
-        reached(InPlaceStep::Truncated);
+        reached(WriteStep::Truncated);
         if (::fsync(fd.get()) != 0)
             error = errno;
     }
     if (error == 0) {
-        reached(InPlaceStep::Flushed);
+        reached(WriteStep::Flushed);
         error = fd.reset();
     }
     if (error == 0) {
@@ -536,7 +539,7 @@ bool writeInPlace(const QByteArray &path, const std::string &bytes, int &error, 
         ::unlink(copyName.constData());
         copy.keep(); // gone already
         syncFolder(folderOf(copyName));
-        reached(InPlaceStep::CopyRemoved);
+        reached(WriteStep::CopyRemoved);
         return true;
     }
 
@@ -555,7 +558,7 @@ bool writeInPlace(const QByteArray &path, const std::string &bytes, int &error, 
 
 } // namespace
 
-void setInPlaceStepHook(InPlaceStepHook hook)
+void setWriteStepHook(WriteStepHook hook)
 {
     g_stepHook = hook;
 }

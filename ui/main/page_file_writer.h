@@ -35,8 +35,10 @@ bool writePageFile(
 // The lines that tell the user where those copies are, or an empty text.
 QString leftCopiesNote(const QStringList &leftCopies);
 
-// The steps of a write over the file itself; the hook, when one is set, runs
-// right after each. Tests stop the program there.
-enum class InPlaceStep { CopyKept, Written, Truncated, Flushed, CopyRemoved };
-using InPlaceStepHook = void (*)(InPlaceStep);
-void setInPlaceStepHook(InPlaceStepHook hook);
+// The steps of a write; the hook, when one is set, runs right after each.
+// Tests stop or pause the program there. TemporaryNamed belongs to a
+// replacement through a temporary file (it has its name, the rename is
+// next); the others to a write over the file itself.
+enum class WriteStep { TemporaryNamed, CopyKept, Written, Truncated, Flushed, CopyRemoved };
+using WriteStepHook = void (*)(WriteStep);
+void setWriteStepHook(WriteStepHook hook);
