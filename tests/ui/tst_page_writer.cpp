@@ -517,10 +517,12 @@ void TestPageWriter::keepsWhatBelongsToTheFile_data()
     QTest::newRow("a file with a second name") << "hard link";
     QTest::newRow("someone else's writable file in a sticky folder") << "sticky";
     QTest::newRow("a read-only file, as root") << "read-only";
+    QTest::newRow("a file without an access list in a folder whose new files get one")
+        << "default list";
 }
 
 // The page replaces the old one, and the file keeps its owner, group, mode
-// and every name it had.
+// and every name it had, and gets no access list it did not have.
 void TestPageWriter::keepsWhatBelongsToTheFile()
 {
     QFETCH(QString, kind);
@@ -548,6 +550,14 @@ void TestPageWriter::keepsWhatBelongsToTheFile()
     } else if (kind == QLatin1String("sticky")) {
         QCOMPARE(chown(name.constData(), 1234, 1234), 0);
         QCOMPARE(chmod(name.constData(), 0666), 0);
+    } else if (kind == QLatin1String("default list")) {
+        QCOMPARE(chmod(name.constData(), 0640), 0);
+        const QByteArray list
+            = accessList({{0x01, 7}, {0x02, 4, 65534}, {0x04, 5}, {0x10, 5}, {0x20, 5}});
+        if (setxattr(QFile::encodeName(folder).constData(), "system.posix_acl_default",
+                list.constData(), std::size_t(list.size()), 0)
+            != 0)
+            QSKIP("this folder takes no access lists");
     } else {
         QCOMPARE(chmod(name.constData(), 0444), 0);
     }
@@ -555,6 +565,7 @@ void TestPageWriter::keepsWhatBelongsToTheFile()
     {
     };
     QCOMPARE(stat(name.constData(), &before), 0);
+    QCOMPARE(attribute(path, "system.posix_acl_access"), QByteArray("(none)"));
 
     Picker p;
     {
@@ -576,6 +587,7 @@ void TestPageWriter::keepsWhatBelongsToTheFile()
     QCOMPARE(after.st_gid, before.st_gid);
     QCOMPARE(after.st_mode, before.st_mode);
     QCOMPARE(after.st_nlink, before.st_nlink);
+    QCOMPARE(attribute(path, "system.posix_acl_access"), QByteArray("(none)"));
     if (kind == QLatin1String("hard link")) {
         QCOMPARE(after.st_ino, before.st_ino);
         QCOMPARE(readAll(other), kUpperPage);

@@ -533,6 +533,18 @@ bool removeAccessList(int fd)
 }
 #endif
 
+// Takes from the file at fd the access list that it may have taken from
+// its folder. True when it has none now.
+bool withoutAccessList(int fd)
+{
+#ifdef Q_OS_LINUX
+    return removeAccessList(fd);
+#else
+    Q_UNUSED(fd);
+    return true;
+#endif
+}
+
 // Gives the copy open at copy, before a byte of the page is in it, the
 // owner, group, mode (without setuid, setgid and sticky bits) and access
 // list of the page open at page, so that it lets in no one whom the page
@@ -548,7 +560,7 @@ int makeCopyPrivate(int page, const struct stat &status, int copy)
     QByteArray list;
     like = like && readAccessList(page, list);
     if (like && list.isEmpty())
-        like = removeAccessList(copy) && ::fchmod(copy, mode) == 0;
+        like = withoutAccessList(copy) && ::fchmod(copy, mode) == 0;
     else if (like)
         like = ::fsetxattr(copy, kAccessList, list.constData(), std::size_t(list.size()), 0) == 0;
 #else
@@ -562,9 +574,7 @@ int makeCopyPrivate(int page, const struct stat &status, int copy)
         && made.st_gid == status.st_gid && (made.st_mode & 07777) == mode;
     if (like)
         return 0;
-#ifdef Q_OS_LINUX
-    removeAccessList(copy);
-#endif
+    withoutAccessList(copy);
     return ::fchmod(copy, 0600) == 0 ? 0 : errno;
 }
 
@@ -603,16 +613,18 @@ Outcome replaceByRename(
 
     if (existing) {
         // Owner and group first: changing them clears setuid and setgid. The
-        // attributes come after the mode, which the access control list
-        // sets again to what it was.
+        // access list that the new file took from its folder goes, since it
+        // would let in whom the page keeps out. The attributes come after the
+        // mode, which the page's own access list sets again to what it was.
         const mode_t mode = existing->st_mode & 07777;
         struct stat made
         {
         };
         if ((::fchown(file.fd(), existing->st_uid, existing->st_gid) != 0
-                || ::fchmod(file.fd(), mode) != 0 || copyExtendedAttributes(path, file.fd()) != 0
-                || ::fstat(file.fd(), &made) != 0 || made.st_uid != existing->st_uid
-                || made.st_gid != existing->st_gid || (made.st_mode & 07777) != mode))
+                || !withoutAccessList(file.fd()) || ::fchmod(file.fd(), mode) != 0
+                || copyExtendedAttributes(path, file.fd()) != 0 || ::fstat(file.fd(), &made) != 0
+                || made.st_uid != existing->st_uid || made.st_gid != existing->st_gid
+                || (made.st_mode & 07777) != mode))
             return Outcome::NotPossible;
     }
 
