@@ -310,6 +310,7 @@ private slots:
     void followsAChainOfLinks();
     void theKeptCopyIsNoMoreOpenThanThePage_data();
     void theKeptCopyIsNoMoreOpenThanThePage();
+    void repeatedKillsLeaveOneCopyOfTheLastWholePage_data();
     void repeatedKillsLeaveOneCopyOfTheLastWholePage();
     void aFailedWriteAfterAStoppedOnePutsTheKeptCopyBack();
     void theMessageNamesOneCopyAndFitsTheScreen_data();
@@ -358,6 +359,7 @@ void TestPageWriter::init()
 
 void TestPageWriter::cleanup()
 {
+    setNamelessFilesUsed(true);
     m_dir.reset();
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
@@ -1117,11 +1119,20 @@ void TestPageWriter::theKeptCopyIsNoMoreOpenThanThePage()
     QCOMPARE(folderContents(), QStringList({"index.html", "other-name.html"}));
 }
 
+void TestPageWriter::repeatedKillsLeaveOneCopyOfTheLastWholePage_data()
+{
+    QTest::addColumn<bool>("nameless"); // whether the file system has nameless files
+    QTest::newRow("with nameless files") << true;
+    QTest::newRow("without nameless files") << false;
+}
+
 // Killed again and again while written in place, the page never has more
-// than the one copy of the last page known to be whole beside it; the first
-// write that is not stopped removes it.
+// than the one copy of the last page known to be whole beside it, and
+// nothing else; the first write that is not stopped removes it.
 void TestPageWriter::repeatedKillsLeaveOneCopyOfTheLastWholePage()
 {
+    QFETCH(bool, nameless);
+    setNamelessFilesUsed(nameless);
     const QString path = m_dir->filePath(QStringLiteral("index.html"));
     const QString other = m_dir->filePath(QStringLiteral("other-name.html"));
     const QString copy = m_dir->filePath(QStringLiteral("index.html.swatchling-copy"));
@@ -1226,8 +1237,11 @@ void TestPageWriter::theMessageNamesOneCopyAndFitsTheScreen()
 void TestPageWriter::strayTemporariesGoAtTheNextWrite_data()
 {
     QTest::addColumn<bool>("exists");
-    QTest::newRow("a new page") << false;
-    QTest::newRow("a page replaced") << true;
+    QTest::addColumn<bool>("nameless"); // whether the file system has nameless files
+    QTest::newRow("a new page") << false << true;
+    QTest::newRow("a page replaced") << true << true;
+    QTest::newRow("a new page, without nameless files") << false << false;
+    QTest::newRow("a page replaced, without nameless files") << true << false;
 }
 
 // Killed between naming its temporary file and the rename, a write leaves
@@ -1237,6 +1251,8 @@ void TestPageWriter::strayTemporariesGoAtTheNextWrite_data()
 void TestPageWriter::strayTemporariesGoAtTheNextWrite()
 {
     QFETCH(bool, exists);
+    QFETCH(bool, nameless);
+    setNamelessFilesUsed(nameless);
     const QString path = m_dir->filePath(QStringLiteral("index.html"));
     if (exists)
         QVERIFY(writeFile(path, kOldContent));

@@ -31,6 +31,7 @@
 namespace {
 
 WriteStepHook g_stepHook = nullptr;
+bool g_namelessFiles = true;
 
 #ifdef Q_OS_UNIX
 
@@ -309,7 +310,9 @@ public:
         reset();
         m_prefix = temporaryPrefix;
 #ifdef O_TMPFILE
-        const int unnamed = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
+        const int unnamed = g_namelessFiles
+            ? ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode)
+            : (errno = EOPNOTSUPP, -1);
         if (unnamed >= 0) {
             m_fd.reset(unnamed);
             ::flock(unnamed, LOCK_EX | LOCK_NB); // no one else can reach it yet
@@ -881,6 +884,11 @@ InPlace writeInPlace(const QByteArray &path, const struct stat &read, const std:
 void setWriteStepHook(WriteStepHook hook)
 {
     g_stepHook = hook;
+}
+
+void setNamelessFilesUsed(bool used)
+{
+    g_namelessFiles = used;
 }
 
 QString leftCopiesNote(const QStringList &leftCopies)

@@ -62,3 +62,7 @@ QString leftCopiesNote(const QStringList &leftCopies);
 enum class WriteStep { TemporaryNamed, CopyKept, Written, Truncated, Flushed, CopyRemoved };
 using WriteStepHook = void (*)(WriteStep);
 void setWriteStepHook(WriteStepHook hook);
+
+// Whether files are made nameless where the system can (the default).
+// Tests turn it off to see what a file system without such files does.
+void setNamelessFilesUsed(bool used);
