@@ -321,6 +321,8 @@ private slots:
     void namesAsLongAsTheSystemTakes();
     void aPageChangedBetweenTheReadAndTheWriteIsLeftAlone_data();
     void aPageChangedBetweenTheReadAndTheWriteIsLeftAlone();
+    void aFileThatOnlyLooksLikeACopyIsLeftAlone_data();
+    void aFileThatOnlyLooksLikeACopyIsLeftAlone();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -1470,6 +1472,48 @@ void TestPageWriter::aPageChangedBetweenTheReadAndTheWriteIsLeftAlone()
     QCOMPARE(readAll(path), page);
     QCOMPARE(readAll(other), otherName);
     QCOMPARE(folderContents(), QStringList({"index.html", "other-name.html"}));
+}
+
+void TestPageWriter::aFileThatOnlyLooksLikeACopyIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("another user's file") << "other user";
+    QTest::newRow("a second name of another file of the page's owner") << "second name";
+}
+
+// In a folder that others may write to, the copy's name can be taken by
+// anything: such a file is not taken for the copy of the last whole page
+// (a failed write would put it into the page), nor named, nor removed.
+void TestPageWriter::aFileThatOnlyLooksLikeACopyIsLeftAlone()
+{
+    QFETCH(QString, kind);
+    if (geteuid() != 0)
+        QSKIP("giving a file to another user needs root");
+    const QString path = m_dir->filePath(QStringLiteral("index.html"));
+    const QString copy = m_dir->filePath(QStringLiteral("index.html.swatchling-copy"));
+    const QString secret = m_dir->filePath(QStringLiteral("secret.txt"));
+    QVERIFY(writeFile(path, kOldContent));
+    QCOMPARE(link(QFile::encodeName(path).constData(),
+                 QFile::encodeName(m_dir->filePath(QStringLiteral("other-name.html"))).constData()),
+        0);
+    if (kind == QLatin1String("other user")) {
+        QVERIFY(writeFile(copy, "planted"));
+        QCOMPARE(chown(QFile::encodeName(copy).constData(), 4321, 4321), 0);
+    } else {
+        QVERIFY(writeFile(secret, "planted"));
+        QCOMPARE(
+            link(QFile::encodeName(secret).constData(), QFile::encodeName(copy).constData()), 0);
+    }
+
+    Picker p;
+    p.createPage(path);
+    checkSuccess(p.ui, path);
+    QCOMPARE(readAll(path), kUpperPage);
+    QCOMPARE(readAll(copy), QByteArray("planted"));
+    QStringList expected {"index.html", "index.html.swatchling-copy", "other-name.html"};
+    if (kind == QLatin1String("second name"))
+        expected.append(QStringLiteral("secret.txt"));
+    QCOMPARE(folderContents(), expected);
 }
 
 QTEST_MAIN(TestPageWriter)

@@ -654,16 +654,17 @@ Outcome replaceByRename(
     return Outcome::Done;
 }
 
-// True when name is a file (not a link) that may be taken for a copy of a
-// page of owner's: owner's own or this user's, since a folder that others
-// may write to can hold anything under that name.
+// True when name is a file that may be taken for a copy of a page of
+// owner's: owner's own or this user's, and neither a link nor a second name
+// of another file, since a folder that others may write to can hold
+// anything under that name, and a failed write puts the copy into the page.
 bool isCopy(const QByteArray &name, uid_t owner)
 {
     struct stat status
     {
     };
     return ::lstat(name.constData(), &status) == 0 && S_ISREG(status.st_mode)
-        && (status.st_uid == owner || status.st_uid == ::geteuid());
+        && status.st_nlink == 1 && (status.st_uid == owner || status.st_uid == ::geteuid());
 }
 
 // The copy of the last page at path known to be whole, which a write that
