@@ -312,7 +312,8 @@ private slots:
     void theKeptCopyIsNoMoreOpenThanThePage();
     void repeatedKillsLeaveOneCopyOfTheLastWholePage_data();
     void repeatedKillsLeaveOneCopyOfTheLastWholePage();
-    void aFailedWriteAfterAStoppedOnePutsTheKeptCopyBack();
+    void aFailedWriteAfterAStoppedOneLeavesThePageAndTheCopy_data();
+    void aFailedWriteAfterAStoppedOneLeavesThePageAndTheCopy();
     void theMessageNamesOneCopyAndFitsTheScreen_data();
     void theMessageNamesOneCopyAndFitsTheScreen();
     void strayTemporariesGoAtTheNextWrite_data();
@@ -1129,8 +1130,9 @@ void TestPageWriter::repeatedKillsLeaveOneCopyOfTheLastWholePage_data()
 }
 
 // Killed again and again while written in place, the page never has more
-// than the one copy of the last page known to be whole beside it, and
-// nothing else; the first write that is not stopped removes it.
+// than the one copy of the last page known to be whole beside it (and,
+// without nameless files, the temporary file of the last write killed);
+// the first write that is not stopped removes them.
 void TestPageWriter::repeatedKillsLeaveOneCopyOfTheLastWholePage()
 {
     QFETCH(bool, nameless);
@@ -1144,8 +1146,13 @@ void TestPageWriter::repeatedKillsLeaveOneCopyOfTheLastWholePage()
     for (const WriteStep step : {WriteStep::Written, WriteStep::CopyKept, WriteStep::Written,
              WriteStep::Flushed, WriteStep::Truncated, WriteStep::Written, WriteStep::CopyKept}) {
         QVERIFY(writeKilledAt(path, step));
-        QCOMPARE(folderContents(),
-            QStringList({"index.html", "index.html.swatchling-copy", "other-name.html"}));
+        QStringList names = folderContents();
+        const QList<QByteArray> temporaries = temporariesIn(m_dir->path());
+        QVERIFY(temporaries.size() <= (nameless ? 0 : 1));
+        for (const QByteArray &name : temporaries)
+            names.removeAll(QFile::decodeName(name));
+        QCOMPARE(
+            names, QStringList({"index.html", "index.html.swatchling-copy", "other-name.html"}));
         QCOMPARE(readAll(copy), kOldContent);
     }
 
@@ -1158,26 +1165,41 @@ void TestPageWriter::repeatedKillsLeaveOneCopyOfTheLastWholePage()
 }
 
 // A write that fails over a page that an earlier, stopped write may have
-// torn puts back the page that the copy holds, the last one known to be
-// whole; the copy has done its work then.
-void TestPageWriter::aFailedWriteAfterAStoppedOnePutsTheKeptCopyBack()
+// torn loses nothing: the page is put back as it was before this write, and
+// the copy of the last page known to be whole stays, named in the message.
+void TestPageWriter::aFailedWriteAfterAStoppedOneLeavesThePageAndTheCopy_data()
 {
+    QTest::addColumn<bool>("nameless"); // whether the file system has nameless files
+    QTest::newRow("with nameless files") << true;
+    QTest::newRow("without nameless files") << false;
+}
+
+void TestPageWriter::aFailedWriteAfterAStoppedOneLeavesThePageAndTheCopy()
+{
+    QFETCH(bool, nameless);
+    setNamelessFilesUsed(nameless);
     const QString path = m_dir->filePath(QStringLiteral("index.html"));
     const QString other = m_dir->filePath(QStringLiteral("other-name.html"));
+    const QString copy = m_dir->filePath(QStringLiteral("index.html.swatchling-copy"));
     QVERIFY(writeFile(path, kOldContent.left(60)));
     QCOMPARE(link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
     QVERIFY(writeKilledAt(path, WriteStep::Written));
-    QCOMPARE(readAll(path), kUpperPage);
+    QVERIFY(writeFile(path, "edited since")); // over the whole new page the kill left
 
     Picker p;
     {
         const FileSizeLimit limit(100); // the page has 188 bytes
         p.createPage(path);
     }
-    checkError(p.ui, path, EFBIG);
-    QCOMPARE(readAll(path), kOldContent.left(60));
-    QCOMPARE(readAll(other), kOldContent.left(60));
-    QCOMPARE(folderContents(), QStringList({"index.html", "other-name.html"}));
+    QCOMPARE(p.ui.messages.size(), 1);
+    QCOMPARE(p.ui.messages[0].text,
+        QStringLiteral("There was an error creating the following file:\n") + path
+            + QStringLiteral("\nFile too large\nA copy of the earlier page was left at:\n") + copy);
+    QCOMPARE(readAll(path), QByteArray("edited since"));
+    QCOMPARE(readAll(other), QByteArray("edited since"));
+    QCOMPARE(readAll(copy), kOldContent.left(60));
+    QCOMPARE(folderContents(),
+        QStringList({"index.html", "index.html.swatchling-copy", "other-name.html"}));
 }
 
 void TestPageWriter::theMessageNamesOneCopyAndFitsTheScreen_data()

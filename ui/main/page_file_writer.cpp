@@ -714,11 +714,12 @@ QStringList existingCopies(const QByteArray &path, uid_t owner)
     return found;
 }
 
-// A copy of the page open at fd (with status) under the copy name, flushed
-// with its name; copy stays open on it. 0 or the error (of the folder beside
-// path when no folder took the copy).
-int keepCopy(
-    int fd, const struct stat &status, const QByteArray &path, NewFile &copy, QByteArray &copyName)
+// A copy of the page open at fd (with status): with copyName, flushed under
+// the copy's name, else only for this write to put back, with no name where
+// the system has such files. copy stays open on it. 0 or the error (of the
+// folder beside path when no folder took the copy).
+int copyPage(
+    int fd, const struct stat &status, const QByteArray &path, NewFile &copy, QByteArray *copyName)
 {
     int firstError = 0;
     for (const QByteArray &folder : copyFolders(path)) {
@@ -729,18 +730,18 @@ int keepCopy(
             error = makeCopyPrivate(fd, status, copy.fd());
         if (error == 0)
             error = copyBytes(fd, copy.fd(), status.st_size);
-        if (error == 0 && ::fsync(copy.fd()) != 0)
+        if (error == 0 && copyName && ::fsync(copy.fd()) != 0)
             error = errno;
-        if (error == 0) {
+        if (error == 0 && copyName) {
             // A name that is taken here by something that is no copy of
             // ours sends the copy to the next folder.
-            copyName = copyNameIn(folder, path);
-            error = copy.name(copyName);
+            *copyName = copyNameIn(folder, path);
+            error = copy.name(*copyName);
+            if (error == 0)
+                syncFolder(folder);
         }
-        if (error == 0) {
-            syncFolder(folder);
+        if (error == 0)
             return 0;
-        }
         if (firstError == 0)
             firstError = error;
         copy.reset();
@@ -767,11 +768,12 @@ enum class InPlace { Done, Failed, Changed };
 
 // Over the file itself, which must still be the file with the status read
 // (Changed when it is not, and nothing is written), with a flushed copy of
-// its old page on the disk until the new one is there; the copy is put back
-// when the new page does not all get there. A copy that an earlier write
-// left is the copy then, and no other is made: it holds the last page known
-// to be whole, while the page beside it may be torn. kept names the copy
-// when it could not be put back.
+// its old page on the disk until the new one is there; the old page is put
+// back when the new page does not all get there. A copy that an earlier
+// write left is the copy then, and no other is made: it holds the last page
+// known to be whole, while the page beside it may be torn, and it stays
+// when this write fails (the page is put back from a copy that has no name
+// and goes with the write). kept names the copy that is left.
 InPlace writeInPlace(const QByteArray &path, const struct stat &read, const std::string &bytes,
     int &error, QByteArray &kept)
 {
@@ -794,8 +796,13 @@ InPlace writeInPlace(const QByteArray &path, const struct stat &read, const std:
     NewFile copy;
     QByteArray copyName = keptCopy(path, status.st_uid);
     const bool earlier = !copyName.isEmpty();
-    if (!earlier && (error = keepCopy(fd.get(), status, path, copy, copyName)) != 0)
+    if (earlier) {
+        // Without a copy to put back from, a failure leaves the page as
+        // the failure leaves it, beside the earlier copy.
+        copyPage(fd.get(), status, path, copy, nullptr);
+    } else if ((error = copyPage(fd.get(), status, path, copy, &copyName)) != 0) {
         return InPlace::Failed;
+    }
     reached(WriteStep::CopyKept);
 
     // Another program may have put a file of its own in the page's place,
@@ -848,30 +855,13 @@ InPlace writeInPlace(const QByteArray &path, const struct stat &read, const std:
         return InPlace::Done;
     }
 
-    // The old page goes back; only when that is on the disk is the copy
-    // given up.
-    bool restored = false;
-    if (fd && !earlier) {
-        restored = copyBytes(copy.fd(), fd.get(), oldSize) == 0
-            && ::ftruncate(fd.get(), oldSize) == 0 && ::fsync(fd.get()) == 0;
-    } else if (fd && written == 0) {
-        ::ftruncate(fd.get(), oldSize); // the page is as it was, and the copy stays
+    // The old page goes back; only when that is on the disk is a copy made
+    // here given up. An earlier one stays, as the page may still be torn.
+    const bool restored = fd && copy.fd() >= 0 && copyBytes(copy.fd(), fd.get(), oldSize) == 0
+        && ::ftruncate(fd.get(), oldSize) == 0 && ::fsync(fd.get()) == 0;
+    if (earlier) {
         kept = copyName;
-        return InPlace::Failed;
-    } else if (fd) {
-        const Fd from(::open(copyName.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-        struct stat copied
-        {
-        };
-        restored = from && ::fstat(from.get(), &copied) == 0 && S_ISREG(copied.st_mode)
-            && copyBytes(from.get(), fd.get(), copied.st_size) == 0
-            && ::ftruncate(fd.get(), copied.st_size) == 0 && ::fsync(fd.get()) == 0;
-        if (restored) {
-            ::unlink(copyName.constData());
-            syncFolder(folderOf(copyName));
-        }
-    }
-    if (!restored) {
+    } else if (!restored) {
         copy.keep();
         kept = copyName;
     }

@@ -23,8 +23,9 @@
 // cannot be given, it is the writer's alone (0600). A page has one copy at
 // most: one that a stopped write left holds the last page known to be whole
 // (the page beside it may be torn), so the next write keeps it, makes no
-// other, puts it back when it fails half-way and removes it once the page
-// is whole.
+// other and removes it once the page is whole; when that write fails, the
+// page is put back as it was before it from a copy that has no name, and
+// the kept copy stays.
 //
 // Temporary files are named ".NAME.swatchling-tmp-" and eight letters or
 // digits, and locked (flock) while they are written; each write of a page
