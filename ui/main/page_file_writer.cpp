@@ -772,8 +772,8 @@ enum class InPlace { Done, Failed, Changed };
 // back when the new page does not all get there. A copy that an earlier
 // write left is the copy then, and no other is made: it holds the last page
 // known to be whole, while the page beside it may be torn, and it stays
-// when this write fails (the page is put back from a copy that has no name
-// and goes with the write). kept names the copy that is left.
+// when this write fails (the page is put back from a temporary copy that
+// goes with the write). kept names the copy that is left.
 InPlace writeInPlace(const QByteArray &path, const struct stat &read, const std::string &bytes,
     int &error, QByteArray &kept)
 {

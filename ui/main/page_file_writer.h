@@ -24,8 +24,8 @@
 // most: one that a stopped write left holds the last page known to be whole
 // (the page beside it may be torn), so the next write keeps it, makes no
 // other and removes it once the page is whole; when that write fails, the
-// page is put back as it was before it from a copy that has no name, and
-// the kept copy stays.
+// page is put back as it was before it, from a temporary copy that goes
+// with the write, and the kept copy stays.
 //
 // Temporary files are named ".NAME.swatchling-tmp-" and eight letters or
 // digits, and locked (flock) while they are written; each write of a page
