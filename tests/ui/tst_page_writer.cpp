@@ -768,12 +768,23 @@ void TestPageWriter::aCopyThatCannotBePutBackIsNamed()
     QCOMPARE(folderContents(),
         QStringList({"index.html", "index.html.swatchling-copy", "other-name.html"}));
 
-    // The next write makes the page whole, and the copy goes.
+    // The page has one name now, so the next write replaces it through a new
+    // file; once that made it whole, the copy goes.
+    QVERIFY(QFile::remove(other));
+    struct stat before
+    {
+    };
+    QCOMPARE(stat(QFile::encodeName(path).constData(), &before), 0);
     p.ui.messages.clear();
     p.createPage(path);
     checkSuccess(p.ui, path);
     QCOMPARE(readAll(path), kUpperPage);
-    QCOMPARE(folderContents(), QStringList({"index.html", "other-name.html"}));
+    struct stat after
+    {
+    };
+    QCOMPARE(stat(QFile::encodeName(path).constData(), &after), 0);
+    QVERIFY(after.st_ino != before.st_ino);
+    QCOMPARE(folderContents(), QStringList({"index.html"}));
 }
 
 // The page's folder takes no new file, so the copy goes to a folder of the
