@@ -8,7 +8,8 @@ namespace {
 std::string g_language;
 
 // Main window, for each language that needs it:
-// - the element buttons start further left, so that the longest fits;
+// - the element buttons start further left, so that the longest fits, and
+//   their group widens where the longest would still touch its frame;
 // - the three channel columns move right where "Red" is longer, up to the
 //   swatch, which starts at 208;
 // - "Use only web-safe colours" starts under "Import a tag..." and takes
@@ -22,12 +23,14 @@ constexpr TemplateAdjustment kAdjustments[] = {
     {"de", IDD_PICKER_DIALOG, IDC_LINK, nullptr, -4, 0, 7, 0},
     {"de", IDD_PICKER_DIALOG, IDC_VLINK, nullptr, -4, 0, 14, 0},
     {"de", IDD_PICKER_DIALOG, IDC_ALINK, nullptr, -4, 0, 4, 0},
+    {"de", IDD_PICKER_DIALOG, IDC_STATIC, "HTML Elements", 0, 0, 2, 0},
     {"de", IDD_PICKER_DIALOG, IDC_WEBSAFE, nullptr, -19, 0, 36, 0},
     {"de", IDD_IMPORT, IDC_PASTE, nullptr, -2, 0, 3, 0},
     {"de", IDD_IMPORT, IDC_BROWSE, nullptr, -2, 0, 3, 0},
     {"de", IDD_OPTIONS, 0, nullptr, 0, 0, 8, 0},
     {"de", IDD_OPTIONS, IDC_STATIC, "Preview link style", 0, 0, 8, 0},
     {"de", IDD_OPTIONS, IDC_STATIC, "General options", 0, 0, 8, 0},
+    {"de", IDD_OPTIONS, IDC_STATIC, "Preview", 0, 0, 8, 0},
     {"de", IDD_OPTIONS, IDC_STATIC, "Preview as seen with:", 0, 0, 8, 0},
     {"de", IDD_OPTIONS, IDC_VISION, nullptr, 0, 0, 8, 0},
     {"de", IDD_OPTIONS, IDOK, nullptr, 8, 0, 0, 0},
@@ -55,6 +58,7 @@ constexpr TemplateAdjustment kAdjustments[] = {
     {"es", IDD_OPTIONS, 0, nullptr, 0, 0, 8, 0},
     {"es", IDD_OPTIONS, IDC_STATIC, "Preview link style", 0, 0, 8, 0},
     {"es", IDD_OPTIONS, IDC_STATIC, "General options", 0, 0, 8, 0},
+    {"es", IDD_OPTIONS, IDC_STATIC, "Preview", 0, 0, 8, 0},
     {"es", IDD_OPTIONS, IDC_STATIC, "Preview as seen with:", 0, 0, 8, 0},
     {"es", IDD_OPTIONS, IDC_VISION, nullptr, 0, 0, 8, 0},
     {"es", IDD_OPTIONS, IDOK, nullptr, 8, 0, 0, 0},
@@ -64,6 +68,7 @@ constexpr TemplateAdjustment kAdjustments[] = {
     // Italian
     {"it", IDD_PICKER_DIALOG, IDC_STATIC, "Red", -6, 0, 6, 0},
     {"it", IDD_PICKER_DIALOG, IDC_LINK, nullptr, 0, 0, 3, 0},
+    {"it", IDD_PICKER_DIALOG, IDC_STATIC, "HTML Elements", 0, 0, 2, 0},
     {"it", IDD_PICKER_DIALOG, IDC_WEBSAFE, nullptr, -19, 0, 36, 0},
 
     // Brazilian Portuguese: "Vermelho" moves the channels furthest.

@@ -316,7 +316,7 @@ void TestTranslations::contrastTipsInGerman()
     QCOMPARE(QString::fromStdString(tip),
         QStringLiteral("Kontrast zum Hintergrund: 8,59:1\n"
                        "Normaler Text: erfüllt AAA (mindestens 7:1)\n"
-                       "Kontrast zum normalen Text: 2,44:1\n"
+                       "Kontrast zum Fließtext: 2,44:1\n"
                        "(Links, die sich nur durch die Farbe abheben, brauchen mindestens 3:1)"));
 }
 
