@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/picker_app.h"
 
-#include "app/app_translations.h"
-#include "app/settings_store.h"
 #include "res/resource.h"
 #include "res/string_table.h"
-#include "ui/main/native_file_name.h"
+#include "services/app_translations.h"
+#include "services/native_file_name.h"
+#include "services/settings_store.h"
 #include "ui/main/picker_dlg.h"
 
 #include <QCoreApplication>

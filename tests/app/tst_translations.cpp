@@ -3,9 +3,9 @@
 // them. CTest runs this test once for each environment below (LANG,
 // LANGUAGE); EXPECTED_LANGUAGE says which catalogue that environment must
 // choose, empty for English.
-#include "app/app_translations.h"
 #include "app/picker_app.h"
 #include "res/resource.h"
+#include "services/app_translations.h"
 #include "ui/main/colour_state.h"
 #include "ui/main/contrast_raise.h"
 #include "ui/main/contrast_texts.h"

@@ -2,9 +2,9 @@
 // Colours coming into the main window: ImportTag's outcomes, the "Import a
 // tag..." button with the web-safe question and the real import dialog,
 // dropped files and the file named on the command line.
-#include "app/settings_store.h"
 #include "core/file_scanner.h"
 #include "res/resource.h"
+#include "services/settings_store.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/temp_store.h"
 #include "ui/dialogs/import_dlg.h"

@@ -2,8 +2,8 @@
 // "Options..." on the main window: the real options dialog loaded from the
 // store, the six values written back on OK, and the preview fonts and the
 // tag's letter case following at once; Cancel changes nothing.
-#include "app/settings_store.h"
 #include "res/resource.h"
+#include "services/settings_store.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/ui/picker_fixture.h"
 #include "ui/dialogs/options_dlg.h"

@@ -2,10 +2,10 @@
 #include "ui/main/tag_import.h"
 
 #include "core/body_tag.h"
+#include "services/native_file_name.h"
 #include "ui/common/platform_ui.h"
 #include "ui/main/colour_state.h"
 #include "ui/main/file_import_runner.h"
-#include "ui/main/native_file_name.h"
 
 #include <QWidget>
 
