@@ -4,9 +4,9 @@
 // LANGUAGE); EXPECTED_LANGUAGE says which catalogue that environment must
 // choose, empty for English.
 #include "app/picker_app.h"
+#include "model/colour_editor.h"
 #include "res/resource.h"
 #include "services/app_translations.h"
-#include "ui/main/colour_state.h"
 #include "ui/main/contrast_raise.h"
 #include "ui/main/contrast_texts.h"
 #include "ui/main/picker_dlg.h"

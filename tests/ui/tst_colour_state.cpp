@@ -2,7 +2,7 @@
 // The main window's model on its own: which writes are steps, what each
 // notice says, and that undo and redo give back whole moments, the mode
 // with the colours.
-#include "ui/main/colour_state.h"
+#include "model/colour_editor.h"
 
 #include <QtTest>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/channel_bar.h"
 
+#include "model/colour_editor.h"
 #include "ui/common/template_style.h"
 #include "ui/main/accessible_factory.h"
-#include "ui/main/colour_state.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>

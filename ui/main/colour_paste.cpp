@@ -2,7 +2,7 @@
 #include "ui/main/colour_paste.h"
 
 #include "core/css_colour.h"
-#include "ui/main/colour_state.h"
+#include "model/colour_editor.h"
 #include "ui/main/refused_paste.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 #include "ui/main/colour_value_menu.h"
 
 #include "core/css_colour.h"
+#include "model/colour_editor.h"
 #include "ui/main/colour_paste.h"
-#include "ui/main/colour_state.h"
 #include "ui/main/contrast_raise.h"
 #include "ui/main/screen_pick.h"
 

@@ -3,7 +3,7 @@
 
 #include "core/contrast.h"
 #include "core/contrast_fix.h"
-#include "ui/main/colour_state.h"
+#include "model/colour_editor.h"
 #include "ui/main/contrast_texts.h"
 
 #include <QAction>

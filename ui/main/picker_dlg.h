@@ -22,8 +22,8 @@
 
 #include "core/colour.h"
 #include "core/vision.h"
+#include "model/colour_editor.h"
 #include "ui/common/template_dialog.h"
-#include "ui/main/colour_state.h"
 #include "ui/main/preview_font.h"
 
 #include <QIcon>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/screen_pick.h"
 
+#include "model/colour_editor.h"
 #include "ui/common/colour_conversion.h"
 #include "ui/common/platform_ui.h"
-#include "ui/main/colour_state.h"
 #include "ui/main/screen_picker/portal_screen_picker.h"
 #include "ui/main/screen_picker/x11_screen_picker.h"
 

@@ -2,7 +2,7 @@
 #include "ui/main/tag_box_menu.h"
 
 #include "core/body_css.h"
-#include "ui/main/colour_state.h"
+#include "model/colour_editor.h"
 
 #include <QAction>
 #include <QClipboard>

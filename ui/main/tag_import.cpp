@@ -2,9 +2,9 @@
 #include "ui/main/tag_import.h"
 
 #include "core/body_tag.h"
+#include "model/colour_editor.h"
 #include "services/native_file_name.h"
 #include "ui/common/platform_ui.h"
-#include "ui/main/colour_state.h"
 #include "ui/main/file_import_runner.h"
 
 #include <QWidget>

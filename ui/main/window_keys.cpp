@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/window_keys.h"
 
+#include "model/colour_editor.h"
 #include "ui/main/colour_paste.h"
-#include "ui/main/colour_state.h"
 #include "ui/main/screen_pick.h"
 
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/main/colour_state.h"
+#include "model/colour_editor.h"
 
-#include "ui/main/colour_commands.h"
+#include "model/colour_commands.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/colour.h"
-#include "ui/main/colour_values.h"
+#include "model/colour_set.h"
 
 #include <QUndoStack>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/main/colour_commands.h"
+#include "model/colour_commands.h"
 
-#include "ui/main/colour_values.h"
+#include "model/colour_set.h"
 
 #include <QCoreApplication>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/main/colour_values.h"
+#include "model/colour_set.h"
 
 ColourValues::ColourValues(const ColourSet &colours, bool webSafe, QObject *parent)
     : QObject(parent)
