@@ -47,7 +47,7 @@ bool ChannelEditCommand::mergeWith(const QUndoCommand *other)
 }
 
 ColourSetCommand::ColourSetCommand(ColourValues &state, const QString &text,
-    const ColourSet &before, bool webSafeBefore, const ColourSet &after, bool webSafeAfter)
+    const BodyColours &before, bool webSafeBefore, const BodyColours &after, bool webSafeAfter)
     : QUndoCommand(text)
     , m_state(state)
     , m_before(before)

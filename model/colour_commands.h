@@ -51,15 +51,15 @@ private:
 class ColourSetCommand : public QUndoCommand
 {
 public:
-    ColourSetCommand(ColourValues &state, const QString &text, const ColourSet &before,
-        bool webSafeBefore, const ColourSet &after, bool webSafeAfter);
+    ColourSetCommand(ColourValues &state, const QString &text, const BodyColours &before,
+        bool webSafeBefore, const BodyColours &after, bool webSafeAfter);
     void undo() override;
     void redo() override;
 
 private:
     ColourValues &m_state;
-    ColourSet m_before;
-    ColourSet m_after;
+    BodyColours m_before;
+    BodyColours m_after;
     bool m_webSafeBefore;
     bool m_webSafeAfter;
 };

@@ -9,7 +9,7 @@
 
 namespace {
 
-ColourSet snapped(ColourSet colours)
+BodyColours snapped(BodyColours colours)
 {
     for (COLORREF &colour : colours.values)
         SnapColour(colour);
@@ -18,7 +18,7 @@ ColourSet snapped(ColourSet colours)
 
 } // namespace
 
-ColourState::ColourState(const ColourSet &colours, bool webSafe, QObject *parent)
+ColourState::ColourState(const BodyColours &colours, bool webSafe, QObject *parent)
     : ColourValues(colours, webSafe, parent)
 { }
 
@@ -56,11 +56,11 @@ void ColourState::setCurrentColour(COLORREF colour, const QString &stepText, QOb
     push(new ElementColourCommand(*this, currentElement(), before, next, stepText), source);
 }
 
-void ColourState::takeImported(const std::optional<ColourSet> &imported, bool webSafe)
+void ColourState::takeImported(const std::optional<BodyColours> &imported, bool webSafe)
 {
     if (!imported && webSafe == isWebSafe())
         return; // nothing came in, and nothing was asked
-    ColourSet after = colours();
+    BodyColours after = colours();
     if (imported)
         after = webSafe ? snapped(*imported) : *imported;
     if (after == colours() && webSafe == isWebSafe()) {

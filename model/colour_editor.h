@@ -23,7 +23,7 @@ class ColourState : public ColourValues
     Q_OBJECT
 
 public:
-    ColourState(const ColourSet &colours, bool webSafe, QObject *parent = nullptr);
+    ColourState(const BodyColours &colours, bool webSafe, QObject *parent = nullptr);
 
     const QUndoStack &history() const { return m_history; }
 
@@ -38,7 +38,7 @@ public:
     void setCurrentColour(COLORREF colour, const QString &stepText, QObject *source = nullptr);
     // Five imported colours with the mode the import asked for, as one step;
     // with no colours (the import failed or was cancelled) the mode alone.
-    void takeImported(const std::optional<ColourSet> &imported, bool webSafe);
+    void takeImported(const std::optional<BodyColours> &imported, bool webSafe);
     // On snaps all five colours; off changes none.
     void setWebSafe(bool on);
     void undo();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/colour_set.h"
 
-ColourValues::ColourValues(const ColourSet &colours, bool webSafe, QObject *parent)
+ColourValues::ColourValues(const BodyColours &colours, bool webSafe, QObject *parent)
     : QObject(parent)
     , m_colours(colours)
     , m_bWebSafe(webSafe)
@@ -22,7 +22,7 @@ void ColourValues::applyElementColour(ColourElement element, COLORREF colour)
     notify(moved ? ElementChanged | ColourChanged : Changes(ColourChanged), m_stepSource);
 }
 
-void ColourValues::applyColours(const ColourSet &colours, bool webSafe)
+void ColourValues::applyColours(const BodyColours &colours, bool webSafe)
 {
     Changes changes;
     if (webSafe != m_bWebSafe)

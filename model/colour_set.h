@@ -22,7 +22,7 @@ public:
     };
     Q_DECLARE_FLAGS(Changes, Change)
 
-    const ColourSet &colours() const { return m_colours; }
+    const BodyColours &colours() const { return m_colours; }
     ColourElement currentElement() const;
     COLORREF currentColour() const { return *m_pCurrent; }
     bool isWebSafe() const { return m_bWebSafe; }
@@ -32,7 +32,7 @@ signals:
     void changed(ColourValues::Changes changes, QObject *source);
 
 protected:
-    ColourValues(const ColourSet &colours, bool webSafe, QObject *parent);
+    ColourValues(const BodyColours &colours, bool webSafe, QObject *parent);
 
     void selectCurrent(ColourElement element) { m_pCurrent = &m_colours[element]; }
     void notify(Changes changes, QObject *source) { emit changed(changes, source); }
@@ -48,9 +48,9 @@ private:
     // Selects element and gives it colour.
     void applyElementColour(ColourElement element, COLORREF colour);
     // All five colours and the mode; the current element stays.
-    void applyColours(const ColourSet &colours, bool webSafe);
+    void applyColours(const BodyColours &colours, bool webSafe);
 
-    ColourSet m_colours;
+    BodyColours m_colours;
     COLORREF *m_pCurrent = nullptr;
     bool m_bWebSafe = false;
 };

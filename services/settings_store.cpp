@@ -36,7 +36,7 @@ constexpr QLatin1String colourName(int element)
 
 constexpr int colourDefault(int element)
 {
-    return static_cast<int>(ColourSet::kDefaults[element]);
+    return static_cast<int>(BodyColours::kDefaults[element]);
 }
 
 using namespace SettingsNames;

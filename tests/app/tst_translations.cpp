@@ -342,7 +342,7 @@ void TestTranslations::colourStepsInGerman()
     translations.install({QStringLiteral("de")});
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    ColourSet colours;
+    BodyColours colours;
     colours[ColourElement::BGCOLOR] = makeColour(0xFF, 0xFF, 0xFF);
     colours[ColourElement::TEXT] = makeColour(0, 0, 0);
     ColourState state(colours, false);

@@ -15,9 +15,9 @@ constexpr COLORREF rgb(int r, int g, int b)
     return makeColour(std::uint8_t(r), std::uint8_t(g), std::uint8_t(b));
 }
 
-ColourSet startColours()
+BodyColours startColours()
 {
-    ColourSet set;
+    BodyColours set;
     set[ColourElement::BGCOLOR] = rgb(0x12, 0x34, 0x56);
     return set;
 }
@@ -91,14 +91,14 @@ void TestColourState::writes_data()
         << true << Write([](ColourState &s, QObject *) { s.setWebSafe(false); }) << 1
         << int(ColourState::WebSafeChanged) << false << rgb(0x12, 0x34, 0x56);
     QTest::newRow("an import") << false << Write([](ColourState &s, QObject *) {
-        ColourSet set;
+        BodyColours set;
         set[ColourElement::BGCOLOR] = rgb(9, 9, 9);
         s.takeImported(set, false);
     }) << 1 << int(ColourState::AllColoursChanged)
                                << false << rgb(9, 9, 9);
     QTest::newRow("an import that turns the mode off")
         << true << Write([](ColourState &s, QObject *) {
-               ColourSet set;
+               BodyColours set;
                set[ColourElement::BGCOLOR] = rgb(9, 9, 9);
                s.takeImported(set, false);
            })

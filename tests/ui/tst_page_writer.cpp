@@ -327,7 +327,7 @@ void TestPageWriter::replacesALongerFileWhole()
 void TestPageWriter::windowIsUnchangedAfterwards()
 {
     Picker p(1);
-    const ColourSet colours = p.window->state().colours();
+    const BodyColours colours = p.window->state().colours();
     const QString tag = p.window->bodyTag();
     p.createPage(m_dir->filePath(QStringLiteral("index.html")));
     QCOMPARE(p.window->state().colours(), colours);

@@ -123,9 +123,9 @@ void TestPickerContrast::raiseGivesTheNearestPassingColour()
         QCOMPARE(dlg.state().isWebSafe(), webSafe);
 
         QCOMPARE(dlg.contrast()->canRaise(target), expected != kNone);
-        const ColourSet before = dlg.state().colours();
+        const BodyColours before = dlg.state().colours();
         dlg.contrast()->raise(target);
-        ColourSet after = before;
+        BodyColours after = before;
         if (expected != kNone)
             after[ColourElement(element)] = written(expected);
         QCOMPARE(dlg.state().colours(), after);

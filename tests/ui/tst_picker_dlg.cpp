@@ -138,7 +138,7 @@ void TestPickerDlg::startShowsTheStoredBackground()
     PickerFixture f;
     f.setColour(ColourElement::BGCOLOR, kSample);
     for (int i = 1; i < kColourElementCount; ++i)
-        f.setColour(ColourElement(i), ColourSet::kDefaults[i]);
+        f.setColour(ColourElement(i), BodyColours::kDefaults[i]);
     f.setSetting(kLowercaseTags, 0);
     QVERIFY(f.open());
 
@@ -390,7 +390,7 @@ void TestPickerDlg::copyPutsTheBoxTextOnTheClipboard()
     QFETCH(QString, expected);
     PickerFixture f;
     for (int i = 0; i < kColourElementCount; ++i)
-        f.setColour(ColourElement(i), ColourSet::kDefaults[i]);
+        f.setColour(ColourElement(i), BodyColours::kDefaults[i]);
     f.setSetting(kLowercaseTags, lowercase);
     QVERIFY(f.open());
     QGuiApplication::clipboard()->setText(QStringLiteral("something else"));

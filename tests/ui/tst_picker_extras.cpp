@@ -40,7 +40,7 @@ constexpr std::array<int, kColourElementCount> kElementButtons {
 void storeDefaults(PickerFixture &f)
 {
     for (int i = 0; i < kColourElementCount; ++i)
-        f.setColour(ColourElement(i), ColourSet::kDefaults[i]);
+        f.setColour(ColourElement(i), BodyColours::kDefaults[i]);
 }
 
 // What QApplication sends when the pointer rests on the window at pos.
@@ -51,7 +51,7 @@ bool askForToolTip(QWidget &window, QPoint pos)
     return help.isAccepted();
 }
 
-QString tipFor(int line, const ColourSet &c, COLORREF current)
+QString tipFor(int line, const BodyColours &c, COLORREF current)
 {
     const COLORREF background = c[ColourElement::BGCOLOR];
     const COLORREF text = c[ColourElement::TEXT];
@@ -208,7 +208,7 @@ void TestPickerExtras::tipsFollowTheColoursAtOnce()
     PickerFixture f;
     storeDefaults(f);
     QVERIFY(f.open());
-    ColourSet expected;
+    BodyColours expected;
 
     QVERIFY(askForToolTip(f.dialog(), pos));
     QCOMPARE(QToolTip::text(), tipFor(line, expected, expected[ColourElement::BGCOLOR]));
@@ -234,7 +234,7 @@ void TestPickerExtras::restingThePointerOnALineShowsItsTip()
     const QPoint pos(60, 432);
     QVERIFY(f.dialog().childAt(pos)); // the group box lies over the painted panel
     QTest::mouseMove(f.dialog().windowHandle(), pos);
-    const ColourSet colours;
+    const BodyColours colours;
     QTRY_COMPARE(QToolTip::text(), tipFor(int(ColourElement::ALINK), colours, 0));
     QVERIFY(QToolTip::isVisible());
 }

@@ -220,7 +220,7 @@ void TestPortalPicker::pickThroughTheWindow()
     f.setSetting(kLowercaseTags, 0);
     f.setSetting(kNetscapePalette, webSafe ? 1 : 0);
     QVERIFY(f.open());
-    const ColourSet before = f.dialog().state().colours();
+    const BodyColours before = f.dialog().state().colours();
 
     QTest::keyClick(
         QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
@@ -238,7 +238,7 @@ void TestPortalPicker::failureIsReported()
     configurePortal(2, 2, 0, 0, 0);
     PickerFixture f;
     QVERIFY(f.open());
-    const ColourSet before = f.dialog().state().colours();
+    const BodyColours before = f.dialog().state().colours();
     QTest::keyClick(
         QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
     QTRY_COMPARE(m_ui->messages.size(), 1);
@@ -327,7 +327,7 @@ void TestPortalPicker::brokenAnswersEndThePick()
     PickerFixture f;
     f.setSetting(kLowercaseTags, 0);
     QVERIFY(f.open());
-    const ColourSet before = f.dialog().state().colours();
+    const BodyColours before = f.dialog().state().colours();
     QTest::keyClick(
         QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
     QTRY_COMPARE(m_ui->messages.size(), 1);

@@ -123,7 +123,7 @@ void TestX11Picker::pickThroughTheWindow()
     f.dialog().setWindowModality(Qt::ApplicationModal);
     f.dialog().show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.dialog()));
-    const ColourSet before = f.dialog().state().colours();
+    const BodyColours before = f.dialog().state().colours();
 
     QTest::keyClick(&f.dialog(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
     QTRY_VERIFY(qobject_cast<X11ScreenPicker *>(f.dialog().screenPicker()));

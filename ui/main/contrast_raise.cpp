@@ -26,7 +26,7 @@ constexpr ContrastEntry kContrastEntries[] = {
 // The colour that the current one is read against.
 COLORREF counterpart(const ColourState &state)
 {
-    const ColourSet &colours = state.colours();
+    const BodyColours &colours = state.colours();
     return state.currentElement() == ColourElement::BGCOLOR ? colours[ColourElement::TEXT]
                                                             : colours[ColourElement::BGCOLOR];
 }

@@ -101,9 +101,9 @@ void showMessage(
     PlatformUi::instance().messageBox(parent, text, caption, icon, QMessageBox::Ok);
 }
 
-ColourSet storedColours(SettingsStore &store)
+BodyColours storedColours(SettingsStore &store)
 {
-    ColourSet colours;
+    BodyColours colours;
     for (int i = 0; i < kColourElementCount; ++i) {
         const auto element = static_cast<ColourElement>(i);
         colours[element]

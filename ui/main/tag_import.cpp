@@ -59,7 +59,7 @@ void TagImport::showUnreadableFile(QWidget *parent, const QString &name)
 void TagImport::takeTag(
     const std::string &tag, bool sourceIsTag, bool wantWebSafe, bool showMessages)
 {
-    ColourSet imported;
+    BodyColours imported;
     if (!ParseBodyTag(tag, imported)) {
         m_state.takeImported(std::nullopt, wantWebSafe);
         if (showMessages) {
