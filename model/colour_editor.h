@@ -18,12 +18,12 @@ class QUndoCommand;
 // (none for a change that changes nothing) and then says what changed and
 // which control made the change, also when nothing did: a view that shows
 // text being typed is rewritten all the same.
-class ColourState : public ColourValues
+class ColourEditor : public ColourSet
 {
     Q_OBJECT
 
 public:
-    ColourState(const BodyColours &colours, bool webSafe, QObject *parent = nullptr);
+    ColourEditor(const BodyColours &colours, bool webSafe, QObject *parent = nullptr);
 
     const QUndoStack &history() const { return m_history; }
 

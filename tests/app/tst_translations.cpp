@@ -345,13 +345,14 @@ void TestTranslations::colourStepsInGerman()
     BodyColours colours;
     colours[ColourElement::BGCOLOR] = makeColour(0xFF, 0xFF, 0xFF);
     colours[ColourElement::TEXT] = makeColour(0, 0, 0);
-    ColourState state(colours, false);
+    ColourEditor state(colours, false);
     const ContrastRaise raise(state);
     const QString reached = raise.menuText(kContrastAA);
-    state.setCurrentColour(makeColour(0xFE, 0xFE, 0xFE), ColourState::tr("Paste a colour"));
+    state.setCurrentColour(
+        makeColour(0xFE, 0xFE, 0xFE), QCoreApplication::translate("ColourState", "Paste a colour"));
     // Against mid-grey no colour reaches 21:1.
     colours[ColourElement::TEXT] = makeColour(0x77, 0x77, 0x77);
-    ColourState grey(colours, false);
+    ColourEditor grey(colours, false);
     const QString unreachable = ContrastRaise(grey).menuText(21.0);
     QLocale::setDefault(before);
     QCOMPARE(

@@ -56,7 +56,7 @@ private:
 
 } // namespace
 
-ChannelBar::ChannelBar(ColourState &state, const Channel &channel, QWidget *parent)
+ChannelBar::ChannelBar(ColourEditor &state, const Channel &channel, QWidget *parent)
     : QScrollBar(Qt::Vertical, parent)
     , m_state(state)
     , m_channel(channel)

@@ -35,7 +35,7 @@ private:
 
 } // namespace
 
-ColourSwatch::ColourSwatch(const ColourState &state, QWidget *window)
+ColourSwatch::ColourSwatch(const ColourEditor &state, QWidget *window)
     : FocusablePart(kFrame, window)
     , m_state(state)
 {

@@ -24,7 +24,7 @@ constexpr ContrastEntry kContrastEntries[] = {
 };
 
 // The colour that the current one is read against.
-COLORREF counterpart(const ColourState &state)
+COLORREF counterpart(const ColourEditor &state)
 {
     const BodyColours &colours = state.colours();
     return state.currentElement() == ColourElement::BGCOLOR ? colours[ColourElement::TEXT]
@@ -42,7 +42,7 @@ QString entryText(double target)
 
 } // namespace
 
-ContrastRaise::ContrastRaise(ColourState &state, QObject *parent)
+ContrastRaise::ContrastRaise(ColourEditor &state, QObject *parent)
     : QObject(parent)
     , m_state(state)
 { }

@@ -6,12 +6,12 @@
 #include <QEvent>
 #include <QWidget>
 
-EditRunWatch::EditRunWatch(QWidget *window, ColourState &state)
+EditRunWatch::EditRunWatch(QWidget *window, ColourEditor &state)
     : QObject(window)
     , m_window(window)
     , m_state(state)
 {
-    connect(&m_state, &ColourState::editRunChanged, this, &EditRunWatch::follow);
+    connect(&m_state, &ColourEditor::editRunChanged, this, &EditRunWatch::follow);
 }
 
 void EditRunWatch::follow()

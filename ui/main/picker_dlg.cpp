@@ -194,7 +194,7 @@ void CPickerDlg::createParts()
     connect(m_rightButton, &RightButtonRule::aboutRequested, this, &CPickerDlg::OnRButtonUp);
     new EditRunWatch(this, m_state);
 
-    connect(&m_state, &ColourState::changed, this, &CPickerDlg::showChange);
+    connect(&m_state, &ColourEditor::changed, this, &CPickerDlg::showChange);
 }
 
 bool CPickerDlg::OnInitDialog()
@@ -270,20 +270,20 @@ void CPickerDlg::connectControls()
 }
 
 // What each change shows: the refresh table of the window, in one place.
-void CPickerDlg::showChange(ColourValues::Changes changes, QObject *source)
+void CPickerDlg::showChange(ColourSet::Changes changes, QObject *source)
 {
     if (!m_bReady)
         return;
-    if (changes & ColourState::WebSafeChanged)
+    if (changes & ColourEditor::WebSafeChanged)
         showWebSafe();
-    if (changes & ColourState::ElementChanged)
+    if (changes & ColourEditor::ElementChanged)
         showElement();
 
-    if (changes & ColourState::AllColoursChanged) {
+    if (changes & ColourEditor::AllColoursChanged) {
         RefreshDisplay(true, true, true);
         return;
     }
-    if (!(changes & (ColourState::ElementChanged | ColourState::ColourChanged))) {
+    if (!(changes & (ColourEditor::ElementChanged | ColourEditor::ColourChanged))) {
         RefreshDisplay(false, false, false); // the mode alone
         return;
     }

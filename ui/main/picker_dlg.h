@@ -3,7 +3,7 @@
 
 // How the pieces meet
 // -------------------
-// ColourState (colour_state.h) owns the five colours, the current element,
+// ColourEditor (colour_state.h) owns the five colours, the current element,
 // web-safe mode and the undo history (colour_commands.h); every change goes
 // through its writers, and after each it says what changed and which control
 // made the change. CPickerDlg shows it: showChange() is the one refresh
@@ -74,8 +74,8 @@ public:
 
     // Read-only views for the other windows and for tests.
     // The colours, the current element and web-safe mode.
-    ColourState &state() { return m_state; }
-    const ColourState &state() const { return m_state; }
+    ColourEditor &state() { return m_state; }
+    const ColourEditor &state() const { return m_state; }
     const QString &bodyTag() const { return m_strBodyTag; }
     const FontRecord &textFont() const { return m_lfText; }
     const FontRecord &linkFont() const { return m_lfLink; }
@@ -113,7 +113,7 @@ protected:
 
 private:
     SettingsStore &m_store;
-    ColourState m_state;
+    ColourEditor m_state;
 
     QString m_strBodyTag;
     QString m_strColourValue;
@@ -137,7 +137,7 @@ private:
 
     void createParts();
     void connectControls();
-    void showChange(ColourValues::Changes changes, QObject *source);
+    void showChange(ColourSet::Changes changes, QObject *source);
     void showWebSafe();
     void showElement();
     void copyValue();

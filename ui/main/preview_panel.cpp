@@ -180,7 +180,7 @@ QString PreviewPanel::lineText(ColourElement element)
     return {};
 }
 
-PreviewPanel::PreviewPanel(const ColourState &state, QWidget *window)
+PreviewPanel::PreviewPanel(const ColourEditor &state, QWidget *window)
     : FocusablePart(kFrame, window)
     , m_state(state)
 {

@@ -19,7 +19,7 @@ QString pickCaption()
 
 } // namespace
 
-ScreenPick::ScreenPick(ColourState &state, QWidget *window)
+ScreenPick::ScreenPick(ColourEditor &state, QWidget *window)
     : QObject(window)
     , m_state(state)
     , m_window(window)

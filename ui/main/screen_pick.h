@@ -3,7 +3,7 @@
 
 #include <QObject>
 
-class ColourState;
+class ColourEditor;
 class ScreenPicker;
 class QWidget;
 
@@ -16,7 +16,7 @@ class ScreenPick : public QObject
     Q_OBJECT
 
 public:
-    ScreenPick(ColourState &state, QWidget *window);
+    ScreenPick(ColourEditor &state, QWidget *window);
 
     void start();
     // The pick under way, if any.
@@ -25,7 +25,7 @@ public:
 private:
     void startPicker(ScreenPicker *picker);
 
-    ColourState &m_state;
+    ColourEditor &m_state;
     QWidget *m_window;
     ScreenPicker *m_picker = nullptr;
 };

@@ -13,7 +13,7 @@
 #include <utility>
 
 TagBoxMenu::TagBoxMenu(
-    QPlainTextEdit *box, const ColourState &state, std::function<bool()> lowercase)
+    QPlainTextEdit *box, const ColourEditor &state, std::function<bool()> lowercase)
     : BoxMenuTrigger(box, box->viewport())
     , m_box(box)
     , m_state(state)

@@ -19,7 +19,7 @@ void showMessage(
 
 } // namespace
 
-TagImport::TagImport(ColourState &state, QWidget *window)
+TagImport::TagImport(ColourEditor &state, QWidget *window)
     : QObject(window)
     , m_state(state)
     , m_window(window)

@@ -6,10 +6,10 @@
 
 #include <string>
 
-class ColourState;
+class ColourEditor;
 class QWidget;
 
-// Takes the colours of a <BODY> tag into the ColourState: from text (the
+// Takes the colours of a <BODY> tag into the ColourEditor: from text (the
 // import dialog, a paste) or from the first tag of a file (the import
 // dialog, a drop, the command line), read by FileImportRunner. The mode
 // follows the request, also when the import fails or is cancelled, in the
@@ -20,7 +20,7 @@ class TagImport : public QObject
     Q_OBJECT
 
 public:
-    TagImport(ColourState &state, QWidget *window);
+    TagImport(ColourEditor &state, QWidget *window);
 
     void importText(const QString &tag, bool wantWebSafe, bool showMessages);
     // A file named by the bytes the system gave (native_file_name.h).
@@ -33,6 +33,6 @@ public:
 private:
     void takeTag(const std::string &tag, bool sourceIsTag, bool wantWebSafe, bool showMessages);
 
-    ColourState &m_state;
+    ColourEditor &m_state;
     QWidget *m_window;
 };

@@ -8,7 +8,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-WindowKeys::WindowKeys(QWidget *window, ColourState &state, ColourPaste &paste, ScreenPick &pick,
+WindowKeys::WindowKeys(QWidget *window, ColourEditor &state, ColourPaste &paste, ScreenPick &pick,
     const QList<QWidget *> &ownPaste)
     : QObject(window)
     , m_state(state)
