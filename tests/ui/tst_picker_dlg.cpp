@@ -233,7 +233,7 @@ void TestPickerDlg::tooltipsComeFromTheStringTable()
         QVERIFY(!loadString(string).isEmpty());
         QCOMPARE(f.dialog().GetDlgItem(id)->toolTip(), loadString(string));
     }
-    // The value box's tip is its menu's (tst_picker_found).
+    // The value box's tip is its menu's (tst_menu_keys_and_balloons).
     for (int id : {IDOK, IDC_OPTIONS, IDC_RED_BAR, IDC_RED_HEX, IDC_BODY_TAG})
         QVERIFY(f.dialog().GetDlgItem(id)->toolTip().isEmpty());
 }

@@ -451,4 +451,4 @@ void TestPickerFound::previewNamesSaySimulatedVision()
 }
 
 QTEST_MAIN(TestPickerFound)
-#include "tst_picker_found.moc"
+#include "tst_menu_keys_and_balloons.moc"

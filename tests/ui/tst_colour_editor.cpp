@@ -186,4 +186,4 @@ void TestColourState::undoAndRedoGiveBackTheMode()
 }
 
 QTEST_GUILESS_MAIN(TestColourState)
-#include "tst_colour_state.moc"
+#include "tst_colour_editor.moc"

@@ -428,4 +428,4 @@ void TestPickerExtras::keyboardOpensTheTagMenu()
 }
 
 QTEST_MAIN(TestPickerExtras)
-#include "tst_picker_extras.moc"
+#include "tst_contrast_tips_and_css_copy.moc"
