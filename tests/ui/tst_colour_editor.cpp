@@ -32,7 +32,7 @@ struct Notice
 
 Q_DECLARE_METATYPE(std::function<void(ColourEditor &, QObject *)>)
 
-class TestColourState : public QObject
+class TestColourEditor : public QObject
 {
     Q_OBJECT
 
@@ -45,7 +45,7 @@ private slots:
 
 using Write = std::function<void(ColourEditor &, QObject *)>;
 
-void TestColourState::writes_data()
+void TestColourEditor::writes_data()
 {
     QTest::addColumn<bool>("webSafe");
     QTest::addColumn<Write>("write");
@@ -113,7 +113,7 @@ void TestColourState::writes_data()
 }
 
 // Every write sends exactly one notice, also when it changes nothing.
-void TestColourState::writes()
+void TestColourEditor::writes()
 {
     QFETCH(bool, webSafe);
     QFETCH(Write, write);
@@ -136,7 +136,7 @@ void TestColourState::writes()
     QCOMPARE(state.colours()[ColourElement::BGCOLOR], background);
 }
 
-void TestColourState::runsMergeUntilTheyEnd()
+void TestColourEditor::runsMergeUntilTheyEnd()
 {
     ColourEditor state(startColours(), false);
     QObject red, green;
@@ -163,7 +163,7 @@ void TestColourState::runsMergeUntilTheyEnd()
 }
 
 // Undo and redo give back a mode and colours that were shown together.
-void TestColourState::undoAndRedoGiveBackTheMode()
+void TestColourEditor::undoAndRedoGiveBackTheMode()
 {
     ColourEditor state(startColours(), false);
     state.setWebSafe(true);
@@ -185,5 +185,5 @@ void TestColourState::undoAndRedoGiveBackTheMode()
     QVERIFY(!state.isWebSafe());
 }
 
-QTEST_GUILESS_MAIN(TestColourState)
+QTEST_GUILESS_MAIN(TestColourEditor)
 #include "tst_colour_editor.moc"
