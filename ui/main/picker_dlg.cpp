@@ -259,7 +259,7 @@ void CPickerDlg::connectControls()
         auto *box = dlgItem<QLineEdit>(c.hexBox);
         box->setValidator(new UpperCaseValidator(box));
         connect(box, &QLineEdit::textChanged, this, [this, c] {
-            if (m_bReady)
+            if (m_bReady && !m_bShowingHex)
                 OnHexChanged(c.hexBox, channelOf(m_state.currentColour(), c.shift));
         });
     }
@@ -338,10 +338,14 @@ void CPickerDlg::RefreshDisplay(bool bUpdateTag, bool bUpdateHex, bool bWholePre
             QString::fromStdString(FormatDecimalChannel(channelOf(colour, c.shift))));
     }
     if (bUpdateHex) {
+        // The boxes show the model; what is written into them here is no
+        // edit of the user's, and must not come back as a change.
+        m_bShowingHex = true;
         for (const Channel &c : kChannels) {
             dlgItem<QLineEdit>(c.hexBox)->setText(
                 QString::fromStdString(FormatHexChannel(channelOf(colour, c.shift))));
         }
+        m_bShowingHex = false;
     }
     for (const Channel &c : kChannels)
         dlgItem<ChannelBar>(c.bar)->showChannel(channelOf(colour, c.shift));

@@ -120,6 +120,8 @@ private:
     FontRecord m_lfText;
     FontRecord m_lfLink;
     bool m_bReady = false;
+    // Set while RefreshDisplay() writes the hex boxes.
+    bool m_bShowingHex = false;
     QIcon m_hIcon;
     // The letter case that boxes 1006 and 1024 give every text they are
     // handed; only ApplyTagCase() changes it.
