@@ -12,7 +12,7 @@
 #include "res/string_table.h"
 #include "services/native_file_name.h"
 #include "services/page_file_writer.h"
-#include "services/settings_store.h"
+#include "services/picker_settings.h"
 #include "ui/common/colour_conversion.h"
 #include "ui/common/platform_ui.h"
 #include "ui/common/radio_group_focus.h"
@@ -60,8 +60,6 @@
 
 namespace {
 
-using namespace SettingsNames;
-
 // Control, string
 constexpr std::array<std::pair<int, int>, 11> kToolTips {{
     {IDC_BACKGROUND, IDS_TIP_BACKGROUND},
@@ -89,27 +87,10 @@ std::uint8_t channelOf(COLORREF colour, int shift)
     return static_cast<std::uint8_t>((colour >> shift) & 0xFF);
 }
 
-QString colourEntry(ColourElement element)
-{
-    const std::string_view name = attributeName(element);
-    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-}
-
 void showMessage(
     QWidget *parent, const QString &text, const QString &caption, QMessageBox::Icon icon)
 {
     PlatformUi::instance().messageBox(parent, text, caption, icon, QMessageBox::Ok);
-}
-
-BodyColours storedColours(SettingsStore &store)
-{
-    BodyColours colours;
-    for (int i = 0; i < kColourElementCount; ++i) {
-        const auto element = static_cast<ColourElement>(i);
-        colours[element]
-            = static_cast<COLORREF>(store.GetProfileInt(kColourValues, colourEntry(element), 0));
-    }
-    return colours;
 }
 
 } // namespace
@@ -125,7 +106,8 @@ CPickerDlg::CPickerDlg(SettingsStore &store, QWidget *parent)
     , m_rcVLinkLine(PreviewPanel::lineRect(ColourElement::VLINK))
     , m_rcALinkLine(PreviewPanel::lineRect(ColourElement::ALINK))
     , m_store(store)
-    , m_state(storedColours(store), store.GetProfileInt(kSettings, kNetscapePalette, 0) == 1)
+    , m_settings(store)
+    , m_state(m_settings.colours(), m_settings.webSafe())
 {
     // A window of its own in the task bar, with a minimise box but no
     // maximise box; TemplateDialog has already fixed its size.
@@ -350,8 +332,8 @@ void CPickerDlg::RefreshDisplay(bool bUpdateTag, bool bUpdateHex, bool bWholePre
     for (const Channel &c : kChannels)
         dlgItem<ChannelBar>(c.bar)->showChannel(channelOf(colour, c.shift));
 
-    m_strColourValue = QString::fromStdString(FormatColourValue(colour));
-    dlgItem<QLineEdit>(IDC_COLOUR_VALUE)->setText(inBoxCase(m_strColourValue));
+    dlgItem<QLineEdit>(IDC_COLOUR_VALUE)
+        ->setText(inBoxCase(QString::fromStdString(FormatColourValue(colour))));
     if (bUpdateTag) {
         m_strBodyTag = QString::fromStdString(FormatBodyTag(m_state.colours()));
         dlgItem<QPlainTextEdit>(IDC_BODY_TAG)->setPlainText(inBoxCase(m_strBodyTag));
@@ -378,18 +360,7 @@ void CPickerDlg::copyTag()
 
 void CPickerDlg::saveAndExit()
 {
-    // One locked write: a copy that exits at the same moment never leaves a
-    // mix of its colours and these, and a large file is rewritten once.
-    QList<SettingsStore::ProfileInt> values {
-        {kSettings, kNetscapePalette, m_state.isWebSafe() ? 1 : 0}};
-    if (m_store.GetProfileInt(kSettings, kSaveColours, -1) == 1) {
-        for (int i = 0; i < kColourElementCount; ++i) {
-            const auto element = static_cast<ColourElement>(i);
-            values.append({kColourValues, colourEntry(element),
-                static_cast<int>(m_state.colours()[element])});
-        }
-    }
-    m_store.WriteProfileInts(values);
+    m_settings.saveOnExit(m_state.isWebSafe(), m_state.colours());
     accept();
 }
 
@@ -479,14 +450,12 @@ void CPickerDlg::mouseReleaseEvent(QMouseEvent *event)
 
 void CPickerDlg::BuildPreviewFonts()
 {
-    const int font = m_store.GetProfileInt(kSettings, kFont, 0);
-    const bool known = font >= 0 && font < static_cast<int>(kFaceNames.size());
-    m_lfText.faceName = QString::fromLatin1(kFaceNames[known ? static_cast<std::size_t>(font) : 0]);
-    const int bold = m_store.GetProfileInt(kSettings, kBold, 0);
+    m_lfText.faceName
+        = QString::fromLatin1(kFaceNames[static_cast<std::size_t>(m_settings.previewFont())]);
     m_lfLink = m_lfText;
-    m_lfLink.underline = static_cast<quint8>(m_store.GetProfileInt(kSettings, kUnderline, 1));
-    m_lfLink.italic = static_cast<quint8>(m_store.GetProfileInt(kSettings, kItalic, 1));
-    m_lfLink.weight = bold != 0 ? 700 : 400;
+    m_lfLink.underline = static_cast<quint8>(m_settings.underlinedLinks());
+    m_lfLink.italic = static_cast<quint8>(m_settings.italicLinks());
+    m_lfLink.weight = m_settings.boldLinks() ? 700 : 400;
     m_preview->setFonts(m_lfText, m_lfLink);
 }
 
@@ -496,11 +465,9 @@ void CPickerDlg::ApplyTagCase()
     m_valueMenu->setLowerCase(m_bLowerCaseBoxes);
 }
 
-// "Lowercase Tags" as stored now; a missing value means lower case, as any
-// value but 0 does.
 bool CPickerDlg::lowercaseTags() const
 {
-    return m_store.GetProfileInt(kSettings, kLowercaseTags, -1) != 0;
+    return m_settings.lowercaseTags();
 }
 
 // Qt's edit boxes have no case style: the text is converted on its way in.
@@ -513,7 +480,7 @@ QString CPickerDlg::inBoxCase(const QString &text) const
 // the clipboard keep the true colours.
 void CPickerDlg::readVision()
 {
-    const Vision vision = VisionFromSetting(m_store.GetProfileInt(kSettings, kVision, 0));
+    const Vision vision = VisionFromSetting(m_settings.vision());
     m_preview->setVision(vision);
     if (!m_previewGroup)
         return;
@@ -663,25 +630,21 @@ void CPickerDlg::WritePage()
 
 void CPickerDlg::showOptions()
 {
-    using namespace SettingsNames;
+    PickerSettings::Options options = m_settings.options();
     COptionsDlg dlg(this);
-    dlg.m_bBold = m_store.GetProfileInt(kSettings, kBold, 0);
-    dlg.m_bItalic = m_store.GetProfileInt(kSettings, kItalic, 0);
-    dlg.m_bUnderline = m_store.GetProfileInt(kSettings, kUnderline, 1);
-    dlg.m_nFont = m_store.GetProfileInt(kSettings, kFont, 0);
-    dlg.m_bSaveColours = m_store.GetProfileInt(kSettings, kSaveColours, 1);
-    dlg.m_bLowercaseTags = m_store.GetProfileInt(kSettings, kLowercaseTags, 0);
-    dlg.m_nVision = m_store.GetProfileInt(kSettings, kVision, 0);
+    dlg.m_bBold = options.bold;
+    dlg.m_bItalic = options.italic;
+    dlg.m_bUnderline = options.underline;
+    dlg.m_nFont = options.font;
+    dlg.m_bSaveColours = options.saveColours;
+    dlg.m_bLowercaseTags = options.lowercaseTags;
+    dlg.m_nVision = options.vision;
     if (dlg.exec() != QDialog::Accepted)
         return;
 
-    m_store.WriteProfileInt(kSettings, kBold, dlg.m_bBold);
-    m_store.WriteProfileInt(kSettings, kItalic, dlg.m_bItalic);
-    m_store.WriteProfileInt(kSettings, kUnderline, dlg.m_bUnderline);
-    m_store.WriteProfileInt(kSettings, kSaveColours, dlg.m_bSaveColours);
-    m_store.WriteProfileInt(kSettings, kFont, dlg.m_nFont);
-    m_store.WriteProfileInt(kSettings, kLowercaseTags, dlg.m_bLowercaseTags);
-    m_store.WriteProfileInt(kSettings, kVision, dlg.m_nVision);
+    options = {dlg.m_bBold, dlg.m_bItalic, dlg.m_bUnderline, dlg.m_nFont, dlg.m_bSaveColours,
+        dlg.m_bLowercaseTags, dlg.m_nVision};
+    m_settings.setOptions(options);
     BuildPreviewFonts();
     readVision();
     ApplyTagCase();

@@ -23,6 +23,7 @@
 #include "core/colour.h"
 #include "core/vision.h"
 #include "model/colour_editor.h"
+#include "services/picker_settings.h"
 #include "ui/common/template_dialog.h"
 #include "ui/main/preview_font.h"
 
@@ -113,10 +114,10 @@ protected:
 
 private:
     SettingsStore &m_store;
+    PickerSettings m_settings;
     ColourEditor m_state;
 
     QString m_strBodyTag;
-    QString m_strColourValue;
     FontRecord m_lfText;
     FontRecord m_lfLink;
     bool m_bReady = false;
