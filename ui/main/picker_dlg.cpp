@@ -10,14 +10,12 @@
 #include "res/app_icon.h"
 #include "res/resource.h"
 #include "res/string_table.h"
-#include "services/native_file_name.h"
 #include "services/page_file_writer.h"
 #include "services/picker_settings.h"
 #include "ui/common/colour_conversion.h"
 #include "ui/common/platform_ui.h"
 #include "ui/common/radio_group_focus.h"
 #include "ui/dialogs/about_dlg.h"
-#include "ui/dialogs/import_dlg.h"
 #include "ui/dialogs/options_dlg.h"
 #include "ui/main/channel_bar.h"
 #include "ui/main/colour_paste.h"
@@ -157,10 +155,10 @@ void CPickerDlg::createParts()
     }
 
     m_paste = new ColourPaste(m_state, this);
-    connect(m_paste, &ColourPaste::tagPasted, this, &CPickerDlg::importPastedTag);
     m_pick = new ScreenPick(m_state, this);
     m_contrast = new ContrastRaise(m_state, this);
     m_import = new TagImport(m_state, this);
+    connect(m_paste, &ColourPaste::tagPasted, m_import, &TagImport::importPastedTag);
     m_valueMenu = new ColourValueMenu(
         dlgItem<QLineEdit>(IDC_COLOUR_VALUE), m_state, *m_paste, *m_pick, *m_contrast);
     new TagBoxMenu(
@@ -495,13 +493,11 @@ void CPickerDlg::readVision()
     m_previewGroup->setTitle(title);
 }
 
+// The import flow is TagImport's; these are the window's ways into it.
 void CPickerDlg::ImportTag(
     const QString &source, bool wantWebSafe, bool sourceIsTag, bool showMessages)
 {
-    if (sourceIsTag)
-        m_import->importText(source, wantWebSafe, showMessages);
-    else
-        ImportFile(nativeName(source), wantWebSafe, showMessages);
+    m_import->importTag(source, wantWebSafe, sourceIsTag, showMessages);
 }
 
 void CPickerDlg::ImportFile(const QByteArray &fileName, bool wantWebSafe, bool showMessages)
@@ -509,65 +505,19 @@ void CPickerDlg::ImportFile(const QByteArray &fileName, bool wantWebSafe, bool s
     m_import->importFile(fileName, wantWebSafe, showMessages);
 }
 
-// A tag goes the way of one typed into the import dialog.
-void CPickerDlg::importPastedTag(const QString &text)
-{
-    const int answer = AskConvertImported();
-    if (answer != IDCANCEL)
-        ImportTag(text, answer == IDYES, true, true);
-}
-
 int CPickerDlg::AskConvertImported()
 {
-    if (!m_state.isWebSafe())
-        return 0;
-    const auto answer = PlatformUi::instance().messageBox(this,
-        tr("Convert all imported colours to web-safe values?"), tr("Confirm colour changes"),
-        QMessageBox::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    switch (answer) {
-    case QMessageBox::Yes:
-        return IDYES;
-    case QMessageBox::No:
-        return IDNO;
-    default: // Cancel, Escape and the close box
-        return IDCANCEL;
-    }
+    return m_import->askConvertImported();
 }
 
 void CPickerDlg::importWithDialog()
 {
-    const int answer = AskConvertImported();
-    if (answer == IDCANCEL)
-        return;
-
-    CImportDlg dlg(this);
-    if (dlg.exec() != QDialog::Accepted)
-        return;
-    ImportTag(dlg.m_bSourceIsTag ? dlg.m_strTag : dlg.m_strFile, answer == IDYES,
-        dlg.m_bSourceIsTag != 0, true);
+    m_import->importWithDialog();
 }
 
 void CPickerDlg::OnDropFiles(const QList<QUrl> &urls)
 {
-    if (urls.isEmpty())
-        return;
-    if (urls.size() >= 2) {
-        showMessage(this, tr("You cannot import from more than one file."),
-            tr("One at a time please!"), QMessageBox::Warning);
-        return;
-    }
-
-    // Only a local file has a name here; anything else is a name that cannot
-    // be read. Names are taken whole, however long.
-    const QByteArray name = localFileName(urls.first());
-    if (name.isEmpty()) {
-        TagImport::showUnreadableFile(this, QString());
-        return;
-    }
-
-    const int answer = AskConvertImported();
-    if (answer != IDCANCEL)
-        ImportFile(name, answer == IDYES, true);
+    m_import->importDropped(urls);
 }
 
 void CPickerDlg::dragEnterEvent(QDragEnterEvent *event)

@@ -149,7 +149,6 @@ private:
     void OnHexChanged(int id, std::uint8_t nOld);
     void OnChooseColour();
     void OnWebSafe();
-    void importPastedTag(const QString &text);
     QString inBoxCase(const QString &text) const;
     bool lowercaseTags() const;
     // Reads "Vision" and titles the "Preview" group after it.
