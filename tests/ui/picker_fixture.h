@@ -7,7 +7,9 @@
 #include "core/colour.h"
 #include "services/settings_store.h"
 #include "tests/support/temp_store.h"
+#include "ui/main/colour_swatch.h"
 #include "ui/main/picker_dlg.h"
+#include "ui/main/preview_panel.h"
 
 #include <QPaintEvent>
 #include <QRegion>

@@ -681,7 +681,7 @@ void TestPickerColours::undoSelectsTheElement()
     QVERIFY(f.item<QRadioButton>(IDC_ALINK)->isChecked());
     QVERIFY(!f.item<QRadioButton>(IDC_LINK)->isChecked());
     QCOMPARE(valueBox(f), QStringLiteral("FF0000"));
-    QVERIFY(f.paintedSinceStart().contains(f.dialog().m_rcALinkLine));
+    QVERIFY(f.paintedSinceStart().contains(PreviewPanel::lineRect(ColourElement::ALINK)));
 
     for (int id : kElementButtons)
         QCOMPARE(f.item<QRadioButton>(id)->isChecked(), id == IDC_ALINK);

@@ -63,15 +63,9 @@ public:
     // opened by these bytes (see native_file_name.h).
     QByteArray m_importFileBytes;
 
-    // The swatch's and the preview's pixel rectangles.
+    // The swatch's outline, where a double-click opens the chooser; the
+    // parts that paint themselves keep their own rectangles.
     const QRect m_rcSwatchFrame;
-    const QRect m_rcSwatchFill;
-    const QRect m_rcPreviewFrame;
-    const QRect m_rcPreviewFill;
-    const QRect m_rcTextLine;
-    const QRect m_rcLinkLine;
-    const QRect m_rcVLinkLine;
-    const QRect m_rcALinkLine;
 
     // Read-only views for the other windows and for tests.
     // The colours, the current element and web-safe mode.
