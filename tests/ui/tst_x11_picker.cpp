@@ -77,8 +77,8 @@ void TestX11Picker::endings()
     QFETCH(QString, how);
     QFETCH(bool, picks);
     X11ScreenPicker picker;
-    QSignalSpy picked(&picker, &ScreenPicker::picked);
-    QSignalSpy cancelled(&picker, &ScreenPicker::cancelled);
+    QSignalSpy picked(&picker, &PickBackend::picked);
+    QSignalSpy cancelled(&picker, &PickBackend::cancelled);
     picker.start();
     QWidget *window = picker.window();
     QVERIFY(window);

@@ -118,7 +118,7 @@ CPickerDlg::CPickerDlg(SettingsStore &store, QWidget *parent)
 
 CPickerDlg::~CPickerDlg() = default;
 
-ScreenPicker *CPickerDlg::screenPicker() const
+PickBackend *CPickerDlg::screenPicker() const
 {
     return m_pick->picker();
 }

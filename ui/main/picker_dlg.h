@@ -40,7 +40,7 @@ class ContrastRaise;
 class PreviewPanel;
 class RightButtonRule;
 class ScreenPick;
-class ScreenPicker;
+class PickBackend;
 class SettingsStore;
 class TagImport;
 class QDragEnterEvent;
@@ -81,7 +81,7 @@ public:
     PreviewPanel *preview() const { return m_preview; }
     ContrastRaise *contrast() const { return m_contrast; }
     // The pick under way, if any.
-    ScreenPicker *screenPicker() const;
+    PickBackend *screenPicker() const;
 
     void RefreshDisplay(bool bUpdateTag, bool bUpdateHex, bool bWholePreview);
     void ToggleWebSafe();

@@ -46,7 +46,7 @@ void ScreenPick::start()
     startPicker(portal);
 }
 
-void ScreenPick::startPicker(ScreenPicker *picker)
+void ScreenPick::startPicker(PickBackend *picker)
 {
     m_picker = picker;
     const auto finished = [this, picker] {
@@ -54,12 +54,12 @@ void ScreenPick::startPicker(ScreenPicker *picker)
         if (m_picker == picker)
             m_picker = nullptr;
     };
-    connect(picker, &ScreenPicker::picked, this, [this, finished](const QColor &colour) {
+    connect(picker, &PickBackend::picked, this, [this, finished](const QColor &colour) {
         finished();
         m_state.setCurrentColour(toColourRef(colour), pickCaption());
     });
-    connect(picker, &ScreenPicker::cancelled, this, finished);
-    connect(picker, &ScreenPicker::failed, this, [this, finished](const QString &message) {
+    connect(picker, &PickBackend::cancelled, this, finished);
+    connect(picker, &PickBackend::failed, this, [this, finished](const QString &message) {
         finished();
         PlatformUi::instance().messageBox(
             m_window, message, pickCaption(), QMessageBox::Warning, QMessageBox::Ok);

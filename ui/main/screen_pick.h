@@ -4,7 +4,7 @@
 #include <QObject>
 
 class ColourEditor;
-class ScreenPicker;
+class PickBackend;
 class QWidget;
 
 // "Pick from the screen" and Ctrl+Shift+P: one pick at a time, through the
@@ -20,12 +20,12 @@ public:
 
     void start();
     // The pick under way, if any.
-    ScreenPicker *picker() const { return m_picker; }
+    PickBackend *picker() const { return m_picker; }
 
 private:
-    void startPicker(ScreenPicker *picker);
+    void startPicker(PickBackend *picker);
 
     ColourEditor &m_state;
     QWidget *m_window;
-    ScreenPicker *m_picker = nullptr;
+    PickBackend *m_picker = nullptr;
 };

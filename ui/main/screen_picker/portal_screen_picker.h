@@ -22,7 +22,7 @@ class QDBusMessage;
 class QDBusServiceWatcher;
 class QWidget;
 
-class PortalScreenPicker : public ScreenPicker
+class PortalScreenPicker : public PickBackend
 {
     Q_OBJECT
 

@@ -17,7 +17,7 @@
 class QWidget;
 class X11PickerWindow;
 
-class X11ScreenPicker : public ScreenPicker
+class X11ScreenPicker : public PickBackend
 {
     Q_OBJECT
 
