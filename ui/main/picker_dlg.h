@@ -3,20 +3,24 @@
 
 // How the pieces meet
 // -------------------
-// ColourEditor (colour_state.h) owns the five colours, the current element,
-// web-safe mode and the undo history (colour_commands.h); every change goes
-// through its writers, and after each it says what changed and which control
-// made the change. CPickerDlg shows it: showChange() is the one refresh
-// table, which calls RefreshDisplay() for the controls of template 102 and
-// repaints the parts that paint themselves, ColourSwatch and PreviewPanel
-// (both FocusablePart, with their own accessibility). Input reaches the
-// model from the ChannelBar controls, the hex boxes, the check box and the
-// chooser here, and from collaborators that act on the model themselves:
-// ColourPaste and HexBoxPaste (a refused paste says why, RefusedPaste),
-// ScreenPick (ui/main/screen_picker/), ContrastRaise, TagImport
-// (FileImportRunner reads files), and the two box menus (ColourValueMenu,
-// TagBoxMenu). WindowKeys, RightButtonRule and EditRunWatch each watch the
-// window's controls for one job. "Create Page..." writes with writePageFile
+// The model (model/) knows no widget: ColourSet holds the five colours, the
+// current element and web-safe mode and says after each change what changed
+// and which control made it; ColourEditor, built on it, makes every change
+// through the undo steps (colour_commands.h) and keeps the history.
+// CPickerDlg shows it: showChange() is the one refresh table, which calls
+// RefreshDisplay() for the main window's template controls (the hex boxes
+// are rewritten without coming back as a change) and repaints the parts that
+// paint themselves, ColourSwatch and PreviewPanel (both FocusablePart, with
+// their own accessibility). Input reaches the model from the ChannelBar
+// controls, the hex boxes, the check box and the chooser here, and from
+// collaborators that act on the model themselves: ColourPaste and
+// HexBoxPaste (a refused paste says why, RefusedPaste), ScreenPick (through
+// a PickBackend of ui/main/screen_picker/), ContrastRaise, TagImport (every
+// import: the question, the dialog, a drop, a pasted tag; FileImportRunner
+// reads files), and the two box menus (ColourValueMenu, TagBoxMenu).
+// WindowKeys, RightButtonRule and EditRunWatch each watch the window's
+// controls for one job. From the services (services/, Qt Core only): the
+// settings through PickerSettings, "Create Page..." through writePageFile
 // (page_file_writer.h); modal dialogs and sounds go through PlatformUi.
 // Nothing here includes this header.
 
@@ -118,7 +122,8 @@ private:
     // Set while RefreshDisplay() writes the hex boxes.
     bool m_bShowingHex = false;
     QIcon m_hIcon;
-    // The letter case that boxes 1006 and 1024 give every text they are
+    // The letter case that the "Current Colour Value" and "Body Tag" boxes
+    // (IDC_COLOUR_VALUE, IDC_BODY_TAG) give every text they are
     // handed; only ApplyTagCase() changes it.
     bool m_bLowerCaseBoxes = false;
 
