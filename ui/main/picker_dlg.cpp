@@ -77,7 +77,7 @@ constexpr std::array<std::pair<int, int>, 11> kToolTips {{
 constexpr std::array<const char *, 3> kFaceNames {"Arial", "Times New Roman", "Courier New"};
 
 // The title of the preview's group as the template gives it, before
-// translation: the group is found by it.
+// translation; the title names the simulated vision after it.
 constexpr const char *kPreviewTitle = QT_TRANSLATE_NOOP("CPickerDlg", "Preview");
 
 std::uint8_t channelOf(COLORREF colour, int shift)
@@ -140,12 +140,7 @@ void CPickerDlg::createParts()
     QWidget::setTabOrder(GetDlgItem(IDC_BLUE_HEX), m_swatch);
     m_preview = new PreviewPanel(m_state, this);
     QWidget::setTabOrder(GetDlgItem(IDC_CREATE_PAGE), m_preview);
-    // The group has no number; it is known by its title until it is given
-    // another one.
-    for (QGroupBox *group : findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly)) {
-        if (group->title() == tr(kPreviewTitle))
-            m_previewGroup = group;
-    }
+    m_previewGroup = dlgItem<QGroupBox>(IDC_PREVIEW_GROUP);
 
     m_paste = new ColourPaste(m_state, this);
     m_pick = new ScreenPick(m_state, this);
