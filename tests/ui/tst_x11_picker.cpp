@@ -131,10 +131,13 @@ void TestX11Picker::pickThroughTheWindow()
     QTRY_VERIFY(picker->window());
     QWidget *window = picker->window();
     QVERIFY(QTest::qWaitForWindowExposed(window));
+    QSignalSpy notices(&f.dialog().state(), &ColourSet::changed);
     // Through the window system, where a modal window can block it.
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, awayFromTheWindow());
 
     QTRY_COMPARE(f.item<QLineEdit>(IDC_COLOUR_VALUE)->text(), value);
+    // The pick reaches the views through one notice of the model.
+    QCOMPARE(notices.count(), 1);
     QVERIFY(m_ui->messages.isEmpty());
     QTRY_VERIFY(!f.dialog().screenPicker());
     QCOMPARE(f.dialog().undoStack()->count(), 1);
