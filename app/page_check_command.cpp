@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/page_check_command.h"
 
-#include "app/app_translations.h"
-#include "app/picker_app.h"
+#include "app/command_line_arguments.h"
 #include "core/page_check_report.h"
-#include "ui/main/native_file_name.h"
+#include "services/app_translations.h"
+#include "services/native_file_name.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -77,8 +77,8 @@ void TestX11Picker::endings()
     QFETCH(QString, how);
     QFETCH(bool, picks);
     X11ScreenPicker picker;
-    QSignalSpy picked(&picker, &ScreenPicker::picked);
-    QSignalSpy cancelled(&picker, &ScreenPicker::cancelled);
+    QSignalSpy picked(&picker, &PickBackend::picked);
+    QSignalSpy cancelled(&picker, &PickBackend::cancelled);
     picker.start();
     QWidget *window = picker.window();
     QVERIFY(window);
@@ -123,7 +123,7 @@ void TestX11Picker::pickThroughTheWindow()
     f.dialog().setWindowModality(Qt::ApplicationModal);
     f.dialog().show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.dialog()));
-    const ColourSet before = f.dialog().state().colours();
+    const BodyColours before = f.dialog().state().colours();
 
     QTest::keyClick(&f.dialog(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
     QTRY_VERIFY(qobject_cast<X11ScreenPicker *>(f.dialog().screenPicker()));
@@ -131,10 +131,13 @@ void TestX11Picker::pickThroughTheWindow()
     QTRY_VERIFY(picker->window());
     QWidget *window = picker->window();
     QVERIFY(QTest::qWaitForWindowExposed(window));
+    QSignalSpy notices(&f.dialog().state(), &ColourSet::changed);
     // Through the window system, where a modal window can block it.
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, awayFromTheWindow());
 
     QTRY_COMPARE(f.item<QLineEdit>(IDC_COLOUR_VALUE)->text(), value);
+    // The pick reaches the views through one notice of the model.
+    QCOMPARE(notices.count(), 1);
     QVERIFY(m_ui->messages.isEmpty());
     QTRY_VERIFY(!f.dialog().screenPicker());
     QCOMPARE(f.dialog().undoStack()->count(), 1);

@@ -138,7 +138,7 @@ void TestX11PickerPixels::screensAtTheirOwnScale()
 void TestX11PickerPixels::neighbouringDevicePixels()
 {
     X11ScreenPicker picker;
-    QSignalSpy picked(&picker, &ScreenPicker::picked);
+    QSignalSpy picked(&picker, &PickBackend::picked);
     QVERIFY(startPick(picker));
     const int screens = picker.windows().size();
     for (int s = 0; s < screens; ++s) {
@@ -172,7 +172,7 @@ void TestX11PickerPixels::neighbouringDevicePixels()
 void TestX11PickerPixels::lastColumnAndRow()
 {
     X11ScreenPicker picker;
-    QSignalSpy picked(&picker, &ScreenPicker::picked);
+    QSignalSpy picked(&picker, &PickBackend::picked);
     const int screens = QGuiApplication::screens().size();
     for (int s = 0; s < screens; ++s) {
         QVERIFY(startPick(picker));
@@ -276,8 +276,8 @@ void TestX11PickerPixels::keys()
     QFETCH(QPoint, step);
     QFETCH(int, ending);
     X11ScreenPicker picker;
-    QSignalSpy picked(&picker, &ScreenPicker::picked);
-    QSignalSpy cancelled(&picker, &ScreenPicker::cancelled);
+    QSignalSpy picked(&picker, &PickBackend::picked);
+    QSignalSpy cancelled(&picker, &PickBackend::cancelled);
     QVERIFY(startPick(picker));
     const int s = picker.windows().size() - 1; // the last screen, at the highest scale
     X11PickerWindow *window = picker.windows().at(s);
@@ -347,8 +347,8 @@ void TestX11PickerPixels::announcesTheColourUnderThePointer()
 void TestX11PickerPixels::startsAgainAfterEveryEnding()
 {
     X11ScreenPicker picker;
-    QSignalSpy picked(&picker, &ScreenPicker::picked);
-    QSignalSpy cancelled(&picker, &ScreenPicker::cancelled);
+    QSignalSpy picked(&picker, &PickBackend::picked);
+    QSignalSpy cancelled(&picker, &PickBackend::cancelled);
     QVERIFY(startPick(picker));
     clickDevicePixel(picker.windows().first(), QPoint(5, 5), Qt::RightButton);
     QVERIFY(startPick(picker));

@@ -2,14 +2,14 @@
 #include "ui/main/colour_paste.h"
 
 #include "core/css_colour.h"
-#include "ui/main/colour_state.h"
+#include "model/colour_editor.h"
 #include "ui/main/refused_paste.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 
-ColourPaste::ColourPaste(ColourState &state, QObject *parent)
+ColourPaste::ColourPaste(ColourEditor &state, QObject *parent)
     : QObject(parent)
     , m_state(state)
 { }
@@ -31,5 +31,5 @@ void ColourPaste::takeColour(const QString &text, QWidget *at)
         RefusedPaste::tell(at, text);
         return;
     }
-    m_state.setCurrentColour(*colour, ColourState::tr("Paste a colour"));
+    m_state.setCurrentColour(*colour, QCoreApplication::translate("ColourState", "Paste a colour"));
 }

@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QString>
 
-class ColourState;
+class ColourEditor;
 class QWidget;
 
 // Ctrl+V and "Paste a colour": the clipboard's text as a CSS colour (every
@@ -17,7 +17,7 @@ class ColourPaste : public QObject
     Q_OBJECT
 
 public:
-    explicit ColourPaste(ColourState &state, QObject *parent = nullptr);
+    explicit ColourPaste(ColourEditor &state, QObject *parent = nullptr);
 
     void paste(QWidget *at = nullptr);
     // text as a colour: the current colour, or refused at at.
@@ -28,5 +28,5 @@ signals:
     void tagPasted(const QString &text);
 
 private:
-    ColourState &m_state;
+    ColourEditor &m_state;
 };

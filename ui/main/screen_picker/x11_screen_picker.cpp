@@ -15,7 +15,7 @@ constexpr int kShiftStep = 10;
 } // namespace
 
 X11ScreenPicker::X11ScreenPicker(QWidget *owner, QObject *parent)
-    : ScreenPicker(parent)
+    : PickBackend(parent)
     , m_owner(owner)
 { }
 

@@ -9,7 +9,7 @@
 // pointer by one device pixel (with Shift by ten); Escape or the right
 // button cancels.
 
-#include "ui/main/screen_picker/screen_picker.h"
+#include "ui/main/screen_picker/pick_backend.h"
 
 #include <QList>
 #include <QPointer>
@@ -17,7 +17,7 @@
 class QWidget;
 class X11PickerWindow;
 
-class X11ScreenPicker : public ScreenPicker
+class X11ScreenPicker : public PickBackend
 {
     Q_OBJECT
 
