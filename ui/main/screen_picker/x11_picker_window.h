@@ -9,6 +9,7 @@
 // them where the pointer is.
 
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 
 #include <optional>
@@ -40,8 +41,12 @@ public:
     // The device pixel under the real pointer, if it is on this screen.
     std::optional<QPoint> queryPointer();
 
-    // Asks for the keyboard; the server gives it once the window shows.
+    // Asks for the keyboard; the server gives it once the window shows and
+    // no other program holds it. While one does, the window asks again now
+    // and then, and the hint says that only the mouse picks.
     void takeKeyboard();
+    // Whether another program kept the keyboard from the window.
+    bool keyboardBusy() const;
     // The magnifier with its text, in the window's coordinates; empty while
     // the pointer is elsewhere.
     QRect magnifierRect() const;
@@ -49,7 +54,8 @@ public:
     // under the pointer.
     QRect magnifiedCell(const QPoint &offset) const;
 
-    static QString hint();
+    // How to pick, as the magnifier says it.
+    QString hint() const;
 
 signals:
     void pointerEntered(X11PickerWindow *window);
@@ -69,10 +75,15 @@ private:
     QRect zoomedRect() const;
     QString valueText() const;
     void announce();
+    void askForKeyboard();
+    void setKeyboardBusy(bool busy);
 
     QScreen *m_screen;
     QImage m_grab;
     std::optional<QPoint> m_pointer;
     bool m_wantsKeyboard = false;
-    bool m_hasKeyboard = false;
+    bool m_keyboardAsked = false;
+    bool m_qtGrabbed = false;
+    bool m_keyboardBusy = false;
+    QTimer m_keyboardRetry;
 };
