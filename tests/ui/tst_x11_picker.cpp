@@ -5,6 +5,7 @@
 
 #include "res/resource.h"
 #include "tests/support/scripted_ui.h"
+#include "tests/ui/x11/keyboard_holder.h"
 #include "ui/main/screen_picker/x11_picker_window.h"
 #include "ui/main/screen_picker/x11_screen_picker.h"
 
@@ -14,10 +15,6 @@
 #include <QSignalSpy>
 #include <QUndoStack>
 #include <QtTest>
-
-#include <xcb/xcb.h>
-
-#include <cstdlib>
 
 using namespace SettingsNames;
 
@@ -35,44 +32,6 @@ QPoint awayFromTheWindow()
 const QString kKeyboardHint = QStringLiteral("Click or press Enter to pick · Esc to cancel");
 const QString kMouseOnlyHint
     = QStringLiteral("Keyboard busy · Click to pick · Right-click to cancel");
-
-// Another program on the same server that holds the keyboard, as an open
-// menu or a screen locker does, until it lets go: a connection of its own.
-class KeyboardHolder
-{
-public:
-    KeyboardHolder()
-        : m_connection(xcb_connect(nullptr, nullptr))
-    { }
-    ~KeyboardHolder() { xcb_disconnect(m_connection); }
-    KeyboardHolder(const KeyboardHolder &) = delete;
-    KeyboardHolder &operator=(const KeyboardHolder &) = delete;
-
-    bool grab()
-    {
-        if (xcb_connection_has_error(m_connection))
-            return false;
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
-        xcb_grab_keyboard_reply_t *reply = xcb_grab_keyboard_reply(m_connection,
-            xcb_grab_keyboard(
-                m_connection, 0, root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
-            nullptr);
-        const bool granted = reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
-        std::free(reply);
-        return granted;
-    }
-
-    void letGo()
-    {
-        xcb_ungrab_keyboard(m_connection, XCB_CURRENT_TIME);
-        // A round trip: the server has let go when it answers.
-        std::free(
-            xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
-    }
-
-private:
-    xcb_connection_t *m_connection;
-};
 
 } // namespace
 

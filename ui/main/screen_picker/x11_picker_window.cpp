@@ -218,6 +218,7 @@ void X11PickerWindow::setKeyboardBusy(bool busy)
     m_keyboardBusy = busy;
     setAccessibleDescription(hint());
     update(magnifierRect().adjusted(-2, -2, 2, 2));
+    emit keyboardBusyChanged(busy);
 }
 
 void X11PickerWindow::showEvent(QShowEvent *event)

@@ -45,8 +45,10 @@ public:
     // no other program holds it. While one does, the window asks again now
     // and then, and the hint says that only the mouse picks.
     void takeKeyboard();
-    // Whether another program kept the keyboard from the window.
+    // Whether another program keeps the keyboard from the pick: from this
+    // window, or from the one of another screen that asks for it.
     bool keyboardBusy() const;
+    void setKeyboardBusy(bool busy);
     // The magnifier with its text, in the window's coordinates; empty while
     // the pointer is elsewhere.
     QRect magnifierRect() const;
@@ -62,6 +64,7 @@ signals:
     void clicked(const QPoint &devicePixel);
     void cancelRequested();
     void keyPressed(int key, Qt::KeyboardModifiers modifiers);
+    void keyboardBusyChanged(bool busy);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -76,7 +79,6 @@ private:
     QString valueText() const;
     void announce();
     void askForKeyboard();
-    void setKeyboardBusy(bool busy);
 
     QScreen *m_screen;
     QImage m_grab;
