@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 // A name on a terminal: no byte of it may steer the terminal or end the
@@ -48,6 +50,40 @@ TEST(FileNameText, EscapedForALine)
         SCOPED_TRACE(c.shown);
         EXPECT_EQ(EscapedFileName(c.name), c.shown);
     }
+}
+
+// Every name of one or two bytes: nothing that steers a terminal comes
+// through, and no two names are shown alike.
+TEST(FileNameText, NoControlComesThroughAndNoTwoNamesLookAlike)
+{
+    std::set<std::string> shown;
+    std::size_t names = 0;
+    const auto check = [&](const std::string &name) {
+        ++names;
+        const std::string text = EscapedFileName(name);
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const auto c = static_cast<unsigned char>(text[i]);
+            ASSERT_TRUE(c >= 0x20 && c != 0x7F) << HexBytes(name);
+            // Nor a C1 control as UTF-8, nor one as a byte of its own: such
+            // a byte comes through only as the second byte of a character
+            // from U+00C0 on.
+            const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+            if (c == 0xC2) {
+                ASSERT_FALSE(next >= 0x80 && next < 0xA0) << HexBytes(name);
+            }
+            if (c >= 0x80 && c < 0xA0) {
+                ASSERT_TRUE(i > 0 && static_cast<unsigned char>(text[i - 1]) >= 0xC3)
+                    << HexBytes(name);
+            }
+        }
+        shown.insert(text);
+    };
+    for (int a = 0; a < 256; ++a) {
+        check(std::string(1, char(a)));
+        for (int b = 0; b < 256; ++b)
+            check(std::string {char(a), char(b)});
+    }
+    EXPECT_EQ(shown.size(), names);
 }
 
 TEST(FileNameText, Utf8OrNot)
