@@ -5,6 +5,7 @@
 #include "tests/ui/picker_fixture.h"
 
 #include "core/body_tag.h"
+#include "core/file_scanner.h"
 #include "res/resource.h"
 #include "tests/support/scripted_ui.h"
 
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QUndoStack>
 #include <QUrl>
 #include <QtTest>
@@ -133,6 +135,8 @@ private slots:
     void pasteSnapsInWebSafeMode();
     void pastedTagImportsAsTheImportDialogDoes_data();
     void pastedTagImportsAsTheImportDialogDoes();
+    void pastedTagNoLongerThanTheImportDialogTakes_data();
+    void pastedTagNoLongerThanTheImportDialogTakes();
 
     void valueMenuEntries_data();
     void valueMenuEntries();
@@ -377,6 +381,55 @@ void TestPickerColours::pastedTagImportsAsTheImportDialogDoes()
     }
     QCOMPARE(f.dialog().state().isWebSafe(), webSafeAfter);
     QVERIFY(f.item<QRadioButton>(IDC_VLINK)->isChecked());
+}
+
+void TestPickerColours::pastedTagNoLongerThanTheImportDialogTakes_data()
+{
+    QTest::addColumn<qsizetype>("length");
+    QTest::addColumn<bool>("imported");
+    const auto most = qsizetype(kMaxBodyTagLength);
+    QTest::newRow("as long as a tag can be") << most << true;
+    QTest::newRow("one character more") << most + 1 << false;
+    QTest::newRow("2 MiB") << qsizetype(2) * 1024 * 1024 << false;
+}
+
+// Ctrl+V takes a tag up to the length the import dialog takes; a longer text
+// is refused as the dialog refuses it, with the beep and the dialog's balloon,
+// and nothing is asked or changed.
+void TestPickerColours::pastedTagNoLongerThanTheImportDialogTakes()
+{
+    QFETCH(qsizetype, length);
+    QFETCH(bool, imported);
+    PickerFixture f;
+    storeDefaults(f);
+    QVERIFY(f.open());
+    const BodyColours before = f.dialog().state().colours();
+    QString text = QStringLiteral("<body bgcolor=\"#123456\">");
+    text.append(QString(length - text.size(), QLatin1Char(' ')));
+    QGuiApplication::clipboard()->setText(text);
+    text = QString();
+
+    QWidget *focus = QApplication::focusWidget();
+    pressIn(focus, Qt::Key_V);
+    QGuiApplication::clipboard()->clear();
+
+    if (imported) {
+        QCOMPARE(m_ui->beeps, 0);
+        QCOMPARE(m_ui->messages.size(), 1);
+        QCOMPARE(m_ui->messages.at(0).caption, QStringLiteral("Tag imported"));
+        QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], rgb(0x12, 0x34, 0x56));
+        return;
+    }
+    QCOMPARE(m_ui->beeps, 1);
+    QVERIFY(m_ui->messages.isEmpty());
+    QVERIFY(f.dialog().state().colours() == before);
+    QVERIFY(!f.dialog().undoStack() || f.dialog().undoStack()->count() == 0);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(),
+        QStringLiteral("Not pasted: the text has %1 characters, and a tag can have at most %2.")
+            .arg(QLocale().toString(qlonglong(length)),
+                QLocale().toString(qulonglong(kMaxBodyTagLength))));
+    QToolTip::hideText();
 }
 
 void TestPickerColours::valueMenuEntries_data()

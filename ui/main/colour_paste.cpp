@@ -3,6 +3,7 @@
 
 #include "core/css_colour.h"
 #include "model/colour_editor.h"
+#include "ui/dialogs/tag_edit.h"
 #include "ui/main/refused_paste.h"
 
 #include <QApplication>
@@ -16,12 +17,20 @@ ColourPaste::ColourPaste(ColourEditor &state, QObject *parent)
 
 void ColourPaste::paste(QWidget *at)
 {
+    if (!at)
+        at = QApplication::focusWidget();
     const QString text = QGuiApplication::clipboard()->text();
     if (text.contains(QLatin1String("<body"), Qt::CaseInsensitive)) {
+        // No longer than a tag the import dialog takes, with the same
+        // balloon: more is a whole site pasted, which no import reads.
+        if (text.size() > qsizetype(TagEdit::kMaxLength)) {
+            RefusedPaste::refuse(at, TagEdit::refusalText(text.size()));
+            return;
+        }
         emit tagPasted(text);
         return;
     }
-    takeColour(text, at ? at : QApplication::focusWidget());
+    takeColour(text, at);
 }
 
 void ColourPaste::takeColour(const QString &text, QWidget *at)

@@ -7,7 +7,8 @@
 // pixels around it and their hex value. A click of the left button, Enter
 // or Space picks the device pixel under the pointer; the arrow keys move the
 // pointer by one device pixel (with Shift by ten); Escape or the right
-// button cancels.
+// button cancels. While another program holds the keyboard, the hint says
+// that only the mouse picks, until the keyboard comes free.
 
 #include "ui/main/screen_picker/pick_backend.h"
 
