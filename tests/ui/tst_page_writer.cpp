@@ -2,11 +2,11 @@
 // "Create Page...": the save dialog it asks for, the bytes of the page in
 // both letter cases, and that a failed write never costs the user the file
 // that was there before.
-#include "app/settings_store.h"
 #include "res/resource.h"
+#include "services/page_file_writer.h"
+#include "services/settings_store.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/temp_store.h"
-#include "ui/main/page_file_writer.h"
 #include "ui/main/picker_dlg.h"
 
 #include <QApplication>
@@ -439,7 +439,7 @@ void TestPageWriter::replacesALongerFileWhole()
 void TestPageWriter::windowIsUnchangedAfterwards()
 {
     Picker p(1);
-    const ColourSet colours = p.window->state().colours();
+    const BodyColours colours = p.window->state().colours();
     const QString tag = p.window->bodyTag();
     p.createPage(m_dir->filePath(QStringLiteral("index.html")));
     QCOMPARE(p.window->state().colours(), colours);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/main/page_file_writer.h"
+#include "services/page_file_writer.h"
 
 #include <QCoreApplication>
 #include <QDir>
