@@ -270,6 +270,7 @@ public:
     { }
 
     const FileScanStatus &status() const noexcept override { return m_status; }
+    std::uint64_t size() const noexcept override { return m_file->size(); }
 
     std::size_t read(char *buffer, std::size_t size) override
     {

@@ -785,15 +785,54 @@ FileScanStatus ReadPageStyle(
     return {};
 }
 
-FileScanStatus ReadPageStyleFile(
-    const std::string &path, SheetCache &cache, PageStyle &style) noexcept
+namespace {
+
+// Tells progress how far the page is read, and ends it when asked to.
+class ProgressSource final : public ByteSource
+{
+public:
+    ProgressSource(TextFileSource &file, const FileScanProgress &progress)
+        : m_file(file)
+        , m_progress(progress)
+    { }
+    std::size_t read(char *buffer, std::size_t size) override
+    {
+        if (m_stopped || !m_progress(m_done, m_file.size())) {
+            m_stopped = true;
+            return 0;
+        }
+        const std::size_t n = m_file.read(buffer, size);
+        m_done += n;
+        return n;
+    }
+    bool stopped() const { return m_stopped; }
+
+private:
+    TextFileSource &m_file;
+    const FileScanProgress &m_progress;
+    std::uint64_t m_done = 0;
+    bool m_stopped = false;
+};
+
+} // namespace
+
+FileScanStatus ReadPageStyleFile(const std::string &path, SheetCache &cache, PageStyle &style,
+    const FileScanProgress &progress) noexcept
 {
     try {
         FileScanStatus status;
         const auto file = OpenTextFile(path, status);
         if (!file)
             return status;
-        const FileScanStatus result = ReadPageStyle(*file, path, cache, style);
+        FileScanStatus result;
+        if (progress) {
+            ProgressSource source(*file, progress);
+            result = ReadPageStyle(source, path, cache, style);
+            if (source.stopped())
+                return {FileScanResult::Stopped, 0};
+        } else {
+            result = ReadPageStyle(*file, path, cache, style);
+        }
         if (file->status().result != FileScanResult::Found)
             return file->status();
         return result;
