@@ -6,6 +6,7 @@
 #include "res/resource.h"
 
 #include <QCoreApplication>
+#include <QString>
 
 #include <algorithm>
 #include <array>
@@ -113,7 +114,11 @@ int printInformation(const std::string &text, std::FILE *out, std::FILE *err)
     if (std::fflush(out) == 0 && !std::ferror(out))
         return 0;
     const int error = errno;
-    std::fprintf(err, "swatchling: cannot write to standard output%s%s\n", error ? ": " : "",
-        error ? std::strerror(error) : "");
+    const QString message = error
+        ? QCoreApplication::translate(
+            "CommandLine", "swatchling: cannot write to standard output: %1")
+              .arg(QString::fromLocal8Bit(std::strerror(error)))
+        : QCoreApplication::translate("CommandLine", "swatchling: cannot write to standard output");
+    std::fputs(qPrintable(message + u'\n'), err);
     return 1;
 }

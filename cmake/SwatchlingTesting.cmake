@@ -52,3 +52,14 @@ function(swatchling_add_qtest_run name target)
     add_test(NAME ${name} COMMAND ${ARG_RUN_WITH} $<TARGET_FILE:${target}>)
     _swatchling_set_qtest_properties(${name} ${ARG_UNPARSED_ARGUMENTS})
 endfunction()
+
+# swatchling_add_script_test(<name> COMMAND command ... [VAR=VALUE ...])
+#   A script that drives the built program from outside, with the same
+#   environment as the Qt tests. Exit status 77 is a skip; the script says
+#   why (a tool that is not installed, say).
+function(swatchling_add_script_test name)
+    cmake_parse_arguments(ARG "" "" "COMMAND" ${ARGN})
+    add_test(NAME ${name} COMMAND ${ARG_COMMAND})
+    _swatchling_set_qtest_properties(${name} ${ARG_UNPARSED_ARGUMENTS})
+    set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
+endfunction()

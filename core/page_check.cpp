@@ -50,7 +50,7 @@ int PageCheck::failures() const
         [](const ContrastCheck &c) { return c.checked && !c.passes; }));
 }
 
-PageCheck CheckPageColours(const ColourSet &colours,
+PageCheck CheckPageColours(const BodyColours &colours,
     const std::array<bool, kColourElementCount> &fromPage, const PageCheckOptions &options,
     const std::array<bool, kColourElementCount> &computed)
 {
@@ -79,7 +79,7 @@ PageCheck CheckPageColours(const ColourSet &colours,
 
 PageCheck CheckSchemeColours(const SchemeColours &scheme, const PageCheckOptions &options)
 {
-    ColourSet colours;
+    BodyColours colours;
     std::array<bool, kColourElementCount> fromPage {};
     std::array<bool, kColourElementCount> computed {};
     std::array<int, kColourElementCount> lines {};
@@ -97,7 +97,7 @@ PageCheck CheckSchemeColours(const SchemeColours &scheme, const PageCheckOptions
 
 bool CheckBodyTag(std::string_view tag, const PageCheckOptions &options, PageCheck &check)
 {
-    ColourSet colours;
+    BodyColours colours;
     if (!ParseBodyTag(tag, colours))
         return false;
 

@@ -57,7 +57,7 @@ inline constexpr int kPageCheckCount = 7;
 
 struct PageCheck
 {
-    ColourSet colours;
+    BodyColours colours;
     // false where the tag lacks the attribute (or it is unreadable) and the
     // default stands in.
     std::array<bool, kColourElementCount> fromPage {};
@@ -71,7 +71,7 @@ struct PageCheck
     int failures() const;
 };
 
-PageCheck CheckPageColours(const ColourSet &colours,
+PageCheck CheckPageColours(const BodyColours &colours,
     const std::array<bool, kColourElementCount> &fromPage, const PageCheckOptions &options,
     const std::array<bool, kColourElementCount> &computed = {true, true, true, true, true});
 

@@ -157,7 +157,7 @@
     <message>
         <location line="+1"/>
         <source>Preview as seen with:</source>
-        <translation>Vorschau, wie sie aussieht bei:</translation>
+        <translation>Vorschau simulieren für:</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -421,7 +421,7 @@ in websichere Werte umgewandelt werden?</translation>
     <message>
         <location filename="../ui/main/colour_value_menu.cpp" line="+54"/>
         <source>Right-click or press Shift+F10 for: undo and redo, copy as #RRGGBB, rgb() or hsl(), paste a colour, pick from the screen, raise contrast</source>
-        <translation>Rechtsklick oder Umschalt+F10 für: Rückgängig und Wiederherstellen, als #RRGGBB, rgb() oder hsl() kopieren, Farbe einfügen, vom Bildschirm aufnehmen, Kontrast erhöhen</translation>
+        <translation>Rechtsklick oder Umschalt+F10 für: Rückgängig und Wiederherstellen, als #RRGGBB, rgb() oder hsl() kopieren, Farbe einfügen, vom Bildschirm wählen, Kontrast erhöhen</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -467,7 +467,7 @@ in websichere Werte umgewandelt werden?</translation>
     <message>
         <location line="+6"/>
         <source>Pick from the screen</source>
-        <translation>Vom Bildschirm aufnehmen</translation>
+        <translation>Vom Bildschirm wählen</translation>
     </message>
 </context>
 <context>
@@ -538,19 +538,27 @@ Rückgabewert: 0, wenn jede Prüfung erfüllt ist, 1, wenn eine nicht erfüllt
 ist, 2, wenn eine Datei nicht gelesen werden kann oder kein &lt;BODY&gt;-Tag mit
 einer Farbe enthält.
 
-Die Optionen von Qt (-platform NAME, -style NAME, ...) werden verstanden;
+Die Optionen von Qt (-platform NAME, -style NAME, ...) sind zulässig;
 jedes andere Argument, das mit „-“ beginnt, wird ignoriert.
 
 Einstellungen: $XDG_CONFIG_HOME/Marrowby Software/Swatchling.conf
                (~/.config/Marrowby Software/Swatchling.conf, wenn
                XDG_CONFIG_HOME nicht gesetzt ist)
-Mehr: man swatchling
+Mehr dazu: man swatchling
 </translation>
     </message>
     <message>
         <location filename="../main.cpp" line="+57"/>
         <source>swatchling: cannot start: no display (DISPLAY and WAYLAND_DISPLAY are not set)</source>
         <translation>swatchling: Start nicht möglich: keine Anzeige (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>swatchling: cannot write to standard output: %1</source>
+        <translation>swatchling: kann nicht in die Standardausgabe schreiben: %1</translation>
+    </message>
+    <message>
+        <source>swatchling: cannot write to standard output</source>
+        <translation>swatchling: kann nicht in die Standardausgabe schreiben</translation>
     </message>
 </context>
 <context>
@@ -563,7 +571,7 @@ Mehr: man swatchling
     <message>
         <location line="+1"/>
         <source>Contrast with the plain text: %1</source>
-        <translation>Kontrast zum normalen Text: %1</translation>
+        <translation>Kontrast zum Fließtext: %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1054,12 +1062,12 @@ kein Programm zugeordnet.</translation>
     <message>
         <location filename="../ui/main/screen_pick.cpp" line="+17"/>
         <source>Pick from the screen</source>
-        <translation>Vom Bildschirm aufnehmen</translation>
+        <translation>Vom Bildschirm wählen</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>This desktop offers no way to pick colours from the screen.</source>
-        <translation>Diese Arbeitsumgebung bietet keine Möglichkeit, Farben vom Bildschirm aufzunehmen.</translation>
+        <translation>Diese Arbeitsumgebung bietet keine Möglichkeit, Farben vom Bildschirm zu wählen.</translation>
     </message>
 </context>
 <context>
@@ -1067,7 +1075,7 @@ kein Programm zugeordnet.</translation>
     <message>
         <location filename="../ui/main/screen_picker/screen_picker.h" line="+28"/>
         <source>The colour could not be picked from the screen.</source>
-        <translation>Die Farbe konnte nicht vom Bildschirm aufgenommen werden.</translation>
+        <translation>Die Farbe konnte nicht vom Bildschirm gewählt werden.</translation>
     </message>
 </context>
 <context>
@@ -1238,12 +1246,12 @@ Fehlende Attribute haben ihre Standardwerte erhalten.</translation>
     <message>
         <location filename="../ui/main/screen_picker/x11_picker_window.cpp" line="+47"/>
         <source>Pick from the screen</source>
-        <translation>Vom Bildschirm aufnehmen</translation>
+        <translation>Vom Bildschirm wählen</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Click or press Enter to pick · Esc to cancel</source>
-        <translation>Klicken oder Eingabetaste zum Aufnehmen · Esc zum Abbrechen</translation>
+        <translation>Klicken oder Eingabetaste zum Wählen · Esc zum Abbrechen</translation>
     </message>
     <message>
         <location line="+151"/>

@@ -157,7 +157,7 @@
     <message>
         <location line="+1"/>
         <source>Preview as seen with:</source>
-        <translation>Vista previa tal como se ve con:</translation>
+        <translation>Simular en la vista previa:</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -541,7 +541,7 @@ Estado de salida: 0 si se cumplen todas las comprobaciones, 1 si alguna no
 se cumple, 2 si un archivo no se puede leer o no contiene ninguna etiqueta
 &lt;BODY&gt; con un color.
 
-Se entienden las opciones propias de Qt (-platform NOMBRE, -style NOMBRE,
+Se aceptan las opciones propias de Qt (-platform NOMBRE, -style NOMBRE,
 ...); cualquier otro argumento que empiece por «-» se ignora.
 
 Configuración: $XDG_CONFIG_HOME/Marrowby Software/Swatchling.conf
@@ -555,6 +555,14 @@ Más información: man swatchling
         <source>swatchling: cannot start: no display (DISPLAY and WAYLAND_DISPLAY are not set)</source>
         <translation>swatchling: no se puede iniciar: no hay pantalla (DISPLAY y WAYLAND_DISPLAY no están definidas)</translation>
     </message>
+    <message>
+        <source>swatchling: cannot write to standard output: %1</source>
+        <translation>swatchling: no se puede escribir en la salida estándar: %1</translation>
+    </message>
+    <message>
+        <source>swatchling: cannot write to standard output</source>
+        <translation>swatchling: no se puede escribir en la salida estándar</translation>
+    </message>
 </context>
 <context>
     <name>Contrast</name>
@@ -566,7 +574,7 @@ Más información: man swatchling
     <message>
         <location line="+1"/>
         <source>Contrast with the plain text: %1</source>
-        <translation>Contraste con el texto normal: %1</translation>
+        <translation>Contraste con el texto corrido: %1</translation>
     </message>
     <message>
         <location line="+2"/>

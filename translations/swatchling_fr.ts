@@ -157,7 +157,7 @@
     <message>
         <location line="+1"/>
         <source>Preview as seen with:</source>
-        <translation>Aperçu tel qu’il est vu avec&#xa0;:</translation>
+        <translation>Simuler dans l’aperçu&#xa0;:</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -284,7 +284,7 @@
     <message>
         <location line="+3"/>
         <source>Create Page...</source>
-        <translation>Créer la page…</translation>
+        <translation>Nouvelle page…</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -540,19 +540,27 @@ Code de sortie&#xa0;: 0 si toutes les vérifications sont conformes, 1 si l’un
 ne l’est pas, 2 si un fichier ne peut pas être lu ou ne contient aucune
 balise &lt;BODY&gt; avec une couleur.
 
-Les options propres à Qt (-platform NOM, -style NOM, ...) sont comprises&#xa0;;
+Les options propres à Qt (-platform NOM, -style NOM, ...) sont acceptées&#xa0;;
 tout autre argument qui commence par «&#xa0;-&#xa0;» est ignoré.
 
 Réglages&#xa0;: $XDG_CONFIG_HOME/Marrowby Software/Swatchling.conf
            (~/.config/Marrowby Software/Swatchling.conf si XDG_CONFIG_HOME
            n’est pas défini)
-Plus&#xa0;: man swatchling
+Pour en savoir plus&#xa0;: man swatchling
 </translation>
     </message>
     <message>
         <location filename="../main.cpp" line="+57"/>
         <source>swatchling: cannot start: no display (DISPLAY and WAYLAND_DISPLAY are not set)</source>
         <translation>swatchling&#xa0;: démarrage impossible&#xa0;: aucun affichage (DISPLAY et WAYLAND_DISPLAY ne sont pas définies)</translation>
+    </message>
+    <message>
+        <source>swatchling: cannot write to standard output: %1</source>
+        <translation>swatchling&#xa0;: impossible d’écrire sur la sortie standard&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>swatchling: cannot write to standard output</source>
+        <translation>swatchling&#xa0;: impossible d’écrire sur la sortie standard</translation>
     </message>
 </context>
 <context>
@@ -565,7 +573,7 @@ Plus&#xa0;: man swatchling
     <message>
         <location line="+1"/>
         <source>Contrast with the plain text: %1</source>
-        <translation>Contraste avec le texte normal&#xa0;: %1</translation>
+        <translation>Contraste avec le texte courant&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -994,7 +1002,7 @@ with the given filename extension.</source>
         <location line="+106"/>
         <source>As seen with %1</source>
         <extracomment>The first line of a preview line&apos;s tooltip: &quot;As seen with protanopia&quot;</extracomment>
-        <translation>Tel que vu avec la %1</translation>
+        <translation>Tel que perçu en cas de %1</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -1006,7 +1014,7 @@ with the given filename extension.</source>
         <location line="+3"/>
         <source>%1, as seen with %2: %3</source>
         <extracomment>A preview line, the colour-vision deficiency simulated, then the figures.</extracomment>
-        <translation>%1, tel que vu avec la %2&#xa0;: %3</translation>
+        <translation>%1, tel que perçu en cas de %2&#xa0;: %3</translation>
     </message>
     <message>
         <location filename="../ui/main/preview_panel.h" line="+39"/>

@@ -157,7 +157,7 @@
     <message>
         <location line="+1"/>
         <source>Preview as seen with:</source>
-        <translation>Anteprima come vista con:</translation>
+        <translation>Simula nell’anteprima:</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -421,7 +421,7 @@ in valori sicuri per il web?</translation>
     <message>
         <location filename="../ui/main/colour_value_menu.cpp" line="+54"/>
         <source>Right-click or press Shift+F10 for: undo and redo, copy as #RRGGBB, rgb() or hsl(), paste a colour, pick from the screen, raise contrast</source>
-        <translation>Clic destro o Maiusc+F10 per: annulla e ripeti, copia come #RRGGBB, rgb() o hsl(), incolla un colore, preleva dallo schermo, aumenta il contrasto</translation>
+        <translation>Clic destro o Maiusc+F10 per: annulla e rifai, copia come #RRGGBB, rgb() o hsl(), incolla un colore, preleva dallo schermo, aumenta il contrasto</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -437,12 +437,12 @@ in valori sicuri per il web?</translation>
     <message>
         <location line="+2"/>
         <source>Redo</source>
-        <translation>Ripeti</translation>
+        <translation>Rifai</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Redo %1</source>
-        <translation>Ripeti «%1»</translation>
+        <translation>Rifai «%1»</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -543,13 +543,21 @@ ogni altro argomento che inizia con «-» viene ignorato.
 Impostazioni: $XDG_CONFIG_HOME/Marrowby Software/Swatchling.conf
               (~/.config/Marrowby Software/Swatchling.conf se
               XDG_CONFIG_HOME non è impostata)
-Altro: man swatchling
+Per saperne di più: man swatchling
 </translation>
     </message>
     <message>
         <location filename="../main.cpp" line="+57"/>
         <source>swatchling: cannot start: no display (DISPLAY and WAYLAND_DISPLAY are not set)</source>
         <translation>swatchling: impossibile avviare: nessun display (DISPLAY e WAYLAND_DISPLAY non sono impostate)</translation>
+    </message>
+    <message>
+        <source>swatchling: cannot write to standard output: %1</source>
+        <translation>swatchling: impossibile scrivere sullo standard output: %1</translation>
+    </message>
+    <message>
+        <source>swatchling: cannot write to standard output</source>
+        <translation>swatchling: impossibile scrivere sullo standard output</translation>
     </message>
 </context>
 <context>
@@ -562,7 +570,7 @@ Altro: man swatchling
     <message>
         <location line="+1"/>
         <source>Contrast with the plain text: %1</source>
-        <translation>Contrasto con il testo normale: %1</translation>
+        <translation>Contrasto con il testo corrente: %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -991,7 +999,7 @@ all’estensione di file indicata.</translation>
         <location line="+106"/>
         <source>As seen with %1</source>
         <extracomment>The first line of a preview line&apos;s tooltip: &quot;As seen with protanopia&quot;</extracomment>
-        <translation>Come si vede con la %1</translation>
+        <translation>Come appare in caso di %1</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -1003,7 +1011,7 @@ all’estensione di file indicata.</translation>
         <location line="+3"/>
         <source>%1, as seen with %2: %3</source>
         <extracomment>A preview line, the colour-vision deficiency simulated, then the figures.</extracomment>
-        <translation>%1, come si vede con la %2: %3</translation>
+        <translation>%1, come appare in caso di %2: %3</translation>
     </message>
     <message>
         <location filename="../ui/main/preview_panel.h" line="+39"/>

@@ -157,7 +157,7 @@
     <message>
         <location line="+1"/>
         <source>Preview as seen with:</source>
-        <translation>Prévia como vista com:</translation>
+        <translation>Simular na prévia:</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -421,7 +421,7 @@ as cores atuais em valores seguros para a web?</translation>
     <message>
         <location filename="../ui/main/colour_value_menu.cpp" line="+54"/>
         <source>Right-click or press Shift+F10 for: undo and redo, copy as #RRGGBB, rgb() or hsl(), paste a colour, pick from the screen, raise contrast</source>
-        <translation>Clique direito ou Shift+F10 para: desfazer e refazer, copiar como #RRGGBB, rgb() ou hsl(), colar uma cor, capturar da tela, aumentar o contraste</translation>
+        <translation>Clique direito ou Shift+F10 para: desfazer e refazer, copiar como #RRGGBB, rgb() ou hsl(), colar uma cor, selecionar na tela, aumentar o contraste</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -467,7 +467,7 @@ as cores atuais em valores seguros para a web?</translation>
     <message>
         <location line="+6"/>
         <source>Pick from the screen</source>
-        <translation>Capturar da tela</translation>
+        <translation>Selecionar na tela</translation>
     </message>
 </context>
 <context>
@@ -544,13 +544,21 @@ qualquer outro argumento que comece com “-” é ignorado.
 Configurações: $XDG_CONFIG_HOME/Marrowby Software/Swatchling.conf
                (~/.config/Marrowby Software/Swatchling.conf quando
                XDG_CONFIG_HOME não está definida)
-Mais: man swatchling
+Mais informações: man swatchling
 </translation>
     </message>
     <message>
         <location filename="../main.cpp" line="+57"/>
         <source>swatchling: cannot start: no display (DISPLAY and WAYLAND_DISPLAY are not set)</source>
         <translation>swatchling: não é possível iniciar: nenhuma tela (DISPLAY e WAYLAND_DISPLAY não estão definidas)</translation>
+    </message>
+    <message>
+        <source>swatchling: cannot write to standard output: %1</source>
+        <translation>swatchling: não é possível gravar na saída padrão: %1</translation>
+    </message>
+    <message>
+        <source>swatchling: cannot write to standard output</source>
+        <translation>swatchling: não é possível gravar na saída padrão</translation>
     </message>
 </context>
 <context>
@@ -563,7 +571,7 @@ Mais: man swatchling
     <message>
         <location line="+1"/>
         <source>Contrast with the plain text: %1</source>
-        <translation>Contraste com o texto normal: %1</translation>
+        <translation>Contraste com o texto corrido: %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1054,12 +1062,12 @@ with the given filename extension.</source>
     <message>
         <location filename="../ui/main/screen_pick.cpp" line="+17"/>
         <source>Pick from the screen</source>
-        <translation>Capturar da tela</translation>
+        <translation>Selecionar na tela</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>This desktop offers no way to pick colours from the screen.</source>
-        <translation>Este ambiente de trabalho não oferece nenhuma forma de capturar cores da tela.</translation>
+        <translation>Este ambiente de trabalho não oferece nenhuma forma de selecionar cores na tela.</translation>
     </message>
 </context>
 <context>
@@ -1067,7 +1075,7 @@ with the given filename extension.</source>
     <message>
         <location filename="../ui/main/screen_picker/screen_picker.h" line="+28"/>
         <source>The colour could not be picked from the screen.</source>
-        <translation>Não foi possível capturar a cor da tela.</translation>
+        <translation>Não foi possível selecionar a cor na tela.</translation>
     </message>
 </context>
 <context>
@@ -1238,12 +1246,12 @@ Os atributos ausentes receberam os valores padrão.</translation>
     <message>
         <location filename="../ui/main/screen_picker/x11_picker_window.cpp" line="+47"/>
         <source>Pick from the screen</source>
-        <translation>Capturar da tela</translation>
+        <translation>Selecionar na tela</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Click or press Enter to pick · Esc to cancel</source>
-        <translation>Clique ou pressione Enter para capturar · Esc para cancelar</translation>
+        <translation>Clique ou pressione Enter para selecionar · Esc para cancelar</translation>
     </message>
     <message>
         <location line="+151"/>

@@ -9,7 +9,7 @@ PageImport ImportPageStyle(const PageStyle &style)
     for (int e = 0; e < kColourElementCount; ++e) {
         const auto element = static_cast<ColourElement>(e);
         const PageColour &c = style.light[element];
-        COLORREF colour = style.attributesOnly ? ColourSet::kDefaults[std::size_t(e)]
+        COLORREF colour = style.attributesOnly ? BodyColours::kDefaults[std::size_t(e)]
                                                : kBrowserLightDefaults[std::size_t(e)];
         if (c.state == PageColour::State::Set) {
             colour = c.colour;

@@ -14,7 +14,7 @@
 
 struct PageImport
 {
-    ColourSet colours;
+    BodyColours colours;
     std::array<bool, kColourElementCount> fromPage {};
     // The page sets not one colour.
     bool setsNone = true;

@@ -4,7 +4,13 @@
 # Runs the program as a screen reader meets it and hands its accessibility
 # tree to a checking script:
 #
-#   run_atspi.sh PROGRAM CHECK.py
+#   run_atspi.sh [--orca] PROGRAM CHECK.py
+#
+# With --orca a screen reader listens too: Orca, speaking through a private
+# speech server whose only voice is the dummy module, played through libao,
+# which needs no sound card; Orca's debug log goes to the file that ORCA_LOG
+# names, where the check reads what it said. KEEP_WORK=1 keeps the folder
+# with every log.
 #
 # Everything is private and started here: a virtual X server (the display
 # number chosen by the server, so parallel runs never collide), a session
@@ -16,13 +22,19 @@
 set -euo pipefail
 
 if [[ "${1:-}" != --grouped ]]; then
-    [[ $# -eq 2 ]] || { echo "usage: $0 PROGRAM CHECK.py" >&2; exit 2; }
+    [[ $# -eq 2 || ( $# -eq 3 && $1 == --orca ) ]] \
+        || { echo "usage: $0 [--orca] PROGRAM CHECK.py" >&2; exit 2; }
     exec setsid --wait /usr/bin/python3 -c '
 import ctypes, os, sys
 ctypes.CDLL(None, use_errno=True).prctl(36, 1, 0, 0, 0)  # PR_SET_CHILD_SUBREAPER
 os.execv(sys.argv[1], sys.argv[1:])' "$0" --grouped "$@"
 fi
 shift
+orca=
+if [[ $1 == --orca ]]; then
+    orca=1
+    shift
+fi
 program=$(readlink -f "$1")
 check=$(readlink -f "$2")
 
@@ -38,7 +50,7 @@ cleanup() {
     # Every process started here, the ones the buses started included.
     kill -TERM -- -$$ 2>/dev/null || true
     wait 2>/dev/null || true
-    rm -rf "$work"
+    [[ -n ${KEEP_WORK:-} ]] || rm -rf "$work"
     exit "$status"
 }
 trap cleanup EXIT
@@ -70,6 +82,30 @@ export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 >"$work/launcher.log" 2>&1 &
 
+if [[ -n $orca ]]; then
+    for tool in orca speech-dispatcher; do
+        command -v "$tool" >/dev/null || { echo "run_atspi: $tool is missing" >&2; exit 1; }
+    done
+    mkdir -p "$work/speechd"
+    cp -r /etc/speech-dispatcher/. "$work/speechd/"
+    printf 'AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\nAudioOutputMethod "libao"\n' >>"$work/speechd/speechd.conf"
+    speech-dispatcher --run-single --timeout 0 --config-dir "$work/speechd" \
+        --log-dir "$work" >"$work/speechd.log" 2>&1 &
+    for _ in $(seq 100); do
+        [[ -S $XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock ]] && break
+        sleep 0.1
+    done
+    export ORCA_LOG=$work/orca.log
+    orca --user-prefs "$work/orca-prefs" --debug-file "$ORCA_LOG" >"$work/orca.out" 2>&1 &
+    # Orca is listening once it has said so.
+    for _ in $(seq 200); do
+        grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$ORCA_LOG" 2>/dev/null && break
+        sleep 0.1
+    done
+    grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$ORCA_LOG" 2>/dev/null \
+        || { echo "run_atspi: Orca did not start" >&2; cat "$work/orca.out" >&2; exit 1; }
+fi
+
 # A page whose tag sets every channel of the background apart: #C86432.
 printf '<HTML><BODY BGCOLOR="#C86432"></BODY></HTML>\n' >"$work/page.html"
 export QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
@@ -96,5 +132,9 @@ if [[ $status -ne 0 ]]; then
     cat "$work/program.log" >&2 || true
     echo "--- accessibility bus launcher output" >&2
     cat "$work/launcher.log" >&2 || true
+    if [[ -n $orca ]]; then
+        echo "--- what Orca said" >&2
+        grep "SPEECH OUTPUT" "$ORCA_LOG" >&2 || true
+    fi
 fi
 exit "$status"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every window in every language the program ships: no text is cut off and
 // no two controls overlap. CTest runs it once more at 150 %.
-#include "app/app_translations.h"
+#include "services/app_translations.h"
 #include "tests/support/temp_store.h"
 #include "ui/common/platform_ui.h"
 #include "ui/dialogs/about_dlg.h"
@@ -117,6 +117,53 @@ QString describe(const QWidget *w)
                                      : w->objectName();
 }
 
+// What lies inside a group box's frame line, in its parent's coordinates.
+QRect insideFrame(const QGroupBox &group)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(&group);
+    option.text = group.title();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    option.lineWidth = 1;
+    const QRect frame = group.style()->subControlRect(
+        QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, &group);
+    return frame.adjusted(1, 1, -1, -1).translated(group.pos());
+}
+
+// Where a control paints, in its parent's coordinates: a button or label
+// that is wider than its text leaves the rest of its box blank, and only
+// the painted part can touch a frame.
+QRect paintedRect(const QWidget &w)
+{
+    const QRect box = w.geometry();
+    const auto textWidth = [](const QWidget &widget, const QString &text) {
+        qreal widest = 0;
+        for (const QString &line : text.split(u'\n'))
+            widest = qMax(widest, QFontMetricsF(widget.font()).horizontalAdvance(line));
+        return qCeil(widest);
+    };
+    if (const auto *b = qobject_cast<const QAbstractButton *>(&w);
+        b && (qobject_cast<const QRadioButton *>(b) || qobject_cast<const QCheckBox *>(b))) {
+        QStyleOptionButton option;
+        option.initFrom(b);
+        option.text = b->text();
+        const bool radio = qobject_cast<const QRadioButton *>(b);
+        const QRect contents = b->style()->subElementRect(
+            radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, b);
+        return QRect(box.x(), box.y(),
+            qMin(box.width(), contents.left() + textWidth(*b, b->text())), box.height());
+    }
+    if (const auto *l = qobject_cast<const QLabel *>(&w); l && !l->text().isEmpty()) {
+        const int width = qMin(box.width(), textWidth(*l, l->text()));
+        if (l->alignment() & Qt::AlignRight)
+            return QRect(box.right() + 1 - width, box.y(), width, box.height());
+        if (l->alignment() & Qt::AlignHCenter)
+            return QRect(box.x() + (box.width() - width) / 2, box.y(), width, box.height());
+        return QRect(box.x(), box.y(), width, box.height());
+    }
+    return box;
+}
+
 // Controls that share pixels, and controls that leave the window or the
 // group box they stand in. A group box frames its controls and so is
 // never an overlap itself.
@@ -144,8 +191,11 @@ QStringList overlaps(const QWidget &window)
                         + describe(controls[j]);
         }
         for (const QGroupBox *group : groups) {
-            const QRect g = group->geometry();
-            if (a.intersects(g) && !g.contains(a))
+            if (!a.intersects(group->geometry()))
+                continue;
+            // Inside the frame line, not on it and not against it: what a
+            // control paints keeps a gap of a pixel or two from the line.
+            if (!insideFrame(*group).adjusted(2, 2, -2, -2).contains(paintedRect(*controls[i])))
                 found << describe(controls[i]) + QStringLiteral(" crosses the edge of ")
                         + describe(group);
         }

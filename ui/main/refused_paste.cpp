@@ -29,10 +29,14 @@ QString RefusedPaste::refusal(const QString &pasted)
 
 void RefusedPaste::tell(QWidget *at, const QString &pasted)
 {
+    refuse(at, refusal(pasted));
+}
+
+void RefusedPaste::refuse(QWidget *at, const QString &reason)
+{
     PlatformUi::instance().beep();
     if (!at)
         return;
     // Below the control, where the pointer and the caret are not.
-    QToolTip::showText(
-        at->mapToGlobal(QPoint(0, at->height())), refusal(pasted), at, QRect(), kBalloonMs);
+    QToolTip::showText(at->mapToGlobal(QPoint(0, at->height())), reason, at, QRect(), kBalloonMs);
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/screen_pick.h"
 
+#include "model/colour_editor.h"
 #include "ui/common/colour_conversion.h"
 #include "ui/common/platform_ui.h"
-#include "ui/main/colour_state.h"
 #include "ui/main/screen_picker/portal_screen_picker.h"
 #include "ui/main/screen_picker/x11_screen_picker.h"
 
@@ -19,7 +19,7 @@ QString pickCaption()
 
 } // namespace
 
-ScreenPick::ScreenPick(ColourState &state, QWidget *window)
+ScreenPick::ScreenPick(ColourEditor &state, QWidget *window)
     : QObject(window)
     , m_state(state)
     , m_window(window)
@@ -46,7 +46,7 @@ void ScreenPick::start()
     startPicker(portal);
 }
 
-void ScreenPick::startPicker(ScreenPicker *picker)
+void ScreenPick::startPicker(PickBackend *picker)
 {
     m_picker = picker;
     const auto finished = [this, picker] {
@@ -54,12 +54,12 @@ void ScreenPick::startPicker(ScreenPicker *picker)
         if (m_picker == picker)
             m_picker = nullptr;
     };
-    connect(picker, &ScreenPicker::picked, this, [this, finished](const QColor &colour) {
+    connect(picker, &PickBackend::picked, this, [this, finished](const QColor &colour) {
         finished();
         m_state.setCurrentColour(toColourRef(colour), pickCaption());
     });
-    connect(picker, &ScreenPicker::cancelled, this, finished);
-    connect(picker, &ScreenPicker::failed, this, [this, finished](const QString &message) {
+    connect(picker, &PickBackend::cancelled, this, finished);
+    connect(picker, &PickBackend::failed, this, [this, finished](const QString &message) {
         finished();
         PlatformUi::instance().messageBox(
             m_window, message, pickCaption(), QMessageBox::Warning, QMessageBox::Ok);
