@@ -270,6 +270,7 @@ public:
     { }
 
     const FileScanStatus &status() const noexcept override { return m_status; }
+    std::uint64_t size() const noexcept override { return m_file->size(); }
 
     std::size_t read(char *buffer, std::size_t size) override
     {
@@ -288,9 +289,9 @@ public:
                 return 0;
             const auto wanted
                 = std::size_t(std::min<std::uint64_t>(m_left, m_utf16 || m_first ? kPiece : size));
-            if (m_utf16 || m_first)
-                m_raw.resize(kPiece);
-            char *target = m_utf16 || m_first ? m_raw.data() : buffer;
+            if ((m_utf16 || m_first) && !m_raw)
+                m_raw.reset(new char[kPiece]);
+            char *target = m_utf16 || m_first ? m_raw.get() : buffer;
             const long long count = m_file->read(target, wanted);
             if (count < 0) {
                 m_status = {FileScanResult::ReadError, errno};
@@ -303,7 +304,7 @@ public:
             m_left -= std::uint64_t(count);
             if (!m_first && !m_utf16)
                 return std::size_t(count);
-            std::string_view piece(m_raw.data(), std::size_t(count));
+            std::string_view piece(m_raw.get(), std::size_t(count));
             if (m_first) {
                 m_first = false;
                 if (const auto order = Utf16ToUtf8::orderFromMark(piece)) {
@@ -327,7 +328,9 @@ private:
     FileScanStatus m_status;
     bool m_first = true;
     std::optional<Utf16ToUtf8> m_utf16;
-    std::string m_raw;
+    // The first piece, and every piece of a UTF-16 file, before it is given
+    // on; left uninitialised, as most pages fit in a fraction of it.
+    std::unique_ptr<char[]> m_raw;
     std::string m_pending;
     std::size_t m_pendingAt = 0;
 };

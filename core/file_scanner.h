@@ -79,6 +79,8 @@ class TextFileSource : public ByteSource
 public:
     // Found until a read fails; then ReadError with the system's number.
     virtual const FileScanStatus &status() const noexcept = 0;
+    // The size the file had when it was opened.
+    virtual std::uint64_t size() const noexcept = 0;
 };
 
 // Null, with the reason in status, when the file cannot be opened.

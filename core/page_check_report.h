@@ -166,9 +166,9 @@ std::string FormatCheckSummary(std::string_view files, std::string_view failing,
 // file's checks, or its error. The top level's "colours", "defaults" and
 // "checks" are the light reading's; "schemes" holds "light" and, where the
 // page's dark reading differs, "dark", each with "colours", "sources" and
-// "checks"; "notes" the page's notes in English. Names that are no UTF-8 keep
-// their valid parts; each byte that is not shows as U+FFFD, and "name_bytes"
-// gives the name's bytes in hexadecimal.
+// "checks"; "notes" the page's notes in English. Names that are no UTF-8
+// keep their valid parts; each byte that is not shows as U+FFFD, and
+// "name_bytes" gives the name's bytes in hexadecimal.
 std::string FormatCheckJson(
     std::string_view fileName, const FileCheck &check, const PageCheckOptions &options);
 

@@ -103,7 +103,7 @@ void CssTokenizer::fill()
         m_end -= m_pos;
         m_pos = 0;
     }
-    while (m_end < 4 && !m_sourceDone) {
+    while (m_end < 16 && !m_sourceDone) {
         const std::size_t n = m_source.read(m_buffer.data() + m_end, m_buffer.size() - m_end);
         if (n == 0)
             m_sourceDone = true;
@@ -113,17 +113,24 @@ void CssTokenizer::fill()
 
 int CssTokenizer::peek(std::size_t ahead)
 {
-    if (m_pos + ahead >= m_end) {
+    // A CR LF pair is one character: the characters ahead are counted
+    // over the bytes, which need up to twice as many.
+    if (m_pos + 2 * ahead + 2 > m_end)
         fill();
-        if (m_pos + ahead >= m_end)
+    std::size_t at = m_pos;
+    for (std::size_t k = 0;; ++k) {
+        if (at >= m_end)
             return kEnd;
+        const auto c = static_cast<unsigned char>(m_buffer[at]);
+        if (k == ahead) {
+            if (c == 0)
+                return kReplacement;
+            if (c == '\r' || c == '\f')
+                return '\n';
+            return c;
+        }
+        at += (c == '\r' && at + 1 < m_end && m_buffer[at + 1] == '\n') ? 2 : 1;
     }
-    const auto c = static_cast<unsigned char>(m_buffer[m_pos + ahead]);
-    if (c == 0)
-        return kReplacement;
-    if (c == '\r' || c == '\f')
-        return '\n';
-    return c;
 }
 
 bool CssTokenizer::atEnd()
@@ -350,13 +357,8 @@ void CssTokenizer::consumeIdentLike(CssToken &token)
     if (lower == "url") {
         // url( followed by a quote is a function whose argument is a
         // string; otherwise the address is one token.
-        std::size_t ahead = 0;
-        while (isWhitespace(peek(ahead)) && isWhitespace(peek(ahead + 1)))
-            ++ahead;
-        while (ahead > 0) {
+        while (isWhitespace(peek()) && isWhitespace(peek(1)))
             take();
-            --ahead;
-        }
         const int c = isWhitespace(peek()) ? peek(1) : peek();
         if (c != '"' && c != '\'') {
             consumeUrl(token);

@@ -91,7 +91,8 @@ private:
     void consumeBadUrlRemnants();
 
     ByteSource &m_source;
-    std::array<char, 16 * 1024> m_buffer {};
+    // Not cleared: only what the source gives is read.
+    std::array<char, 16 * 1024> m_buffer;
     std::size_t m_pos = 0;
     std::size_t m_end = 0;
     bool m_sourceDone = false;

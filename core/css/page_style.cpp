@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <set>
 
 namespace {
@@ -29,8 +30,15 @@ using Customs = std::map<std::string, std::string>;
 std::optional<std::string> substitute(std::string_view text,
     const std::function<std::optional<std::string>(const std::string &)> &lookup, int depth = 0)
 {
-    if (text.find("var(") == std::string_view::npos && text.find("VAR(") == std::string_view::npos
-        && lower(text).find("var(") == std::string::npos)
+    const auto hasVar = [](std::string_view t) {
+        for (std::size_t at = t.find('('); at != std::string_view::npos; at = t.find('(', at + 1)) {
+            if (at >= 3 && ascii::toLower(t[at - 3]) == 'v' && ascii::toLower(t[at - 2]) == 'a'
+                && ascii::toLower(t[at - 1]) == 'r')
+                return true;
+        }
+        return false;
+    };
+    if (!hasVar(text))
         return std::string(text);
     if (depth > 32)
         return std::nullopt;
@@ -351,7 +359,7 @@ private:
 
     std::function<std::optional<std::string>(const std::string &)> lookupIn(StyleSlot slot)
     {
-        const Customs &customs = m_customs[int(slot)];
+        const Customs &customs = *m_customs[int(slot)];
         return [&customs](const std::string &name) -> std::optional<std::string> {
             const auto found = customs.find(name);
             if (found == customs.end())
@@ -360,12 +368,21 @@ private:
         };
     }
 
-    Customs customsOf(StyleSlot slot)
+    // Shared with the parent while the element declares none of its own,
+    // as most elements do.
+    std::shared_ptr<const Customs> customsOf(StyleSlot slot)
     {
-        Customs customs;
-        if (slot != StyleSlot::Root)
-            customs = m_customs[int(ParentSlot(slot))];
-        const Customs inherited = customs;
+        static const auto kNone = std::make_shared<const Customs>();
+        const std::shared_ptr<const Customs> parent
+            = slot == StyleSlot::Root ? kNone : m_customs[int(ParentSlot(slot))];
+        const auto &all = m_store.entries();
+        const auto first = all.lower_bound({int(m_reading), int(slot), std::string("--")});
+        if (first == all.end() || std::get<0>(first->first) != int(m_reading)
+            || std::get<1>(first->first) != int(slot)
+            || !std::get<2>(first->first).starts_with("--"))
+            return parent;
+        Customs customs = *parent;
+        const Customs &inherited = *parent;
         // The names declared here, and their raw values.
         std::map<std::string, std::string> declared;
         const auto &entries = m_store.entries();
@@ -419,7 +436,7 @@ private:
             if (const auto value = resolve(name))
                 customs[name] = *value;
         }
-        return customs;
+        return std::make_shared<const Customs>(std::move(customs));
     }
 
     Winner rawWinner(const CascadeStore::Groups &groupsOfName) const
@@ -587,7 +604,7 @@ private:
     CssReading m_reading;
     std::map<std::string, int> m_ranks;
     Schemes m_meta {true, false, false};
-    std::array<Customs, kStyleSlotCount> m_customs;
+    std::array<std::shared_ptr<const Customs>, kStyleSlotCount> m_customs;
     std::array<Schemes, kStyleSlotCount> m_schemes;
     std::array<Computed, kStyleSlotCount> m_colours;
     std::array<Computed, kStyleSlotCount> m_backgrounds;
@@ -768,15 +785,54 @@ FileScanStatus ReadPageStyle(
     return {};
 }
 
-FileScanStatus ReadPageStyleFile(
-    const std::string &path, SheetCache &cache, PageStyle &style) noexcept
+namespace {
+
+// Tells progress how far the page is read, and ends it when asked to.
+class ProgressSource final : public ByteSource
+{
+public:
+    ProgressSource(TextFileSource &file, const FileScanProgress &progress)
+        : m_file(file)
+        , m_progress(progress)
+    { }
+    std::size_t read(char *buffer, std::size_t size) override
+    {
+        if (m_stopped || !m_progress(m_done, m_file.size())) {
+            m_stopped = true;
+            return 0;
+        }
+        const std::size_t n = m_file.read(buffer, size);
+        m_done += n;
+        return n;
+    }
+    bool stopped() const { return m_stopped; }
+
+private:
+    TextFileSource &m_file;
+    const FileScanProgress &m_progress;
+    std::uint64_t m_done = 0;
+    bool m_stopped = false;
+};
+
+} // namespace
+
+FileScanStatus ReadPageStyleFile(const std::string &path, SheetCache &cache, PageStyle &style,
+    const FileScanProgress &progress) noexcept
 {
     try {
         FileScanStatus status;
         const auto file = OpenTextFile(path, status);
         if (!file)
             return status;
-        const FileScanStatus result = ReadPageStyle(*file, path, cache, style);
+        FileScanStatus result;
+        if (progress) {
+            ProgressSource source(*file, progress);
+            result = ReadPageStyle(source, path, cache, style);
+            if (source.stopped())
+                return {FileScanResult::Stopped, 0};
+        } else {
+            result = ReadPageStyle(*file, path, cache, style);
+        }
         if (file->status().result != FileScanResult::Found)
             return file->status();
         return result;

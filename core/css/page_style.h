@@ -81,9 +81,11 @@ PageStyle ResolvePageStyle(
 FileScanStatus ReadPageStyle(
     ByteSource &page, const std::string &pageName, SheetCache &cache, PageStyle &style);
 
-// The same for a file on disk.
-FileScanStatus ReadPageStyleFile(
-    const std::string &path, SheetCache &cache, PageStyle &style) noexcept;
+// The same for a file on disk. progress is called as the page is read, with
+// the bytes read so far and the file's size; when it says false the reading
+// stops and the result is Stopped.
+FileScanStatus ReadPageStyleFile(const std::string &path, SheetCache &cache, PageStyle &style,
+    const FileScanProgress &progress = {}) noexcept;
 
 // A text that is a page, or a style sheet on its own (no '<' before its
 // first '{'), read with its addresses resolving against folder.

@@ -52,12 +52,21 @@ std::unique_ptr<ByteSource> FileSheetLoader::open(const std::string &path, int &
 SheetCache::Sheet SheetCache::sheet(
     const std::string &path, bool quirks, std::vector<std::string> &chain)
 {
-    const std::lock_guard lock(m_mutex);
     if (std::find(chain.begin(), chain.end(), path) != chain.end())
         return {Status::Loop, nullptr};
     const auto key = std::make_pair(path, quirks);
-    if (const auto found = m_sheets.find(key); found != m_sheets.end())
-        return found->second;
+    {
+        // Most asks find the sheet read already: they only share the lock.
+        const std::shared_lock lock(m_readMutex);
+        if (const auto found = m_sheets.find(key); found != m_sheets.end())
+            return found->second;
+    }
+    const std::lock_guard lock(m_mutex);
+    {
+        const std::shared_lock again(m_readMutex);
+        if (const auto found = m_sheets.find(key); found != m_sheets.end())
+            return found->second;
+    }
 
     int error = 0;
     Sheet sheet;
@@ -73,6 +82,7 @@ SheetCache::Sheet SheetCache::sheet(
         chain.pop_back();
         sheet.store = std::move(store);
     }
+    const std::unique_lock write(m_readMutex);
     m_sheets[key] = sheet;
     return sheet;
 }

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <shared_mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,6 +59,9 @@ public:
 
 private:
     SheetLoader &m_loader;
+    // Held while a sheet is read, its imports with it, so that each is read
+    // once; the map has its own lock, which finding a sheet only shares.
     std::recursive_mutex m_mutex;
+    std::shared_mutex m_readMutex;
     std::map<std::pair<std::string, bool>, Sheet> m_sheets;
 };

@@ -590,7 +590,7 @@ void TestPageCheck::namesThatCouldSteerTheTerminal()
         shown + ":1: TEXT #FFFFFF on BGCOLOR #FFFFFF: 1.00:1, fails AA (needs 4.5:1)");
     QCOMPARE(lines.value(lines.size() - 2), QByteArray("1 file, 1 fails"));
     for (qsizetype i = 0; i + 2 < lines.size(); ++i)
-        QVERIFY2(lines.at(i).startsWith(shown + ":"), lines.at(i).constData());
+        QVERIFY2(lines.at(i).startsWith(shown + ":1: "), lines.at(i).constData());
     for (const char c : result.out)
         QVERIFY2(c == '\n' || (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f),
             qPrintable(QStringLiteral("byte %1").arg(int(static_cast<unsigned char>(c)))));

@@ -2,6 +2,7 @@
 // The five colours of pages, read as a browser shows them: a table of
 // real-shaped pages, each with the colours of its light reading and, where it
 // differs, its dark one.
+#include "core/css/page_import.h"
 #include "core/css/page_style.h"
 
 #include <gtest/gtest.h>
@@ -433,6 +434,48 @@ TEST(PageStyle, StyleSheetText)
     EXPECT_TRUE(LooksLikeStyleSheet("a { color: red }"));
     EXPECT_FALSE(LooksLikeStyleSheet("<style>a { color: red }</style>"));
     EXPECT_FALSE(LooksLikeStyleSheet("<BODY BGCOLOR=\"#FFFFFF\">"));
+}
+
+} // namespace
+
+namespace {
+
+// The window takes the light reading: a page with only attributes keeps the
+// program's defaults for what it leaves out, a page styled by sheets the
+// browser's.
+TEST(PageImport, DefaultsFollowTheKindOfPage)
+{
+    const struct
+    {
+        const char *page;
+        const char *colours;
+        bool setsNone;
+        bool darkExists;
+        std::size_t notComputed;
+    } cases[] = {
+        {"<body bgcolor=#223344>", "223344 000000 0000FF 990099 FF0000", false, false, 0},
+        {"<!doctype html><style>body { background: #223344 }</style>",
+            "223344 000000 0000EE 551A8B FF0000", false, false, 0},
+        {"<style>a { color: #0000cc }</style><body bgcolor=#223344>",
+            "223344 000000 0000CC 0000CC 0000CC", false, false, 0},
+        {"<body>", "FFFFFF 000000 0000EE 551A8B FF0000", true, false, 0},
+        {"<!doctype html><style>body { color: #111 } @media (prefers-color-scheme: dark) { "
+         "body { color: #eee } }</style>",
+            "FFFFFF 111111 0000EE 551A8B FF0000", false, true, 0},
+        {"<!doctype html><style>body { color: oklch(40% 0.1 200); background: #fff }</style>",
+            "FFFFFF 000000 0000EE 551A8B FF0000", false, false, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.page);
+        const PageImport import = ImportPageStyle(read(c.page, {}));
+        std::string colours;
+        for (COLORREF v : import.colours.values)
+            colours += (colours.empty() ? "" : " ") + FormatColourValue(v);
+        EXPECT_EQ(colours, c.colours);
+        EXPECT_EQ(import.setsNone, c.setsNone);
+        EXPECT_EQ(import.darkExists, c.darkExists);
+        EXPECT_EQ(import.notComputed.size(), c.notComputed);
+    }
 }
 
 } // namespace
