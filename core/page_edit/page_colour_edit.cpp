@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -42,11 +42,6 @@ std::string hexDigits(COLORREF c, bool upper)
     std::snprintf(text, sizeof text, upper ? "%02X%02X%02X" : "%02x%02x%02x", redChannel(c),
         greenChannel(c), blueChannel(c));
     return text;
-}
-
-bool isHexDigit(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
 // A CSS value for the colour in the form of the one it replaces: rgb()
@@ -105,9 +100,8 @@ struct Edit
 // Applies edits that do not overlap, from the last one back.
 std::string applyEdits(std::string text, std::vector<Edit> edits)
 {
-    std::sort(edits.begin(), edits.end(), [](const Edit &a, const Edit &b) {
-        return a.offset > b.offset;
-    });
+    std::sort(edits.begin(), edits.end(),
+        [](const Edit &a, const Edit &b) { return a.offset > b.offset; });
     std::size_t limit = std::string::npos;
     for (const Edit &e : edits) {
         if (e.offset + e.length > limit)
@@ -234,12 +228,6 @@ std::string toUtf16(std::string_view utf8, Utf16ToUtf8::Order order)
     return out;
 }
 
-std::string upperName(std::string text)
-{
-    ascii::makeUpper(text);
-    return text;
-}
-
 class Planner
 {
 public:
@@ -286,8 +274,8 @@ public:
                     continue;
                 if (shown[element].colour != *wanted[std::size_t(e)]
                     || shown[element].state == PageColour::State::NotComputed)
-                    plan.notes.push_back({PageEditNote::Kind::NotWritten, m_pagePath, 0, dark,
-                        element, {}});
+                    plan.notes.push_back(
+                        {PageEditNote::Kind::NotWritten, m_pagePath, 0, dark, element, {}});
             }
         }
         for (const auto &[path, text] : m_sheets) {
@@ -410,8 +398,9 @@ private:
                         bool mapped = true;
                         if (styleAttribute) {
                             const MarkupAttribute *a = outline.body.attribute("style");
-                            mapped = a && m_page.substr(a->valueBegin, a->valueEnd - a->valueBegin)
-                                                  .find('&')
+                            mapped = a
+                                && m_page.substr(a->valueBegin, a->valueEnd - a->valueBegin)
+                                        .find('&')
                                     == std::string::npos;
                             base = a ? a->valueBegin : 0;
                         }
@@ -436,8 +425,8 @@ private:
                         refuse(PageEditNote::Kind::NotWritten, {});
                         continue;
                     }
-                    done = rewriteValue(m_page, a->valueBegin, own, *want, pageEdits, changedAt,
-                        true);
+                    done = rewriteValue(
+                        m_page, a->valueBegin, own, *want, pageEdits, changedAt, true);
                 }
                 if (!done && own.file.empty() && !anyCss(style) && outline.body.found) {
                     // A page styled by its <BODY> attributes alone gets one more.
@@ -447,8 +436,9 @@ private:
                 }
                 if (!done) {
                     if (!own.file.empty() && (shared || own.sharedList || custom || !inPageFile)
-                        && from != *want && std::none_of(plan.notes.begin(), plan.notes.end(),
-                            [&](const PageEditNote &n) {
+                        && from != *want
+                        && std::none_of(
+                            plan.notes.begin(), plan.notes.end(), [&](const PageEditNote &n) {
                                 return n.kind == PageEditNote::Kind::SharedLeftAlone
                                     && n.file == own.file && n.line == own.line
                                     && n.detail == own.selector;
@@ -457,15 +447,16 @@ private:
                             own.line, dark, element, own.selector});
                     const bool ownSelector = !own.file.empty() && !isAttributeSource(own)
                         && !styleAttribute && !shared;
-                    std::string rule = std::string(ownSelector ? own.selector : placeSelector(element))
-                        + " { " + std::string(placeProperty(element)) + ": #"
-                        + hexDigits(*want, true) + (own.important ? " !important" : "")
-                        + " }";
+                    std::string rule
+                        = std::string(ownSelector ? own.selector : placeSelector(element)) + " { "
+                        + std::string(placeProperty(element)) + ": #" + hexDigits(*want, true)
+                        + (own.important ? " !important" : "") + " }";
                     // A rule for the dark reading alone goes into a block that
                     // only that reading reads, unless what it overrides stands in
                     // one already.
                     const bool inDark = dark
-                        && (own.file.empty() || sharedWithOtherReading || other[element].own == own);
+                        && (own.file.empty() || sharedWithOtherReading
+                            || other[element].own == own);
                     (inDark ? darkRules : lightRules).push_back(rule);
                     changedAt = std::string::npos;
                     done = true;
@@ -495,20 +486,21 @@ private:
                     rules += "  " + r + nl;
                 rules += "}" + nl;
             }
-            if (!outline.styles.empty() && outline.styles.back().begin >= outline.lastSheetLinkEnd) {
+            if (!outline.styles.empty()
+                && outline.styles.back().begin >= outline.lastSheetLinkEnd) {
                 ruleAt = outline.styles.back().end;
                 const std::size_t begin = outline.styles.back().begin;
                 // After the sheet's last line, before the end tag's own line.
                 std::size_t lineStart = ruleAt;
-                while (lineStart > begin && (m_page[lineStart - 1] == ' ' || m_page[lineStart - 1] == '\t'))
+                while (lineStart > begin
+                    && (m_page[lineStart - 1] == ' ' || m_page[lineStart - 1] == '\t'))
                     --lineStart;
                 ruleAt = lineStart;
                 if (ruleAt > begin && m_page[ruleAt - 1] != '\n')
                     rules = nl + rules;
                 ruleText = rules;
             } else {
-                const bool upper = outline.body.found ? hasUpper(outline.body.writtenName)
-                                                      : false;
+                const bool upper = outline.body.found ? hasUpper(outline.body.writtenName) : false;
                 const std::string open = upper ? "<STYLE>" : "<style>";
                 const std::string close = upper ? "</STYLE>" : "</style>";
                 if (outline.headEnd && *outline.headEnd >= outline.lastSheetLinkEnd) {
@@ -560,10 +552,7 @@ private:
         return true;
     }
 
-    static bool anyCss(const PageStyle &style)
-    {
-        return !style.attributesOnly && !style.setsNone;
-    }
+    static bool anyCss(const PageStyle &style) { return !style.attributesOnly && !style.setsNone; }
 
     std::string ownValue(const CssSource &own)
     {
@@ -615,82 +604,14 @@ private:
         return true;
     }
 
-    // The element's own attribute rewritten, or added at the tag's end.
     bool rewriteAttribute(const PageOutline &outline, ColourElement element, COLORREF want,
         std::vector<Edit> &edits, std::size_t &at)
     {
-        const MarkupStartTag &tag = outline.body;
-        if (!tag.found || !tag.closed)
+        const auto edit = BodyColourEdit(m_page, outline.body, element, want);
+        if (!edit)
             return false;
-        const std::string name = lower(attributeName(element));
-        if (const MarkupAttribute *a = tag.attribute(name); a && a->hasValue) {
-            const std::string_view old
-                = std::string_view(m_page).substr(a->valueBegin, a->valueEnd - a->valueBegin);
-            const bool bare = old.size() == 6 && std::all_of(old.begin(), old.end(), isHexDigit);
-            const std::string_view digits = old.starts_with('#') ? old.substr(1) : old;
-            const bool hex = std::all_of(digits.begin(), digits.end(), isHexDigit);
-            bool upper = hex && hasUpper(digits) ? true
-                : hex && hasLower(digits)       ? false
-                                                : hasUpper(tag.writtenName);
-            std::string value = (bare ? "" : "#") + hexDigits(want, upper);
-            edits.push_back({a->valueBegin, a->valueEnd - a->valueBegin, value});
-            at = a->valueBegin;
-            return true;
-        }
-        // In the tag's style: its names' case, the quotes and '#' of its
-        // colour attributes.
-        char quote = '"';
-        bool hash = true;
-        bool upperDigits = hasUpper(tag.writtenName);
-        bool quoteKnown = false;
-        for (const MarkupAttribute &a : tag.attributes) {
-            if (!a.hasValue)
-                continue;
-            const bool colour = std::find(kColourAttributeNames.begin(), kColourAttributeNames.end(),
-                                    upperName(a.name))
-                != kColourAttributeNames.end();
-            if (!colour && quoteKnown)
-                continue;
-            quote = a.quote;
-            if (colour) {
-                const std::string_view v
-                    = std::string_view(m_page).substr(a.valueBegin, a.valueEnd - a.valueBegin);
-                const std::string_view digits = v.starts_with('#') ? v.substr(1) : v;
-                // A colour name ("red") says nothing of '#'.
-                const bool hex = std::all_of(digits.begin(), digits.end(), isHexDigit);
-                hash = v.starts_with('#') || !hex;
-                if (hex && hasUpper(digits))
-                    upperDigits = true;
-                else if (hex && hasLower(digits))
-                    upperDigits = false;
-                quoteKnown = true;
-                break;
-            }
-            quoteKnown = true;
-        }
-        const std::string_view firstName = tag.attributes.empty()
-            ? std::string_view(tag.writtenName)
-            : std::string_view(m_page).substr(tag.attributes.front().nameBegin,
-                tag.attributes.front().nameEnd - tag.attributes.front().nameBegin);
-        const bool upperName = hasUpper(firstName);
-        std::string text;
-        if (tag.insertAt > 0 && m_page[tag.insertAt - 1] != ' ' && m_page[tag.insertAt - 1] != '\t'
-            && m_page[tag.insertAt - 1] != '\n' && m_page[tag.insertAt - 1] != '\r')
-            text += ' ';
-        text += upperName ? std::string(attributeName(element)) : name;
-        text += '=';
-        if (quote)
-            text += quote;
-        if (hash)
-            text += '#';
-        text += hexDigits(want, upperDigits);
-        if (quote)
-            text += quote;
-        const bool spaceAfter = tag.insertAt < m_page.size() && m_page[tag.insertAt] == '/';
-        if (spaceAfter)
-            text += ' ';
-        edits.push_back({tag.insertAt, 0, text});
-        at = tag.insertAt;
+        edits.push_back({edit->offset, edit->length, edit->text});
+        at = edit->offset;
         return true;
     }
 
@@ -716,7 +637,8 @@ bool PageEditPlan::refused() const
 {
     return std::any_of(notes.begin(), notes.end(), [](const PageEditNote &n) {
         return n.kind == PageEditNote::Kind::ImportantElsewhere
-            || n.kind == PageEditNote::Kind::NotComputed || n.kind == PageEditNote::Kind::NotWritten;
+            || n.kind == PageEditNote::Kind::NotComputed
+            || n.kind == PageEditNote::Kind::NotWritten;
     });
 }
 

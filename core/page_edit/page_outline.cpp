@@ -4,6 +4,7 @@
 #include "core/ascii.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -220,8 +221,8 @@ PageOutline OutlinePage(std::string_view text)
         } else if (name == "link") {
             const MarkupAttribute *rel = tag.attribute("rel");
             if (rel && rel->hasValue
-                && hasWord(text.substr(rel->valueBegin, rel->valueEnd - rel->valueBegin),
-                    "stylesheet"))
+                && hasWord(
+                    text.substr(rel->valueBegin, rel->valueEnd - rel->valueBegin), "stylesheet"))
                 outline.lastSheetLinkEnd = tag.end;
         } else if (name == "style") {
             const std::size_t end = findEndTag(text, i, "style");
@@ -243,4 +244,130 @@ int LineOfOffset(std::string_view text, std::size_t offset)
 {
     offset = std::min(offset, text.size());
     return 1 + int(std::count(text.begin(), text.begin() + std::ptrdiff_t(offset), '\n'));
+}
+
+namespace {
+
+bool hasUpper(std::string_view text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+bool hasLower(std::string_view text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+bool isHexDigit(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+std::string hexDigits(COLORREF c, bool upper)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, upper ? "%02X%02X%02X" : "%02x%02x%02x", redChannel(c),
+        greenChannel(c), blueChannel(c));
+    return text;
+}
+
+std::string upperName(std::string text)
+{
+    ascii::makeUpper(text);
+    return text;
+}
+
+} // namespace
+
+// In the tag's style: a present attribute keeps its quotes, its '#' or none
+// and its digits' case; one added takes its names' case and the quotes and
+// '#' of its colour attributes.
+std::optional<MarkupEdit> BodyColourEdit(
+    std::string_view page, const MarkupStartTag &tag, ColourElement element, COLORREF want)
+{
+    if (!tag.found || !tag.closed)
+        return std::nullopt;
+    const std::string name = lower(attributeName(element));
+    if (const MarkupAttribute *a = tag.attribute(name); a && !a->hasValue) {
+        // "<body link>": the first of a name counts, so it gets the value.
+        return MarkupEdit {
+            a->nameEnd, 0, "=\"#" + hexDigits(want, hasUpper(tag.writtenName)) + '"'};
+    }
+    if (const MarkupAttribute *a = tag.attribute(name); a && a->hasValue) {
+        const std::string_view old
+            = std::string_view(page).substr(a->valueBegin, a->valueEnd - a->valueBegin);
+        const bool bare = old.size() == 6 && std::all_of(old.begin(), old.end(), isHexDigit);
+        const std::string_view digits = old.starts_with('#') ? old.substr(1) : old;
+        const bool hex = std::all_of(digits.begin(), digits.end(), isHexDigit);
+        bool upper = hex && hasUpper(digits) ? true
+            : hex && hasLower(digits)        ? false
+                                             : hasUpper(tag.writtenName);
+        std::string value = (bare ? "" : "#") + hexDigits(want, upper);
+        return MarkupEdit {a->valueBegin, a->valueEnd - a->valueBegin, value};
+    }
+    // In the tag's style: its names' case, the quotes and '#' of its
+    // colour attributes.
+    char quote = '"';
+    bool hash = true;
+    bool upperDigits = hasUpper(tag.writtenName);
+    bool quoteKnown = false;
+    for (const MarkupAttribute &a : tag.attributes) {
+        if (!a.hasValue)
+            continue;
+        const bool colour = std::find(kColourAttributeNames.begin(), kColourAttributeNames.end(),
+                                upperName(a.name))
+            != kColourAttributeNames.end();
+        if (!colour && quoteKnown)
+            continue;
+        quote = a.quote;
+        if (colour) {
+            const std::string_view v
+                = std::string_view(page).substr(a.valueBegin, a.valueEnd - a.valueBegin);
+            const std::string_view digits = v.starts_with('#') ? v.substr(1) : v;
+            // A colour name ("red") says nothing of '#'.
+            const bool hex = std::all_of(digits.begin(), digits.end(), isHexDigit);
+            hash = v.starts_with('#') || !hex;
+            if (hex && hasUpper(digits))
+                upperDigits = true;
+            else if (hex && hasLower(digits))
+                upperDigits = false;
+            quoteKnown = true;
+            break;
+        }
+        quoteKnown = true;
+    }
+    const std::string_view firstName = tag.attributes.empty()
+        ? std::string_view(tag.writtenName)
+        : std::string_view(page).substr(tag.attributes.front().nameBegin,
+            tag.attributes.front().nameEnd - tag.attributes.front().nameBegin);
+    const bool upperName = hasUpper(firstName);
+    // After "name= " an unquoted value would start: the attribute goes right
+    // after the element's name instead.
+    std::size_t at = tag.insertAt;
+    std::size_t before = at;
+    while (before > tag.nameEnd && isSpace(page[before - 1]))
+        --before;
+    if (before > tag.nameEnd && page[before - 1] == '=')
+        at = tag.nameEnd;
+    if (at == tag.nameEnd && !quote)
+        quote = '"';
+    std::string text;
+    if (at == tag.nameEnd)
+        text += ' ';
+    else if (tag.insertAt > 0 && page[tag.insertAt - 1] != ' ' && page[tag.insertAt - 1] != '\t'
+        && page[tag.insertAt - 1] != '\n' && page[tag.insertAt - 1] != '\r')
+        text += ' ';
+    text += upperName ? std::string(attributeName(element)) : name;
+    text += '=';
+    if (quote)
+        text += quote;
+    if (hash)
+        text += '#';
+    text += hexDigits(want, upperDigits);
+    if (quote)
+        text += quote;
+    const bool spaceAfter = at < page.size() && (page[at] == '/' || at == tag.nameEnd);
+    if (spaceAfter && at != tag.nameEnd)
+        text += ' ';
+    return MarkupEdit {at, 0, text};
 }

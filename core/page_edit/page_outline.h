@@ -7,6 +7,8 @@
 // inside another one's value ("SHOW LINK" in an onload). Offsets are bytes
 // of the text given.
 
+#include "core/colour.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -67,3 +69,16 @@ MarkupStartTag ReadStartTag(std::string_view page, std::size_t begin);
 
 // The line (from 1) of the byte at offset.
 int LineOfOffset(std::string_view text, std::size_t offset);
+
+struct MarkupEdit
+{
+    std::size_t offset = 0;
+    std::size_t length = 0; // 0 for an insertion
+    std::string text;
+};
+
+// The change that gives the <BODY> tag the colour in the element's
+// attribute: its value rewritten, whatever it holds, or the attribute added
+// at the tag's end. Nothing for a tag that is missing or not closed.
+std::optional<MarkupEdit> BodyColourEdit(
+    std::string_view page, const MarkupStartTag &body, ColourElement element, COLORREF colour);

@@ -59,7 +59,8 @@ void PrintTo(const EditCase &c, std::ostream *os)
 }
 
 class PageColourEditTest : public ::testing::TestWithParam<EditCase>
-{ };
+{
+};
 
 TEST_P(PageColourEditTest, WritesOnlyTheColours)
 {
@@ -94,7 +95,8 @@ TEST_P(PageColourEditTest, WritesOnlyTheColours)
             expectedFiles.push_back(entry.path().filename().string());
     }
     std::sort(expectedFiles.begin(), expectedFiles.end(), [](const auto &a, const auto &b) {
-        return (a == "page.html") < (b == "page.html") || ((a == "page.html") == (b == "page.html") && a < b);
+        return (a == "page.html") < (b == "page.html")
+            || ((a == "page.html") == (b == "page.html") && a < b);
     });
     EXPECT_EQ(written, expectedFiles);
 }
@@ -103,8 +105,7 @@ using Kind = PageEditNote::Kind;
 using E = ColourElement;
 
 const EditCase kCases[] = {
-    {"odd_quoting", with(only(E::LINK, kNewLink), E::TEXT, makeColour(0x11, 0x11, 0x11)), {},
-        false,
+    {"odd_quoting", with(only(E::LINK, kNewLink), E::TEXT, makeColour(0x11, 0x11, 0x11)), {}, false,
         {"page.html:2: TEXT #000000 \xE2\x86\x92 #111111",
             "page.html:2: LINK #3366CC \xE2\x86\x92 #1F5FAA"},
         {}},
