@@ -233,7 +233,12 @@ public:
             {ColourElement::ALINK, StyleSlot::Active},
         };
         for (const auto &[element, slot] : kForeground) {
-            const Computed &c = m_colours[int(slot)];
+            Computed c = m_colours[int(slot)];
+            // A visited link shows with the alpha of the unvisited one, so
+            // that its colour cannot be told from its transparency.
+            if (slot == StyleSlot::Visited && c.state != PageColour::State::NotComputed
+                && m_colours[int(StyleSlot::Link)].state != PageColour::State::NotComputed)
+                c.alpha = m_colours[int(StyleSlot::Link)].alpha;
             PageColour &shown = out[element];
             const std::string name(attributeName(element));
             if (c.state == PageColour::State::NotComputed) {

@@ -153,6 +153,7 @@ private slots:
     void importedTagShowsInTheWindow();
     void missingAttributesTakeTheDefaults();
     void fileWithALetterBeyondAscii();
+    void fileStyledBySheets();
     void unreadableFilesGiveM1_data();
     void unreadableFilesGiveM1();
 
@@ -374,6 +375,30 @@ void TestImportFlow::fileWithALetterBeyondAscii()
     p.window->ImportTag(path, false, false, true);
     QCOMPARE(messageTexts(p.ui), kM4);
     QCOMPARE(p.window->state().colours(), kExact);
+}
+
+// A page that sets its colours in sheets, the linked one beside it: the
+// window takes what the browser shows in the light scheme, the browser's
+// defaults for the rest, and says a dark scheme exists.
+void TestImportFlow::fileStyledBySheets()
+{
+    Picker p(false);
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("css")));
+    file(QStringLiteral("css/site.css"),
+        "@import 'theme.css';\nbody { color: #FE0080 }\n"
+        "@media (prefers-color-scheme: dark) { body { background: #000 } }\n");
+    file(QStringLiteral("css/theme.css"), "body { background: #123456 } a:link { color: #000 }");
+    const QString path = file(QStringLiteral("styled.html"),
+        "<!DOCTYPE html>\n<link rel=\"stylesheet\" href=\"css/site.css\">\n<body>\n");
+    p.window->ImportTag(path, false, false, true);
+    QCOMPARE(
+        p.window->state().colours(), colourSet(0x123456, 0xFE0080, 0x000000, 0x551A8B, 0x000000));
+    QCOMPARE(messageTexts(p.ui),
+        QStringLiteral(
+            "The page's colours have been imported.\nAny colour the page does not set is "
+            "the browser's default.\n\nThe page has colours of its own for a dark "
+            "scheme as well;\nthose of the light scheme have been imported."));
+    QCOMPARE(p.ui.messages.at(0).caption, QStringLiteral("Colours imported"));
 }
 
 void TestImportFlow::unreadableFilesGiveM1_data()
