@@ -635,13 +635,12 @@ void addAttributeHints(const PageMarkup &markup, const std::string &pageName, Ca
         StyleSlot slot;
         std::string_view property;
     };
-    // The active colour goes last: it wins over the link colour on an
-    // unvisited link that is pressed.
+    // The link colours stand for the browser's own link colours: a pressed
+    // link takes ALINK, or the browser's active colour, never LINK.
     static constexpr Hint kHints[] = {
         {ColourElement::BGCOLOR, StyleSlot::Body, "background-color"},
         {ColourElement::TEXT, StyleSlot::Body, "color"},
         {ColourElement::LINK, StyleSlot::Link, "color"},
-        {ColourElement::LINK, StyleSlot::Active, "color"},
         {ColourElement::VLINK, StyleSlot::Visited, "color"},
         {ColourElement::ALINK, StyleSlot::Active, "color"},
     };
