@@ -493,7 +493,7 @@ private:
             return;
         }
         if (name == "layer") {
-            layerRule(tokens, hasBlock, at.line, top, readings, layer, depth);
+            layerRule(tokens, hasBlock, at.line, readings, layer, depth);
             return;
         }
         m_rulesSeen = true;
@@ -524,8 +524,8 @@ private:
         skipBlock(CssTokenType::LeftBrace);
     }
 
-    void layerRule(const std::vector<CssToken> &tokens, bool hasBlock, int line, bool top,
-        unsigned readings, const std::string &layer, int depth)
+    void layerRule(const std::vector<CssToken> &tokens, bool hasBlock, int line, unsigned readings,
+        const std::string &layer, int depth)
     {
         // Names: idents joined by '.', a list of them split by commas.
         std::vector<std::string> names;
@@ -562,7 +562,6 @@ private:
             return;
         }
         m_rulesSeen = true;
-        (void)top;
         if (!valid || names.size() > 1) {
             skipBlock(CssTokenType::LeftBrace);
             return;

@@ -678,6 +678,7 @@ public:
         m_cache.mergeSheet(address, m_base, m_quirks, where, readings, layer, into, m_chain);
     }
 
+private:
     SheetCache &m_cache;
     SheetBase m_base;
     bool m_quirks;
