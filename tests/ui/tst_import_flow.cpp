@@ -81,6 +81,8 @@ const QString kM3
                      "any colour attributes.\nNo values have been imported.");
 const QString kM4 = QStringLiteral("The <BODY> tag has been successfully imported.\nAny missing "
                                    "attributes have been set to default values.");
+const QString kM5 = QStringLiteral("The page's colours have been imported.\nAny colour the page "
+                                   "does not set is the browser's default.");
 const QString kQuestion = QStringLiteral("Convert all imported colours to web-safe values?");
 const QString kMoreThanOne = QStringLiteral("You cannot import from more than one file.");
 
@@ -267,6 +269,8 @@ void TestImportFlow::importTagDecisions_data()
 
     const QByteArray page = "<html><head></head>\r\n" + kTag.toUtf8() + "\r\nHello</html>";
     const QByteArray badTag = "<BODY ONLOAD=\"init()\" CLASS=\"x\">";
+    const QByteArray sheet = "body { background: #123456; color: #FE0080 } a:link { color: #000000 "
+                             "} a:visited { color: #FFFFFF } a:active { color: #336699 }";
     for (bool shown : {true, false}) {
         const char *suffix = shown ? "" : ", silent";
         auto shownOrNot = [shown](const QString &m) { return shown ? m : QString(); };
@@ -286,6 +290,14 @@ void TestImportFlow::importTagDecisions_data()
             << false << page << true << shown << kSnapped << shownOrNot(kM4);
         QTest::addRow("file, web-safe off%s", suffix)
             << false << page << false << shown << kExact << shownOrNot(kM4);
+        QTest::addRow("CSS text%s", suffix)
+            << true << sheet << false << shown << kExact << shownOrNot(kM5);
+        QTest::addRow("file styled by its <style>, web-safe on%s", suffix)
+            << false << QByteArray("<!DOCTYPE html>\n<style>\n" + sheet + "\n</style>\n") << true
+            << shown << kSnapped << shownOrNot(kM5);
+        QTest::addRow("file whose sheet sets no colour%s", suffix)
+            << false << QByteArray("<style>p { margin: 0 }</style>") << false << shown << kStored
+            << shownOrNot(kM3);
     }
 }
 
@@ -312,9 +324,11 @@ void TestImportFlow::importTagDecisions()
     QCOMPARE(p.ui.messages.size(), 1);
     const MessageRecord &m = p.ui.messages[0];
     QCOMPARE(m.text, message.contains(QLatin1String("%1")) ? message.arg(source) : message);
-    const bool success = message == kM4;
+    const bool success = message == kM4 || message == kM5;
     QCOMPARE(m.caption,
-        success ? QStringLiteral("Tag imported") : QStringLiteral("Error importing tag"));
+        message == kM5 ? QStringLiteral("Colours imported")
+            : success  ? QStringLiteral("Tag imported")
+                       : QStringLiteral("Error importing tag"));
     QCOMPARE(m.icon, success ? QMessageBox::Information : QMessageBox::Warning);
     QCOMPARE(m.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 }
