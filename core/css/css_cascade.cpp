@@ -258,8 +258,12 @@ CssBackground ReadCssBackground(std::span<const CssToken> tokens, bool quirks)
                     || name == "cross-fade" || name == "element" || name == "paint"))) {
             b.image = true;
         } else if (t.type == CssTokenType::Ident && isBackgroundWord(name)) {
-        } else if (t.type == CssTokenType::Number || t.type == CssTokenType::Percentage
-            || (t.type == CssTokenType::Dimension && !(quirks && i >= lastLayer))) {
+        } else if ((t.type == CssTokenType::Number || t.type == CssTokenType::Dimension
+                       || t.type == CssTokenType::Percentage)
+            && !(quirks && t.type != CssTokenType::Percentage && i >= lastLayer && b.colour.empty()
+                && ClassifyCssColour(text, true).kind == CssColourKind::Colour)) {
+            // A position or a size; in a page without a doctype, bare digits
+            // that read as a colour ("336699", "33cc99") are the colour.
         } else if (t.type == CssTokenType::Function
             && (name == "calc" || name == "min" || name == "max" || name == "clamp")) {
         } else {
