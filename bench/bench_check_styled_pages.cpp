@@ -55,16 +55,16 @@ a:active { color: var(--active) }
 )";
 
 const char *const kTheme = R"(:root {
-  --ink: #1b1b1b; --paper: #ffffff; --link: #0645ad; --visited: #5a3696; --active: #b00020;
+  --ink: #1b1b1b; --paper: #ffffff; --link: #1f6fbf; --visited: #9a4fc0; --active: #c0392b;
 }
 @media (prefers-color-scheme: dark) {
-  :root { --ink: #e8e8e8; --paper: #121212; --link: #8ab4f8; --visited: #c58af9; --active: #ff8a80 }
+  :root { --ink: #e8e8e8; --paper: #121212; --link: #4f86c6; --visited: #9a6fc0; --active: #c0605a }
 }
 )";
 
 std::string section(int s)
 {
-    // One section in four has a link colour too pale for the text.
+    // One section in four has a link colour too pale for the background.
     return "/* section " + std::to_string(s) + " */\n.section-" + std::to_string(s)
         + " h1 { font-size: 2rem }\n" + (s % 4 == 0 ? "a:link { color: #7f9fd0 }\n" : "")
         + "@supports (display: grid) { .grid { display: grid } }\n";

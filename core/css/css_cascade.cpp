@@ -258,8 +258,12 @@ CssBackground ReadCssBackground(std::span<const CssToken> tokens, bool quirks)
                     || name == "cross-fade" || name == "element" || name == "paint"))) {
             b.image = true;
         } else if (t.type == CssTokenType::Ident && isBackgroundWord(name)) {
-        } else if (t.type == CssTokenType::Number || t.type == CssTokenType::Percentage
-            || (t.type == CssTokenType::Dimension && !(quirks && i >= lastLayer))) {
+        } else if ((t.type == CssTokenType::Number || t.type == CssTokenType::Dimension
+                       || t.type == CssTokenType::Percentage)
+            && !(quirks && t.type != CssTokenType::Percentage && i >= lastLayer && b.colour.empty()
+                && ClassifyCssColour(text, true).kind == CssColourKind::Colour)) {
+            // A position or a size; in a page without a doctype, bare digits
+            // that read as a colour ("336699", "33cc99") are the colour.
         } else if (t.type == CssTokenType::Function
             && (name == "calc" || name == "min" || name == "max" || name == "clamp")) {
         } else {
@@ -504,7 +508,7 @@ private:
             return;
         }
         if (name == "layer") {
-            layerRule(tokens, hasBlock, at.line, top, readings, layer, depth);
+            layerRule(tokens, hasBlock, at.line, readings, layer, depth);
             return;
         }
         m_rulesSeen = true;
@@ -535,8 +539,8 @@ private:
         skipBlock(CssTokenType::LeftBrace);
     }
 
-    void layerRule(const std::vector<CssToken> &tokens, bool hasBlock, int line, bool top,
-        unsigned readings, const std::string &layer, int depth)
+    void layerRule(const std::vector<CssToken> &tokens, bool hasBlock, int line, unsigned readings,
+        const std::string &layer, int depth)
     {
         // Names: idents joined by '.', a list of them split by commas.
         std::vector<std::string> names;
@@ -573,7 +577,6 @@ private:
             return;
         }
         m_rulesSeen = true;
-        (void)top;
         if (!valid || names.size() > 1) {
             skipBlock(CssTokenType::LeftBrace);
             return;

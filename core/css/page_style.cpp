@@ -238,7 +238,12 @@ public:
             {ColourElement::ALINK, StyleSlot::Active},
         };
         for (const auto &[element, slot] : kForeground) {
-            const Computed &c = m_colours[int(slot)];
+            Computed c = m_colours[int(slot)];
+            // A visited link shows with the alpha of the unvisited one, so
+            // that its colour cannot be told from its transparency.
+            if (slot == StyleSlot::Visited && c.state != PageColour::State::NotComputed
+                && m_colours[int(StyleSlot::Link)].state != PageColour::State::NotComputed)
+                c.alpha = m_colours[int(StyleSlot::Link)].alpha;
             PageColour &shown = out[element];
             const std::string name(attributeName(element));
             if (c.state == PageColour::State::NotComputed) {
@@ -652,13 +657,12 @@ void addAttributeHints(const PageMarkup &markup, const std::string &pageName, Ca
         StyleSlot slot;
         std::string_view property;
     };
-    // The active colour goes last: it wins over the link colour on an
-    // unvisited link that is pressed.
+    // The link colours stand for the browser's own link colours: a pressed
+    // link takes ALINK, or the browser's active colour, never LINK.
     static constexpr Hint kHints[] = {
         {ColourElement::BGCOLOR, StyleSlot::Body, "background-color"},
         {ColourElement::TEXT, StyleSlot::Body, "color"},
         {ColourElement::LINK, StyleSlot::Link, "color"},
-        {ColourElement::LINK, StyleSlot::Active, "color"},
         {ColourElement::VLINK, StyleSlot::Visited, "color"},
         {ColourElement::ALINK, StyleSlot::Active, "color"},
     };
@@ -696,6 +700,7 @@ public:
         m_cache.mergeSheet(address, m_base, m_quirks, where, readings, layer, into, m_chain);
     }
 
+private:
     SheetCache &m_cache;
     SheetBase m_base;
     bool m_quirks;

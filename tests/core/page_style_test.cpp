@@ -113,8 +113,10 @@ const PageCase kPages[] = {
         "FFFFF0 202020 0033CC 663399 CC0000"},
     {"some attributes, the browser's defaults for the rest", "<body bgcolor=#223344>", {},
         "223344 000000* 0000EE* 551A8B* FF0000*"},
-    {"alink beats link on a pressed link", "<body link=#111111 alink=#222222>", {},
+    {"alink, not link, colours a pressed link", "<body link=#111111 alink=#222222>", {},
         "FFFFFF* 000000* 111111 551A8B* 222222"},
+    {"without alink a pressed link has the browser's active colour", "<body link=#111111>", {},
+        "FFFFFF* 000000* 111111 551A8B* FF0000*"},
     {"a style element",
         kDoctype
             + "<style>body { background-color: #fafafa; color: #333 } a { color: #0645ad }"
@@ -208,6 +210,9 @@ const PageCase kPages[] = {
             + "<style>html { background: #000 } body { background: rgb(255 255 255 / 50%); "
               "color: #0008 }</style>",
         {}, "808080 3C3C3C 0000EE* 551A8B* FF0000*"},
+    {"a visited link shows with the alpha of the unvisited one",
+        kDoctype + "<style>a { color: rgb(0 0 255 / 50%) } a:visited { color: #ff0000 }</style>",
+        {}, "FFFFFF* 000000* 8080FF FF8080 8080FF"},
     {"custom properties from the root, with fallbacks",
         kDoctype
             + "<style>:root { --bg: #fdfdfd; --ink: var(--fg, #101010) } body { "
@@ -243,6 +248,9 @@ const PageCase kPages[] = {
     {"bare digits are a colour only without a doctype",
         "<style>body { color: 336699; background: fff }</style>", {},
         "FFFFFF 336699 0000EE* 551A8B* FF0000*"},
+    {"bare digits in a background shorthand, beside its positions",
+        "<style>body { background: url(a.png) 10px 0 33cc99 }</style>", {},
+        "33CC99 000000* 0000EE* 551A8B* FF0000*"},
     {"bare digits are dropped with a doctype",
         kDoctype + "<style>body { color: #111; color: 336699 }</style>", {},
         "FFFFFF* 111111 0000EE* 551A8B* FF0000*"},

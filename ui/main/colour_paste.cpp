@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/colour_paste.h"
 
+#include "core/css/page_style.h"
 #include "core/css_colour.h"
 #include "model/colour_editor.h"
 #include "ui/dialogs/tag_edit.h"
@@ -9,6 +10,20 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+
+namespace {
+
+// A tag, a page's source or a style sheet, as opposed to one colour.
+bool holdsColoursOfAPage(const QString &text)
+{
+    for (const char *mark : {"<body", "<style", "<link", "<html", "<!doctype"}) {
+        if (text.contains(QLatin1String(mark), Qt::CaseInsensitive))
+            return true;
+    }
+    return LooksLikeStyleSheet(text.toStdString());
+}
+
+} // namespace
 
 ColourPaste::ColourPaste(ColourEditor &state, QObject *parent)
     : QObject(parent)
@@ -20,7 +35,7 @@ void ColourPaste::paste(QWidget *at)
     if (!at)
         at = QApplication::focusWidget();
     const QString text = QGuiApplication::clipboard()->text();
-    if (text.contains(QLatin1String("<body"), Qt::CaseInsensitive)) {
+    if (holdsColoursOfAPage(text)) {
         // No longer than a tag the import dialog takes, with the same
         // balloon: more is a whole site pasted, which no import reads.
         if (text.size() > qsizetype(TagEdit::kMaxLength)) {
