@@ -2,12 +2,13 @@
 #include "ui/main/colour_paste.h"
 
 #include "core/css_colour.h"
+#include "ui/common/clipboard_reader.h"
 #include "ui/main/colour_state.h"
 #include "ui/main/refused_paste.h"
 
 #include <QApplication>
-#include <QClipboard>
-#include <QGuiApplication>
+#include <QPointer>
+#include <QWidget>
 
 ColourPaste::ColourPaste(ColourState &state, QObject *parent)
     : QObject(parent)
@@ -16,12 +17,18 @@ ColourPaste::ColourPaste(ColourState &state, QObject *parent)
 
 void ColourPaste::paste(QWidget *at)
 {
-    const QString text = QGuiApplication::clipboard()->text();
+    const QPointer<QWidget> shownAt = at ? at : QApplication::focusWidget();
+    const ClipboardReader::Reading reading = ClipboardReader::read();
+    if (!reading.answered) {
+        ClipboardReader::tellNoAnswer(shownAt);
+        return;
+    }
+    const QString &text = reading.text;
     if (text.contains(QLatin1String("<body"), Qt::CaseInsensitive)) {
         emit tagPasted(text);
         return;
     }
-    takeColour(text, at ? at : QApplication::focusWidget());
+    takeColour(text, shownAt);
 }
 
 void ColourPaste::takeColour(const QString &text, QWidget *at)
