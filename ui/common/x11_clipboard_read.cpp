@@ -119,7 +119,7 @@ private:
     {
         return Owned<xcb_get_property_reply_t>(xcb_get_property_reply(m_c,
             xcb_get_property(m_c, 1, m_window, m_atoms[Property], XCB_GET_PROPERTY_TYPE_ANY, 0,
-                std::uint32_t(X11ClipboardRead::kMaxBytes / 4 + 1)),
+                std::uint32_t(OwnerReading::kMaxBytes / 4 + 1)),
             nullptr));
     }
 
@@ -152,8 +152,8 @@ private:
             if (data.isEmpty())
                 return {X11ClipboardRead::Outcome::Text, decode(type, whole)};
             type = piece->type;
-            whole += data.left(X11ClipboardRead::kMaxBytes - whole.size());
-            if (whole.size() >= X11ClipboardRead::kMaxBytes) {
+            whole += data.left(OwnerReading::kMaxBytes - whole.size());
+            if (whole.size() >= OwnerReading::kMaxBytes) {
                 // Cut short, the rest is not waited for; the owner sees the
                 // requestor's window go with the connection.
                 return {X11ClipboardRead::Outcome::Text, decode(type, whole)};
