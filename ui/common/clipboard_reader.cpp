@@ -4,9 +4,10 @@
 #include "ui/common/platform_ui.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QPointer>
+#include <QMimeData>
 #include <QThread>
 #include <QTimer>
 #include <QToolTip>
@@ -15,15 +16,8 @@
 #include <memory>
 #include <optional>
 
-#include "ui/common/owner_reading.h"
-
 #ifdef SWATCHLING_HAS_XCB
 #include "ui/common/x11_clipboard_read.h"
-#endif
-#ifdef SWATCHLING_HAS_WAYLAND_CLIPBOARD
-#include "ui/common/wayland_clipboard_read.h"
-
-#include <qpa/qplatformnativeinterface.h>
 #endif
 
 namespace {
@@ -33,61 +27,53 @@ constexpr int kBalloonMs = 4000;
 // The thread keeps its own deadline; this one is for a server that stopped
 // answering the thread too.
 constexpr int kThreadGraceMs = 200;
+// Qt's Wayland read gives up on an owner after a second; an empty text that
+// took this long is taken for that.
+constexpr qint64 kWaylandGaveUpMs = 900;
+
+bool foreignClipboard(const char *platform)
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String(platform))
+        && !QGuiApplication::clipboard()->ownsClipboard();
+}
+
+// On Wayland the kinds of data come with the clipboard, and only the text
+// itself is asked of its owner, through Qt: weston and the wlroots
+// compositors send the text only for the newest offer of a clipboard, which
+// is Qt's, and Qt's offer is out of reach without its private headers. Qt waits a second for each
+// kind it asks for, and its text() asks for the UTF-8 one and then the plain one: here only one is
+// asked for, the UTF-8 one where it is offered, the other being UTF-8 too in Qt 6.
+ClipboardReader::Reading waylandRead()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    if (!data || !data->hasText())
+        return {};
+    const QString utf8 = QStringLiteral("text/plain;charset=utf-8");
+    const QString type = data->hasFormat(utf8) ? utf8 : QStringLiteral("text/plain");
+    QElapsedTimer timer;
+    timer.start();
+    const QString text = QString::fromUtf8(data->data(type));
+    if (text.isEmpty() && timer.elapsed() >= kWaylandGaveUpMs)
+        return {{}, false};
+    return {text, true};
+}
 
 ClipboardReader::Reading localRead()
 {
+    if (foreignClipboard("wayland"))
+        return waylandRead();
     return {QGuiApplication::clipboard()->text(), true};
 }
-
-#if defined(SWATCHLING_HAS_XCB) || defined(SWATCHLING_HAS_WAYLAND_CLIPBOARD)
-#define SWATCHLING_READS_ON_THREAD
-using ThreadRead = std::function<OwnerReading()>;
-#endif
-
-#ifdef SWATCHLING_READS_ON_THREAD
-// The read a thread of its own makes of another program's clipboard, or
-// none when it is read here.
-ThreadRead threadRead()
-{
-    if (QGuiApplication::clipboard()->ownsClipboard())
-        return {};
-    const QString platform = QGuiApplication::platformName();
-#ifdef SWATCHLING_HAS_XCB
-    if (platform == QLatin1String("xcb")) {
-        const QByteArray display = qgetenv("DISPLAY");
-        return [display] { return X11ClipboardRead::read(display, ClipboardReader::kDeadlineMs); };
-    }
-#endif
-#ifdef SWATCHLING_HAS_WAYLAND_CLIPBOARD
-    if (platform.startsWith(QLatin1String("wayland"))) {
-        QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
-        auto *display = native ? static_cast<wl_display *>(
-                            native->nativeResourceForIntegration(QByteArrayLiteral("wl_display")))
-                               : nullptr;
-        if (display)
-            return [display] {
-                return WaylandClipboardRead::read(display, ClipboardReader::kDeadlineMs);
-            };
-    }
-#endif
-    return {};
-}
-#endif
 
 } // namespace
 
 void ClipboardReader::read(QObject *context, std::function<void(const Reading &)> done)
 {
-#ifdef SWATCHLING_READS_ON_THREAD
-    ThreadRead asked = threadRead();
-#else
-    const bool asked = false;
-#endif
-    if (!asked) {
+#ifdef SWATCHLING_HAS_XCB
+    if (!foreignClipboard("xcb")) {
         done(localRead());
         return;
     }
-#ifdef SWATCHLING_READS_ON_THREAD
     // Shared by the thread, which fills it in, and the context's thread,
     // which takes it once the thread has finished or gives up first.
     struct Job
@@ -98,7 +84,9 @@ void ClipboardReader::read(QObject *context, std::function<void(const Reading &)
     };
     auto job = std::make_shared<Job>();
     job->done = std::move(done);
-    QThread *thread = QThread::create([job, asked] { job->reading = asked(); });
+    const QByteArray display = qgetenv("DISPLAY");
+    QThread *thread = QThread::create(
+        [job, display] { job->reading = X11ClipboardRead::read(display, kDeadlineMs); });
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     QObject::connect(thread, &QThread::finished, context, [job] {
         if (job->delivered)
@@ -112,8 +100,7 @@ void ClipboardReader::read(QObject *context, std::function<void(const Reading &)
             job->done({{}, false});
             break;
         case OwnerReading::Outcome::NoServer:
-            // Not the server Qt talks to, or no clipboard for the thread's
-            // read: Qt's own, unbounded.
+            // Not the server Qt talks to: Qt's own read, unbounded.
             job->done(localRead());
             break;
         }
@@ -125,6 +112,9 @@ void ClipboardReader::read(QObject *context, std::function<void(const Reading &)
         job->done({{}, false});
     });
     thread->start();
+#else
+    Q_UNUSED(context);
+    done(localRead());
 #endif
 }
 
@@ -139,6 +129,22 @@ ClipboardReader::Reading ClipboardReader::read()
     if (!reading)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     return reading.value_or(Reading {{}, false});
+}
+
+void ClipboardReader::mayHoldText(QObject *context, std::function<void(bool)> done)
+{
+#ifdef SWATCHLING_HAS_XCB
+    if (foreignClipboard("xcb")) {
+        // An owner that does not answer may yet answer the paste.
+        read(context, [done = std::move(done)](const Reading &reading) {
+            done(!reading.answered || !reading.text.isEmpty());
+        });
+        return;
+    }
+#endif
+    Q_UNUSED(context);
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    done(data && data->hasText());
 }
 
 QString ClipboardReader::noAnswerText()

@@ -14,8 +14,10 @@ class QWidget;
 // the paste says so. Qt's own read waits for the owner seconds at a time. On
 // an X11 desktop the text is asked on a thread of its own over its own
 // connection to the server (X11ClipboardRead), the window serving requests
-// meanwhile; the clipboard this program owns is read here, as it is on every
-// other platform, where the read needs nobody else.
+// meanwhile. On Wayland only Qt can ask, on the main thread: it is asked
+// once, which it gives up after a second. The clipboard this program owns
+// is read here, as it is on every other platform, where the read needs
+// nobody else.
 class ClipboardReader
 {
     Q_DECLARE_TR_FUNCTIONS(ClipboardReader)
@@ -35,6 +37,10 @@ public:
     // done(reading) on context's thread, unless context is gone; at once
     // when the read needs nobody else.
     static void read(QObject *context, std::function<void(const Reading &)> done);
+
+    // done(false) when the clipboard is known to hold no text: true while
+    // its owner has not said, so that a menu's paste entry need not wait.
+    static void mayHoldText(QObject *context, std::function<void(bool)> done);
 
     // "The clipboard's owner did not answer", with the warning beep, in a
     // balloon below at.

@@ -146,10 +146,7 @@ void EditBoxMenu::enableForClipboard(QAction *entry)
 {
     const auto ask = [entry] {
         entry->setEnabled(true);
-        ClipboardReader::read(entry, [entry](const ClipboardReader::Reading &reading) {
-            // An owner that does not answer may yet answer the paste.
-            entry->setEnabled(!reading.answered || !reading.text.isEmpty());
-        });
+        ClipboardReader::mayHoldText(entry, [entry](bool text) { entry->setEnabled(text); });
     };
     ask();
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, entry, ask);

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Pastes on an X11 desktop (the server of with_xvfb.sh) from a clipboard
-// another program owns (stand_in_clipboard_owner) and from the program's
-// own: an owner that never answers is given up on within half a second, with
-// a balloon that says so, and the boxes' menus open without waiting for it.
+// Pastes from a clipboard another program owns and from the program's own,
+// on an X11 desktop (the server of with_xvfb.sh, stand_in_clipboard_owner)
+// and on a Wayland one (with_weston.sh, stand_in_wayland_owner): an owner
+// that never answers is given up on within half a second, with a balloon that
+// says so, and the boxes' menus open without waiting for it.
 #include "tests/ui/picker_fixture.h"
 
 #include "res/resource.h"
@@ -16,21 +17,34 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QToolTip>
 #include <QtTest>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 using namespace SettingsNames;
 
 namespace {
 
-// No paste may hold the window longer.
-constexpr qint64 kMostMs = 500;
+bool onX11()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// No paste may hold the window longer. On Wayland only Qt can ask the
+// owner, on the window's thread, and it gives up after a second.
+qint64 mostMs()
+{
+    return onX11() ? 500 : 1250;
+}
 
 constexpr COLORREF rgb(int r, int g, int b)
 {
@@ -74,7 +88,8 @@ public:
             for (int i = 0; i < kColourElementCount; ++i)
                 m_picker.setColour(ColourElement(i), ColourSet::kDefaults[i]);
             m_picker.setSetting(kLowercaseTags, 0);
-            m_opened = m_picker.open();
+            m_opened = m_picker.open()
+                && QTest::qWaitFor([this] { return m_picker.dialog().isActiveWindow(); });
             return;
         }
         m_dialog = std::make_unique<CImportDlg>();
@@ -82,6 +97,12 @@ public:
         m_opened = QTest::qWaitForWindowExposed(m_dialog.get());
         if (where == Where::FileBox)
             m_dialog->dlgItem<QRadioButton>(IDC_IMPORT_FILE)->click();
+        // A Wayland compositor gives the clipboard to the window with the
+        // keyboard, which the kiosk shell gives each new window; X11 gives
+        // it to anyone.
+        m_opened = m_opened
+            && (QGuiApplication::platformName() == QLatin1String("xcb")
+                || QTest::qWaitFor([this] { return m_dialog->isActiveWindow(); }));
     }
 
     bool opened() const { return m_opened; }
@@ -139,7 +160,7 @@ private:
 
 Q_DECLARE_METATYPE(Where)
 
-class TestX11Clipboard : public QObject
+class TestClipboardOwner : public QObject
 {
     Q_OBJECT
 
@@ -163,17 +184,18 @@ private:
     std::unique_ptr<QProcess> m_owner;
 };
 
-void TestX11Clipboard::initTestCase()
+void TestClipboardOwner::initTestCase()
 {
-    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    QVERIFY2(onX11() || QGuiApplication::platformName() == QLatin1String("wayland"),
+        "run through with_xvfb.sh, and with_weston.sh for Wayland");
 }
 
-void TestX11Clipboard::init()
+void TestClipboardOwner::init()
 {
     m_ui = std::make_unique<ScriptedUi>();
 }
 
-void TestX11Clipboard::cleanup()
+void TestClipboardOwner::cleanup()
 {
     if (m_owner) {
         m_owner->kill();
@@ -185,18 +207,32 @@ void TestX11Clipboard::cleanup()
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-bool TestX11Clipboard::startOwner(const QStringList &arguments)
+bool TestClipboardOwner::startOwner(const QStringList &arguments)
 {
+    QSignalSpy changed(QGuiApplication::clipboard(), &QClipboard::dataChanged);
     m_owner = std::make_unique<QProcess>();
     m_owner->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_owner->start(QStringLiteral(STAND_IN_CLIPBOARD_OWNER), arguments);
+#ifdef STAND_IN_WAYLAND_OWNER
+    const QString waylandOwner = QStringLiteral(STAND_IN_WAYLAND_OWNER);
+#else
+    const QString waylandOwner;
+#endif
+    m_owner->start(onX11() ? QStringLiteral(STAND_IN_CLIPBOARD_OWNER) : waylandOwner, arguments);
     if (!m_owner->waitForReadyRead(5000) || m_owner->readLine().trimmed() != "owner")
         return false;
     // Until the window has heard that it lost the clipboard, it reads its own.
-    return QTest::qWaitFor([] { return !QGuiApplication::clipboard()->ownsClipboard(); });
+    if (!QTest::qWaitFor([] { return !QGuiApplication::clipboard()->ownsClipboard(); }))
+        return false;
+    // A Wayland compositor tells of the new clipboard once the window has
+    // the keyboard again, with its kinds of data, which Qt knows without
+    // asking the owner; until then Qt may hold an earlier owner's.
+    return onX11() || QTest::qWaitFor([&changed] {
+        const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+        return !changed.isEmpty() && data && data->hasText();
+    });
 }
 
-void TestX11Clipboard::silentOwnerIsGivenUp_data()
+void TestClipboardOwner::silentOwnerIsGivenUp_data()
 {
     QTest::addColumn<Where>("where");
     QTest::newRow("Ctrl+V in the window") << Where::Window;
@@ -208,7 +244,7 @@ void TestX11Clipboard::silentOwnerIsGivenUp_data()
 
 // The paste gives up within half a second, beeps, says why at the control
 // and changes nothing.
-void TestX11Clipboard::silentOwnerIsGivenUp()
+void TestClipboardOwner::silentOwnerIsGivenUp()
 {
     QFETCH(Where, where);
     Scene scene(where);
@@ -217,7 +253,7 @@ void TestX11Clipboard::silentOwnerIsGivenUp()
     QVERIFY(startOwner({QStringLiteral("silent")}));
 
     const qint64 held = scene.paste();
-    QVERIFY2(held < kMostMs, qPrintable(QStringLiteral("%1 ms").arg(held)));
+    QVERIFY2(held < mostMs(), qPrintable(QStringLiteral("%1 ms").arg(held)));
     QCOMPARE(m_ui->beeps, 1);
     QVERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), ClipboardReader::noAnswerText());
@@ -228,7 +264,7 @@ void TestX11Clipboard::silentOwnerIsGivenUp()
             ColourSet::kDefaults[int(ColourElement::BGCOLOR)]);
 }
 
-void TestX11Clipboard::menusOpenAtOnce_data()
+void TestClipboardOwner::menusOpenAtOnce_data()
 {
     QTest::addColumn<Where>("where");
     QTest::newRow("the value box") << Where::Window;
@@ -239,7 +275,7 @@ void TestX11Clipboard::menusOpenAtOnce_data()
 
 // A box's menu does not wait for the owner; its paste entry stays on, since
 // the owner may yet answer.
-void TestX11Clipboard::menusOpenAtOnce()
+void TestClipboardOwner::menusOpenAtOnce()
 {
     QFETCH(Where, where);
     Scene scene(where);
@@ -250,7 +286,7 @@ void TestX11Clipboard::menusOpenAtOnce()
     timer.start();
     openMenuOf(scene.box());
     const qint64 held = timer.elapsed();
-    QVERIFY2(held < kMostMs, qPrintable(QStringLiteral("%1 ms").arg(held)));
+    QVERIFY2(held < mostMs(), qPrintable(QStringLiteral("%1 ms").arg(held)));
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     QVERIFY(menu);
     QAction *paste = pasteEntry(menu);
@@ -263,7 +299,7 @@ void TestX11Clipboard::menusOpenAtOnce()
     QTRY_VERIFY(!QApplication::activePopupWidget());
 }
 
-void TestX11Clipboard::answeredPasteTakesTheText_data()
+void TestClipboardOwner::answeredPasteTakesTheText_data()
 {
     QTest::addColumn<QStringList>("owner"); // empty: this program
     QTest::addColumn<QString>("text");
@@ -271,10 +307,12 @@ void TestX11Clipboard::answeredPasteTakesTheText_data()
     QTest::addColumn<QString>("expected");
     const QString tag = QStringLiteral("<BODY BGCOLOR=\"#123456\" TEXT=\"caf\u00e9\">");
     const QString colour = QStringLiteral("#123456");
-    for (const auto &[how, owner] :
-        {std::pair {"another program at once", QStringLiteral("answer")},
-            std::pair {"another program in pieces", QStringLiteral("pieces")},
-            std::pair {"this program", QString()}}) {
+    // Sent in pieces (INCR) on X11 only: a Wayland owner writes a pipe.
+    std::vector<std::pair<const char *, QString>> owners
+        = {{"another program at once", QStringLiteral("answer")}, {"this program", QString()}};
+    if (onX11())
+        owners.emplace_back("another program in pieces", QStringLiteral("pieces"));
+    for (const auto &[how, owner] : owners) {
         const QStringList arguments
             = owner.isEmpty() ? QStringList() : QStringList {owner, QStringLiteral("%1")};
         QTest::addRow("Ctrl+V in the window, %s", how)
@@ -291,7 +329,7 @@ void TestX11Clipboard::answeredPasteTakesTheText_data()
 
 // An owner that answers, at once or in pieces, and the program's own
 // clipboard give their text as before.
-void TestX11Clipboard::answeredPasteTakesTheText()
+void TestClipboardOwner::answeredPasteTakesTheText()
 {
     QFETCH(QStringList, owner);
     QFETCH(QString, text);
@@ -310,7 +348,7 @@ void TestX11Clipboard::answeredPasteTakesTheText()
     }
 
     const qint64 held = scene.paste();
-    QVERIFY2(held < kMostMs, qPrintable(QStringLiteral("%1 ms").arg(held)));
+    QVERIFY2(held < mostMs(), qPrintable(QStringLiteral("%1 ms").arg(held)));
     QCOMPARE(scene.result(), expected);
     QCOMPARE(m_ui->beeps, 0);
     if (where == Where::Window)
@@ -318,5 +356,5 @@ void TestX11Clipboard::answeredPasteTakesTheText()
             rgb(0x12, 0x34, 0x56));
 }
 
-QTEST_MAIN(TestX11Clipboard)
-#include "tst_x11_clipboard.moc"
+QTEST_MAIN(TestClipboardOwner)
+#include "tst_clipboard_owner.moc"
