@@ -2,8 +2,9 @@
 // Pastes from a clipboard another program owns and from the program's own,
 // on an X11 desktop (the server of with_xvfb.sh, stand_in_clipboard_owner)
 // and on a Wayland one (with_weston.sh, stand_in_wayland_owner): an owner
-// that never answers is given up on within half a second, with a balloon that
-// says so, and the boxes' menus open without waiting for it.
+// that never answers is given up on within half a second (on Wayland within
+// Qt's one second), with a balloon that says so, and the boxes' menus open
+// without waiting for it.
 #include "tests/ui/picker_fixture.h"
 
 #include "res/resource.h"

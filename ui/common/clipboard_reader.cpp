@@ -40,9 +40,10 @@ bool foreignClipboard(const char *platform)
 // On Wayland the kinds of data come with the clipboard, and only the text
 // itself is asked of its owner, through Qt: weston and the wlroots
 // compositors send the text only for the newest offer of a clipboard, which
-// is Qt's, and Qt's offer is out of reach without its private headers. Qt waits a second for each
-// kind it asks for, and its text() asks for the UTF-8 one and then the plain one: here only one is
-// asked for, the UTF-8 one where it is offered, the other being UTF-8 too in Qt 6.
+// is Qt's, and Qt's offer is reached only through its private headers. Qt
+// waits a second for each kind it asks for, and its text() asks for the
+// UTF-8 one and then the plain one: here one is asked for, the UTF-8 one
+// where it is offered, the plain one being UTF-8 too in Qt 6.
 ClipboardReader::Reading waylandRead()
 {
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
