@@ -102,8 +102,7 @@ public:
         // keyboard, which the kiosk shell gives each new window; X11 gives
         // it to anyone.
         m_opened = m_opened
-            && (QGuiApplication::platformName() == QLatin1String("xcb")
-                || QTest::qWaitFor([this] { return m_dialog->isActiveWindow(); }));
+            && (onX11() || QTest::qWaitFor([this] { return m_dialog->isActiveWindow(); }));
     }
 
     bool opened() const { return m_opened; }
