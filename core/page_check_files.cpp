@@ -66,7 +66,18 @@ void CheckFiles(const std::vector<std::filesystem::path> &paths, const PageCheck
         return true;
     };
 
-    std::vector<std::jthread> pool;
+    // Plain threads joined on the way out, as std::jthread would be: libc++
+    // 14 has no std::jthread.
+    std::vector<std::thread> pool;
+    struct Joiner
+    {
+        std::vector<std::thread> &threads;
+        ~Joiner()
+        {
+            for (std::thread &thread : threads)
+                thread.join();
+        }
+    } joiner {pool};
     pool.reserve(threads - 1);
     for (unsigned t = 1; t < threads; ++t)
         pool.emplace_back([&] {

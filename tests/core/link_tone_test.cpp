@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -14,7 +15,8 @@ namespace {
 double hueOf(COLORREF c)
 {
     const double r = redChannel(c), g = greenChannel(c), b = blueChannel(c);
-    return std::fmod(std::atan2(std::sqrt(3.0) * (g - b), 2 * r - g - b) * 180 / M_PI + 360, 360);
+    return std::fmod(
+        std::atan2(std::sqrt(3.0) * (g - b), 2 * r - g - b) * 180 / std::numbers::pi + 360, 360);
 }
 
 constexpr COLORREF kBlue = 0x00FF0000; // #0000FF
