@@ -17,8 +17,10 @@
 
 #include <array>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -215,14 +217,23 @@ void TestPageCheck::onePage()
         out.write(content);
     }
     if (kind == QLatin1String("unreadable")) {
+#ifdef Q_OS_UNIX
         if (::geteuid() == 0)
             QSKIP("permissions do not stop root; the folder, FIFO and missing rows stand in");
         QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+#else
+        QSKIP("permission bits that keep the owner out are the POSIX systems' own");
+#endif
     }
     if (kind == QLatin1String("directory"))
         QVERIFY(QDir(m_dir.path()).mkdir(file));
-    if (kind == QLatin1String("fifo"))
+    if (kind == QLatin1String("fifo")) {
+#ifdef Q_OS_UNIX
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#else
+        QSKIP("FIFOs are the POSIX systems' own");
+#endif
+    }
 
     const double needed = options.join(u' ').contains(QLatin1String("AAA")) ? 7.0 : 4.5;
     QStringList failingLines;

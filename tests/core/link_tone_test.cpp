@@ -53,7 +53,7 @@ TEST(LinkTone, WhichBackgroundsAreDark)
 // that gives it less than 4.5:1.
 TEST(LinkTone, LightBackgroundsKeepTheColours)
 {
-    for (COLORREF background : {0x00FFFFFFu, makeColour(0xEF, 0xEF, 0xEF),
+    for (COLORREF background : {COLORREF(0x00FFFFFF), makeColour(0xEF, 0xEF, 0xEF),
              makeColour(0xC0, 0xC0, 0xC0), makeColour(0x80, 0x80, 0x80)}) {
         for (COLORREF colour : {kBlue, kTeal, kPurple, kRed}) {
             SCOPED_TRACE(testing::Message() << std::hex << background << " " << colour);
