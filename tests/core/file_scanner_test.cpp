@@ -240,8 +240,8 @@ TEST_F(FileScanner, TagSpanningSeveralChunks)
 }
 
 #ifndef _WIN32
-// The memory tests read the peak memory through getrusage(), the growth test
-// grows the file from a forked process: POSIX only.
+// The memory tests read the peak memory through getrusage(), and the growth
+// test below grows the file from a forked process: POSIX only.
 
 // A folder on tmpfs where there is one: there the holes of a sparse file are
 // read without filling the page cache first.
@@ -301,6 +301,8 @@ TEST_F(FileScanner, UnclosedTagStopsAtTheLongestTagInSmallMemory)
     EXPECT_LT(peakRssKiB() - before, 16 * 1024);
 }
 
+#endif
+
 TEST_F(FileScanner, TagOfTheLongestLengthIsKept)
 {
     struct Case
@@ -326,6 +328,7 @@ TEST_F(FileScanner, TagOfTheLongestLengthIsKept)
     }
 }
 
+#ifndef _WIN32
 // Another process makes the file longer all the time, faster than it can be
 // read (sparse growth costs it nothing): the scan stops at the size the file
 // had when it was opened.
