@@ -62,7 +62,9 @@ private:
 
 #ifdef _WIN32
 
-// Other programs may read the file meanwhile but not write to it.
+// Other programs may go on reading and writing the file meanwhile: a page
+// that an editor holds open for writing is read all the same, up to the size
+// it had when it was opened, as on the other systems.
 std::unique_ptr<OpenFile> OpenFile::open(const std::filesystem::path &path, FileScanStatus &result)
 {
     std::error_code error;
@@ -85,7 +87,7 @@ std::unique_ptr<OpenFile> OpenFile::open(const std::filesystem::path &path, File
     }
     int fd = -1;
     if (const errno_t failure = _wsopen_s(
-            &fd, path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT | _O_SEQUENTIAL, _SH_DENYWR, 0);
+            &fd, path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT | _O_SEQUENTIAL, _SH_DENYNO, 0);
         failure != 0) {
         result = {FileScanResult::CannotOpen, int(failure)};
         return nullptr;

@@ -19,10 +19,12 @@
 #include <csignal>
 #include <functional>
 
+#ifdef Q_OS_UNIX
 #include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -91,9 +93,12 @@ class TestPageCheck : public QObject
 
     // inChild runs in the child before the program starts (a limit, another
     // user); it ends the child with status 125 when it cannot do its part.
-    Run run(const QStringList &arguments, const std::function<void()> &inChild = {})
+    Run run(const QStringList &arguments, const std::function<void()> &inChild = {},
+        const QList<std::pair<QString, QString>> &moreEnvironment = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const auto &[name, value] : moreEnvironment)
+            environment.insert(name, value);
         for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             environment.remove(QString::fromLatin1(name));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_configHome.path());
@@ -230,14 +235,23 @@ void TestPageCheck::onePage()
         out.write(content);
     }
     if (kind == QLatin1String("unreadable")) {
+#ifdef Q_OS_UNIX
         if (::geteuid() == 0)
             QSKIP("permissions do not stop root; the folder, FIFO and missing rows stand in");
         QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+#else
+        QSKIP("permission bits that keep the owner out are the POSIX systems' own");
+#endif
     }
     if (kind == QLatin1String("directory"))
         QVERIFY(QDir(m_dir.path()).mkdir(file));
-    if (kind == QLatin1String("fifo"))
+    if (kind == QLatin1String("fifo")) {
+#ifdef Q_OS_UNIX
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#else
+        QSKIP("FIFOs are the POSIX systems' own");
+#endif
+    }
 
     const double needed = options.join(u' ').contains(QLatin1String("AAA")) ? 7.0 : 4.5;
     QStringList failingLines;
@@ -544,15 +558,21 @@ void TestPageCheck::noThreadsToSpare()
         QVERIFY(QFile::setPermissions(m_dir.path(),
             QFile::permissions(m_dir.path()) | QFileDevice::ReadOther | QFileDevice::ExeOther));
     }
-    const Run limited = run(arguments, [root] {
-        constexpr uid_t kNobody = 65534;
-        if (root
-            && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
-            ::_exit(125);
-        const rlimit one {1, 1};
-        if (::setrlimit(RLIMIT_NPROC, &one) != 0)
-            ::_exit(125);
-    });
+    const Run limited = run(arguments,
+        [root] {
+            constexpr uid_t kNobody = 65534;
+            if (root
+                && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0
+                    || ::setuid(kNobody) != 0))
+                ::_exit(125);
+            const rlimit one {1, 1};
+            if (::setrlimit(RLIMIT_NPROC, &one) != 0)
+                ::_exit(125);
+        },
+        // A sanitizer build's leak check needs a thread of its own, which a
+        // process limited to one cannot have.
+        {{QStringLiteral("ASAN_OPTIONS"),
+            qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(":detect_leaks=0")}});
     if (limited.exitCode == 125 || !limited.started)
         QSKIP("this system does not let the test run the program as uid 65534 with one process");
     QCOMPARE(limited.exitCode, unlimited.exitCode);

@@ -2,6 +2,7 @@
 #include "core/file_scanner.h"
 
 #include "tests/core/line_by_line_scan.h"
+#include "tests/core/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,17 +13,22 @@
 #include <fstream>
 #include <future>
 #include <thread>
+#include <vector>
 
+#ifndef _WIN32
 #include <csignal>
 
 #include <fcntl.h>
-#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 
 namespace fs = std::filesystem;
 using namespace std::string_view_literals;
@@ -34,11 +40,8 @@ class TempDir
 {
 public:
     explicit TempDir(const fs::path &parent = fs::temp_directory_path())
-    {
-        std::string pattern = (parent / "swatchling-scan-XXXXXX").string();
-        if (::mkdtemp(pattern.data()))
-            m_path = pattern;
-    }
+        : m_path(makeTempFolder(parent, "swatchling-scan-"))
+    { }
     ~TempDir()
     {
         std::error_code ignored;
@@ -67,7 +70,7 @@ bool scanWithDeadline(const fs::path &path, std::string &tag)
     auto result = task.get_future();
     std::thread(std::move(task)).detach();
     if (result.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
-        std::fprintf(stderr, "scanning %s did not return\n", path.c_str());
+        std::fprintf(stderr, "scanning %s did not return\n", path.string().c_str());
         std::fflush(stderr);
         std::_Exit(1);
     }
@@ -236,6 +239,10 @@ TEST_F(FileScanner, TagSpanningSeveralChunks)
     EXPECT_EQ(tag, expected);
 }
 
+#ifndef _WIN32
+// The memory tests read the peak memory through getrusage(), and the growth
+// test below grows the file from a forked process: POSIX only.
+
 // A folder on tmpfs where there is one: there the holes of a sparse file are
 // read without filling the page cache first.
 fs::path fastTempParent()
@@ -294,6 +301,8 @@ TEST_F(FileScanner, UnclosedTagStopsAtTheLongestTagInSmallMemory)
     EXPECT_LT(peakRssKiB() - before, 16 * 1024);
 }
 
+#endif
+
 TEST_F(FileScanner, TagOfTheLongestLengthIsKept)
 {
     struct Case
@@ -319,6 +328,7 @@ TEST_F(FileScanner, TagOfTheLongestLengthIsKept)
     }
 }
 
+#ifndef _WIN32
 // Another process makes the file longer all the time, faster than it can be
 // read (sparse growth costs it nothing): the scan stops at the size the file
 // had when it was opened.
@@ -332,7 +342,9 @@ TEST_F(FileScanner, FileGrownWhileReadEndsAtItsSizeWhenOpened)
     const pid_t grower = ::fork();
     ASSERT_GE(grower, 0);
     if (grower == 0) {
+#ifdef __linux__
         ::prctl(PR_SET_PDEATHSIG, SIGKILL); // also when the scan ends this process
+#endif
         for (off_t size = 1 << 20;; size += off_t(64) << 20) {
             if (::ftruncate(fd, size) != 0)
                 ::pause(); // the largest file the folder takes
@@ -349,6 +361,7 @@ TEST_F(FileScanner, FileGrownWhileReadEndsAtItsSizeWhenOpened)
     ::waitpid(grower, nullptr, 0);
     EXPECT_FALSE(result);
 }
+#endif
 
 // A page saved as UTF-16 with a byte-order mark gives what its UTF-8 twin
 // gives, in either byte order, also with characters beyond ASCII and beyond
@@ -433,6 +446,10 @@ TEST_F(FileScanner, MissingAndNotRegular)
 {
     const fs::path dir = m_dir.path() / "folder";
     fs::create_directory(dir);
+    std::vector<fs::path> cases = {m_dir.path() / "missing.html", "", dir};
+#ifndef _WIN32
+    // FIFOs, sockets and devices of these names, and links that need no
+    // privilege to make, are the POSIX systems' own.
     const fs::path fifo = m_dir.path() / "fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const fs::path socketPath = m_dir.path() / "socket";
@@ -448,32 +465,23 @@ TEST_F(FileScanner, MissingAndNotRegular)
     const fs::path dangling = m_dir.path() / "dangling";
     fs::create_symlink(m_dir.path() / "gone", dangling);
 
-    const fs::path cases[] = {
-        m_dir.path() / "missing.html",
-        "",
-        dir,
-        linkToDir,
-        dangling,
-        fifo,
-        socketPath,
-        "/dev/null",
-        "/dev/zero",
-    };
+    cases.insert(cases.end(), {linkToDir, dangling, fifo, socketPath, "/dev/null", "/dev/zero"});
+#endif
     for (const fs::path &path : cases) {
         SCOPED_TRACE(path);
         std::string tag = "old";
         EXPECT_FALSE(scanWithDeadline(path, tag));
         EXPECT_EQ(tag, "old");
     }
+#ifndef _WIN32
     ::close(sock);
+#endif
 }
 
 TEST_F(FileScanner, ScanSaysWhyThereIsNoTag)
 {
     const fs::path dir = m_dir.path() / "folder";
     fs::create_directory(dir);
-    const fs::path fifo = m_dir.path() / "fifo";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const fs::path page = m_dir.write("page.html", "<body text=#ff0000>");
     std::string unclosedTooLong = "<body ";
     unclosedTooLong.append(kMaxBodyTagLength, 'x');
@@ -484,19 +492,23 @@ TEST_F(FileScanner, ScanSaysWhyThereIsNoTag)
         fs::path path;
         FileScanResult result;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"a tag", page, FileScanResult::Found},
         {"nothing of that name", m_dir.path() / "missing.html", FileScanResult::NoSuchFile},
         {"a name through a file", page / "x.html", FileScanResult::NoSuchFile},
         {"a folder", dir, FileScanResult::Directory},
-        {"a FIFO", fifo, FileScanResult::NotRegularFile},
-        {"a device", "/dev/null", FileScanResult::NotRegularFile},
         {"no tag", m_dir.write("none.html", "<html></html>\n"), FileScanResult::NoTag},
         {"an empty file", m_dir.write("empty.html", ""), FileScanResult::NoTag},
         {"a tag left open", m_dir.write("open.html", "<body\ntext=#000000\n"),
             FileScanResult::TagNotClosed},
         {"a tag too long", m_dir.write("long.html", unclosedTooLong), FileScanResult::TagTooLong},
     };
+#ifndef _WIN32
+    const fs::path fifo = m_dir.path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    cases.push_back({"a FIFO", fifo, FileScanResult::NotRegularFile});
+    cases.push_back({"a device", "/dev/null", FileScanResult::NotRegularFile});
+#endif
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         std::string tag;
@@ -512,6 +524,9 @@ TEST_F(FileScanner, ScanSaysWhyThereIsNoTag)
     EXPECT_EQ(stopped.result, FileScanResult::Stopped);
 }
 
+#ifndef _WIN32
+// Standard input by name, links that need no privilege, /proc and the
+// permission bits are the POSIX systems' own.
 TEST_F(FileScanner, StandardInputIsRefusedUnlessItIsAFile)
 {
     struct stat status
@@ -557,6 +572,23 @@ TEST_F(FileScanner, UnreadableFile)
     const FileScanStatus status = ScanBodyTagFile(file, tag);
     EXPECT_EQ(status.result, FileScanResult::CannotOpen);
     EXPECT_EQ(status.systemError, EACCES);
+}
+#endif
+
+// An editor keeps the page open for writing while it is imported: the scan
+// reads it all the same, what was written by then.
+TEST_F(FileScanner, PageHeldOpenForWritingIsRead)
+{
+    const fs::path file = m_dir.path() / "open.html";
+    std::ofstream editor(file, std::ios::binary);
+    editor << "<html>\n<body text=#ff0000>\n" << std::flush;
+    ASSERT_TRUE(editor.good());
+    std::string tag;
+    const FileScanStatus status = ScanBodyTagFile(file, tag);
+    EXPECT_EQ(status.result, FileScanResult::Found);
+    EXPECT_EQ(tag, "<BODY TEXT=#FF0000>");
+    editor << "<p>more</p>\n" << std::flush;
+    EXPECT_TRUE(editor.good());
 }
 
 } // namespace

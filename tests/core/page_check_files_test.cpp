@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/page_check_files.h"
 
+#include "tests/core/temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <thread>
-
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -18,9 +18,8 @@ class PageCheckFiles : public testing::Test
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "swatchling-check-XXXXXX").string();
-        ASSERT_TRUE(::mkdtemp(pattern.data()));
-        m_dir = pattern;
+        m_dir = makeTempFolder(fs::temp_directory_path(), "swatchling-check-");
+        ASSERT_FALSE(m_dir.empty());
     }
     void TearDown() override
     {

@@ -32,6 +32,18 @@ for _ in $(seq 100); do
 done
 [[ -S "$run/$socket" ]] || { echo "weston opened no socket in 10 s" >&2; exit 1; }
 
+# Built with the sanitizers, the test would fail on what Qt's Wayland plugin
+# leaves allocated at exit, in libwayland-client, in the EGL set-up of its
+# buffer integration and in the clipboard's offers, and on what the
+# UndefinedBehaviorSanitizer runtime keeps on the plugin's thread: stacks
+# that never reach this program's code. The full unwinding lets the runtime
+# see the names on them.
+printf '%s\n' leak:libwayland-client.so leak:QWaylandEglClientBufferIntegration::initialize \
+    leak:libQt6WaylandClient.so leak:QClipboard::setMimeData leak:QClipboard::setText \
+    leak:libubsan.so >"$run/lsan.supp"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$run/lsan.supp"
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
+
 export XDG_RUNTIME_DIR="$run" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland
 unset DISPLAY
 "$@"
