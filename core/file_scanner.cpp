@@ -47,6 +47,9 @@ public:
     {
         return m_size;
     }
+    // The file is now longer than when it was opened; false also when that
+    // cannot be told.
+    bool grown() const;
     // The count of bytes read, 0 at the end, -1 on an error.
     long long read(char *buffer, std::size_t count);
 
@@ -106,6 +109,14 @@ long long OpenFile::read(char *buffer, std::size_t count)
     return _read(m_fd, buffer, unsigned(count));
 }
 
+bool OpenFile::grown() const
+{
+    struct _stat64 status
+    {
+    };
+    return _fstat64(m_fd, &status) == 0 && std::uint64_t(status.st_size) > m_size;
+}
+
 #else
 
 // What a status that is no regular file is.
@@ -160,6 +171,14 @@ long long OpenFile::read(char *buffer, std::size_t count)
     }
 }
 
+bool OpenFile::grown() const
+{
+    struct stat status
+    {
+    };
+    return ::fstat(m_fd, &status) == 0 && std::uint64_t(status.st_size) > m_size;
+}
+
 #endif
 
 // Buffers for the pieces, on page boundaries: read() copied some 10% slower
@@ -185,6 +204,11 @@ Buffer makeBuffer(std::size_t size)
 // measured as well and came out slower: the piece then has to travel from
 // the cache of one core to that of the other, and each hand-over costs a
 // wake-up.
+//
+// The size at open only sizes the buffer and ends a file that grows: a file
+// in /proc says 0, and some FUSE and network file systems say less than the
+// file holds, so the read goes on to the end of the file. Bytes beyond the
+// size are taken only while the size has not grown meanwhile.
 FileScanStatus scanFile(
     const std::filesystem::path &path, BodyTagScanner &scanner, const FileScanProgress &progress)
 {
@@ -198,21 +222,38 @@ FileScanStatus scanFile(
     // checked one after another, and a large block costs a mapping of its
     // own each time.
     constexpr std::uint64_t kPage = 4096;
-    const auto pieceSize = std::size_t(
+    auto pieceSize = std::size_t(
         std::clamp<std::uint64_t>((total + kPage - 1) / kPage * kPage, kPage, kFileScanChunkSize));
-    const Buffer buffer = makeBuffer(pieceSize);
+    Buffer buffer = makeBuffer(pieceSize);
     std::optional<Utf16ToUtf8> utf16;
     Buffer converted;
     std::uint64_t done = 0;
-    while (done < total) {
-        if (progress && !progress(done, total))
-            return {FileScanResult::Stopped, 0};
-        const auto wanted = std::size_t(std::min<std::uint64_t>(pieceSize, total - done));
+    bool beyondSize = false; // the file holds more than its size said
+    for (;;) {
+        if (done < total || beyondSize) {
+            if (progress && !progress(done, total))
+                return {FileScanResult::Stopped, 0};
+        }
+        if (beyondSize && pieceSize < kFileScanChunkSize) {
+            // Its size said nothing of how long the file is.
+            pieceSize = kFileScanChunkSize;
+            buffer = makeBuffer(pieceSize);
+            if (utf16)
+                converted = makeBuffer(Utf16ToUtf8::maxOutput(pieceSize));
+        }
+        const auto wanted = done < total
+            ? std::size_t(std::min<std::uint64_t>(pieceSize, total - done))
+            : pieceSize;
         const long long count = file->read(buffer.get(), wanted);
         if (count < 0)
             return {FileScanResult::ReadError, errno};
         if (count == 0)
-            break; // the file was cut short meanwhile
+            break; // the end, or the file was cut short meanwhile
+        if (done >= total && !beyondSize) {
+            if (file->grown())
+                break; // written to since it was opened: read as it was then
+            beyondSize = true;
+        }
         std::string_view piece(buffer.get(), std::size_t(count));
         if (done == 0) {
             // A mark cut off by a short first read is taken as text; a

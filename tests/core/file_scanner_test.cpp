@@ -16,6 +16,7 @@
 #include <csignal>
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -23,6 +24,8 @@
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+extern char **environ;
 
 namespace fs = std::filesystem;
 using namespace std::string_view_literals;
@@ -348,6 +351,68 @@ TEST_F(FileScanner, FileGrownWhileReadEndsAtItsSizeWhenOpened)
     ::kill(grower, SIGKILL);
     ::waitpid(grower, nullptr, 0);
     EXPECT_FALSE(result);
+}
+
+// A file in /proc says its size is 0 however much it holds, as some FUSE and
+// network file systems say less than their files hold: it is read to its
+// end. The command line of a shell that waits for its input, with the tag
+// among its arguments, after long ones that take it beyond the first pieces.
+TEST_F(FileScanner, FileLongerThanItsSizeIsReadToItsEnd)
+{
+    struct Case
+    {
+        const char *name;
+        int longArguments; // of 100 KiB each, before the tag
+    };
+    const Case cases[] = {
+        {"the tag in the first bytes", 0},
+        {"the tag beyond the first pieces", 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        int input[2];
+        int output[2];
+        ASSERT_EQ(::pipe2(input, O_CLOEXEC), 0);
+        ASSERT_EQ(::pipe2(output, O_CLOEXEC), 0);
+        std::vector<std::string> arguments = {"sh", "-c", "echo; read line", "sh"};
+        for (int i = 0; i < c.longArguments; ++i)
+            arguments.push_back(std::string(100 << 10, 'x'));
+        arguments.push_back("<body text=#ff0000>");
+        std::vector<char *> argv;
+        for (std::string &a : arguments)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, input[0], 0);
+        posix_spawn_file_actions_adddup2(&actions, output[1], 1);
+        pid_t shell = -1;
+        const int spawned
+            = ::posix_spawn(&shell, "/bin/sh", &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(input[0]);
+        ::close(output[1]);
+        ASSERT_EQ(spawned, 0);
+        // The command line is in place once the shell runs its script.
+        char line;
+        EXPECT_EQ(::read(output[0], &line, 1), 1);
+        ::close(output[0]);
+
+        const fs::path file = "/proc/" + std::to_string(shell) + "/cmdline";
+        std::error_code error;
+        EXPECT_EQ(fs::file_size(file, error), 0u);
+        std::string tag;
+        std::vector<std::uint64_t> totals;
+        const bool result = ReadBodyTagFromFile(file, tag, [&](std::uint64_t, std::uint64_t total) {
+            totals.push_back(total);
+            return true;
+        });
+        ::close(input[1]); // the shell's read ends
+        ::waitpid(shell, nullptr, 0);
+        EXPECT_TRUE(result);
+        EXPECT_EQ(tag, "<BODY TEXT=#FF0000>");
+        EXPECT_EQ(totals, std::vector<std::uint64_t>(totals.size(), 0));
+    }
 }
 
 // A page saved as UTF-16 with a byte-order mark gives what its UTF-8 twin
