@@ -2,6 +2,7 @@
 #include "core/file_scanner.h"
 
 #include "core/body_tag_scanner.h"
+#include "core/tag_start_search.h"
 #include "core/utf16_text.h"
 
 #include <algorithm>
@@ -265,8 +266,20 @@ FileScanStatus scanFile(
             }
         }
         done += std::uint64_t(count);
-        if (utf16)
+        if (utf16) {
+            // Text before the first place where a "<BODY" may begin would
+            // only be converted to be passed over: most pieces are let go
+            // after one search, as in UTF-8.
+            if (scanner.searching() && utf16->atUnitStart()) {
+                const char *end = piece.data() + piece.size();
+                const char *from = tagsearch::findUtf16Candidate(
+                    piece.data(), end, utf16->order() == Utf16ToUtf8::Order::BigEndian);
+                const auto skipped = std::size_t((from ? from : end) - piece.data());
+                utf16->skip(piece.substr(0, skipped));
+                piece.remove_prefix(skipped);
+            }
             piece = std::string_view(converted.get(), utf16->convert(piece, converted.get()));
+        }
         if (scanner.feed(piece))
             break;
     }

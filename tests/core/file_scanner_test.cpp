@@ -474,6 +474,47 @@ TEST_F(FileScanner, Utf16PageGivesWhatItsUtf8TwinGives)
         ReadBodyTagFromFile(m_dir.write("nomark.html", toUtf16(pages[0], true).substr(2)), tag));
 }
 
+// In UTF-16 the text before the first place where a tag may begin is passed
+// over unconverted: a tag start, or a surrogate pair before it, at every unit
+// near a piece boundary gives what the UTF-8 twin gives.
+TEST_F(FileScanner, Utf16TagStartAtPieceBoundaries)
+{
+    struct Case
+    {
+        const char *name;
+        std::u16string lead; // just before the pattern
+        std::u16string pattern;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"a tag", u"x", u"<body text=#ff0000>", "<BODY TEXT=#FF0000>"},
+        {"a tag after a surrogate pair", u"\xD83D\xDE00", u"<body text=#ff0000>",
+            "<BODY TEXT=#FF0000>"},
+        {"a pair inside the tag", u"x", u"<body title=\xD83D\xDE00>",
+            "<BODY TITLE=\xF0\x9F\x98\x80>"},
+        {"a lone high surrogate before the tag", u"\xD83D", u"<BODY>", "<BODY>"},
+        {"a start that is no tag, then a tag", u"<", u"<BO<BODY\r\n>", "<BODY >"},
+    };
+    for (const bool bigEndian : {false, true}) {
+        for (const Case &c : cases) {
+            for (int shift = -24; shift <= 2; ++shift) {
+                SCOPED_TRACE(testing::Message()
+                    << c.name << (bigEndian ? " BE" : " LE") << " shift " << shift);
+                std::u16string text(kFileScanChunkSize / 2 + shift - 1 - c.lead.size(), u'x');
+                text += c.lead + c.pattern + u"tail";
+                std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+                for (const char16_t unit : text) {
+                    bytes += char(bigEndian ? unit >> 8 : unit & 0xFF);
+                    bytes += char(bigEndian ? unit & 0xFF : unit >> 8);
+                }
+                std::string tag;
+                ASSERT_TRUE(ReadBodyTagFromFile(m_dir.write("utf16.html", bytes), tag));
+                ASSERT_EQ(tag, c.expected);
+            }
+        }
+    }
+}
+
 TEST_F(FileScanner, ProgressSeesTheSizeAndStopsTheScan)
 {
     const std::string page = std::string(3 * kFileScanChunkSize, 'x') + "<body text=#000000>";
