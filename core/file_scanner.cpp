@@ -204,7 +204,9 @@ Buffer makeBuffer(std::size_t size)
 // processor's cache. Reading on one thread while searching on another was
 // measured as well and came out slower: the piece then has to travel from
 // the cache of one core to that of the other, and each hand-over costs a
-// wake-up.
+// wake-up. Only threads that spin instead of sleeping came out ahead (0.95
+// of a plain read loop against 0.85, with 1 MiB pieces), at the price of a
+// second core kept busy for the whole scan.
 //
 // The size at open only sizes the buffer and ends a file that grows: a file
 // in /proc says 0, and some FUSE and network file systems say less than the

@@ -207,8 +207,9 @@ SWATCHLING_AVX2 const char *findAvx2(const char *from, const char *end) noexcept
 }
 
 // In UTF-16 the low byte of a unit '<' has the low byte of an O four bytes
-// on; the first sift looks for that at every byte, the units themselves are
-// then tested one by one. from + lead is where the low bytes are.
+// on; the first sift looks for that at every byte from at, where the low
+// bytes are (one byte into each unit in big-endian text), and the units
+// themselves are then tested one by one.
 SWATCHLING_AVX2 __m256i roughUtf16Avx2(const char *at) noexcept
 {
     const __m256i open = _mm256_cmpeq_epi8(
