@@ -221,12 +221,14 @@ FileScanStatus scanFile(
         return status;
 
     const std::uint64_t total = file->size();
-    // A small page needs no more than its own pages: many small pages are
-    // checked one after another, and a large block costs a mapping of its
-    // own each time.
+    // A small page needs no more than its own pages, and one byte more:
+    // many small pages are checked one after another, and a large block
+    // costs a mapping of its own each time. With room left, the read that
+    // reaches the size comes back short, which tells the end without a
+    // read more.
     constexpr std::uint64_t kPage = 4096;
-    auto pieceSize = std::size_t(
-        std::clamp<std::uint64_t>((total + kPage - 1) / kPage * kPage, kPage, kFileScanChunkSize));
+    auto pieceSize
+        = std::size_t(std::min<std::uint64_t>((total + kPage) / kPage * kPage, kFileScanChunkSize));
     Buffer buffer = makeBuffer(pieceSize);
     std::optional<Utf16ToUtf8> utf16;
     Buffer converted;
@@ -244,20 +246,21 @@ FileScanStatus scanFile(
             if (utf16)
                 converted = makeBuffer(Utf16ToUtf8::maxOutput(pieceSize));
         }
-        const auto wanted = done < total
-            ? std::size_t(std::min<std::uint64_t>(pieceSize, total - done))
-            : pieceSize;
-        const long long count = file->read(buffer.get(), wanted);
+        const long long count = file->read(buffer.get(), pieceSize);
         if (count < 0)
             return {FileScanResult::ReadError, errno};
         if (count == 0)
             break; // the end, or the file was cut short meanwhile
-        if (done >= total && !beyondSize) {
-            if (file->grown())
-                break; // written to since it was opened: read as it was then
-            beyondSize = true;
+        auto length = std::size_t(count);
+        bool grown = false;
+        if (!beyondSize && done + length > total) {
+            grown = file->grown();
+            if (grown)
+                length = std::size_t(total - done); // read as it was when opened
+            else
+                beyondSize = true;
         }
-        std::string_view piece(buffer.get(), std::size_t(count));
+        std::string_view piece(buffer.get(), length);
         if (done == 0) {
             // A mark cut off by a short first read is taken as text; a
             // regular file gives its first bytes whole.
@@ -267,7 +270,7 @@ FileScanStatus scanFile(
                 piece.remove_prefix(Utf16ToUtf8::kMarkSize);
             }
         }
-        done += std::uint64_t(count);
+        done += length;
         if (utf16) {
             // Text before the first place where a "<BODY" may begin would
             // only be converted to be passed over: most pieces are let go
@@ -282,7 +285,12 @@ FileScanStatus scanFile(
             }
             piece = std::string_view(converted.get(), utf16->convert(piece, converted.get()));
         }
-        if (scanner.feed(piece))
+        if (scanner.feed(piece) || grown)
+            break;
+        // A read that stops short right at the size has met the end: had
+        // the file more, the read would have gone on into it. Beyond the
+        // size only an empty read is the end.
+        if (!beyondSize && done >= total && std::size_t(count) < pieceSize)
             break;
     }
     return status;
