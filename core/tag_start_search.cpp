@@ -207,9 +207,9 @@ SWATCHLING_AVX2 const char *findAvx2(const char *from, const char *end) noexcept
 }
 
 // In UTF-16 the low byte of a unit '<' has the low byte of an O four bytes
-// on; the first sift looks for that at every byte from at, where the low
-// bytes are (one byte into each unit in big-endian text), and the units
-// themselves are then tested one by one.
+// on; the first sift looks for that at every byte, and the units where it
+// found it are then tested one by one. The sift starts where the units do,
+// so that in either order its loads begin on the same boundaries.
 SWATCHLING_AVX2 __m256i roughUtf16Avx2(const char *at) noexcept
 {
     const __m256i open = _mm256_cmpeq_epi8(
@@ -221,12 +221,13 @@ SWATCHLING_AVX2 __m256i roughUtf16Avx2(const char *at) noexcept
     return _mm256_and_si256(open, o);
 }
 
-// Of the byte positions in mask (low bytes at even ones), the first unit
+// Of the byte positions in mask from block, a unit boundary, those that are
+// low bytes (the second byte of a unit in big-endian text): the first unit
 // there that is a candidate, or null.
 const char *firstUtf16Candidate(
     const char *block, std::uint64_t mask, const char *end, bool bigEndian) noexcept
 {
-    mask &= 0x5555555555555555u;
+    mask &= bigEndian ? 0xAAAAAAAAAAAAAAAAu : 0x5555555555555555u;
     const char *const unit = block - (bigEndian ? 1 : 0);
     for (; mask != 0; mask &= mask - 1) {
         const char *at = unit + std::countr_zero(mask);
@@ -239,7 +240,7 @@ const char *firstUtf16Candidate(
 SWATCHLING_AVX2 const char *findUtf16Avx2(
     const char *from, const char *end, bool bigEndian) noexcept
 {
-    const char *at = from + (bigEndian ? 1 : 0);
+    const char *at = from;
     while (end - at >= 132) {
         const __m256i m0 = roughUtf16Avx2(at);
         const __m256i m1 = roughUtf16Avx2(at + 32);
@@ -256,7 +257,7 @@ SWATCHLING_AVX2 const char *findUtf16Avx2(
         }
         at += 128;
     }
-    return findUtf16Plain(at - (bigEndian ? 1 : 0), end, bigEndian);
+    return findUtf16Plain(at, end, bigEndian);
 }
 
 // Sixty-four positions a register. The first sift is all vector work: a
@@ -312,7 +313,7 @@ SWATCHLING_AVX512 __m512i roughUtf16Avx512(const char *at) noexcept
 SWATCHLING_AVX512 const char *findUtf16Avx512(
     const char *from, const char *end, bool bigEndian) noexcept
 {
-    const char *at = from + (bigEndian ? 1 : 0);
+    const char *at = from;
     while (end - at >= 260) {
         const __m512i m[] = {roughUtf16Avx512(at), roughUtf16Avx512(at + 64),
             roughUtf16Avx512(at + 128), roughUtf16Avx512(at + 192)};
@@ -327,7 +328,7 @@ SWATCHLING_AVX512 const char *findUtf16Avx512(
         }
         at += 256;
     }
-    return findUtf16Avx2(at - (bigEndian ? 1 : 0), end, bigEndian);
+    return findUtf16Avx2(at, end, bigEndian);
 }
 
 bool hasAvx512() noexcept
