@@ -19,6 +19,7 @@
 #include <csignal>
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -28,6 +29,8 @@
 #endif
 #ifdef __linux__
 #include <sys/prctl.h>
+
+extern char **environ;
 #endif
 
 namespace fs = std::filesystem;
@@ -363,6 +366,70 @@ TEST_F(FileScanner, FileGrownWhileReadEndsAtItsSizeWhenOpened)
 }
 #endif
 
+#ifdef __linux__
+// A file in /proc says its size is 0 however much it holds, as some FUSE and
+// network file systems say less than their files hold: it is read to its
+// end. The command line of a shell that waits for its input, with the tag
+// among its arguments, after long ones that take it beyond the first pieces.
+TEST_F(FileScanner, FileLongerThanItsSizeIsReadToItsEnd)
+{
+    struct Case
+    {
+        const char *name;
+        int longArguments; // of 100 KiB each, before the tag
+    };
+    const Case cases[] = {
+        {"the tag in the first bytes", 0},
+        {"the tag beyond the first pieces", 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        int input[2];
+        int output[2];
+        ASSERT_EQ(::pipe2(input, O_CLOEXEC), 0);
+        ASSERT_EQ(::pipe2(output, O_CLOEXEC), 0);
+        std::vector<std::string> arguments = {"sh", "-c", "echo; read line", "sh"};
+        for (int i = 0; i < c.longArguments; ++i)
+            arguments.push_back(std::string(100 << 10, 'x'));
+        arguments.push_back("<body text=#ff0000>");
+        std::vector<char *> argv;
+        for (std::string &a : arguments)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, input[0], 0);
+        posix_spawn_file_actions_adddup2(&actions, output[1], 1);
+        pid_t shell = -1;
+        const int spawned
+            = ::posix_spawn(&shell, "/bin/sh", &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(input[0]);
+        ::close(output[1]);
+        ASSERT_EQ(spawned, 0);
+        // The command line is in place once the shell runs its script.
+        char line;
+        EXPECT_EQ(::read(output[0], &line, 1), 1);
+        ::close(output[0]);
+
+        const fs::path file = "/proc/" + std::to_string(shell) + "/cmdline";
+        std::error_code error;
+        EXPECT_EQ(fs::file_size(file, error), 0u);
+        std::string tag;
+        std::vector<std::uint64_t> totals;
+        const bool result = ReadBodyTagFromFile(file, tag, [&](std::uint64_t, std::uint64_t total) {
+            totals.push_back(total);
+            return true;
+        });
+        ::close(input[1]); // the shell's read ends
+        ::waitpid(shell, nullptr, 0);
+        EXPECT_TRUE(result);
+        EXPECT_EQ(tag, "<BODY TEXT=#FF0000>");
+        EXPECT_EQ(totals, std::vector<std::uint64_t>(totals.size(), 0));
+    }
+}
+#endif
+
 // A page saved as UTF-16 with a byte-order mark gives what its UTF-8 twin
 // gives, in either byte order, also with characters beyond ASCII and beyond
 // the first 65536, and with the tag across a piece boundary.
@@ -420,6 +487,47 @@ TEST_F(FileScanner, Utf16PageGivesWhatItsUtf8TwinGives)
     std::string tag;
     EXPECT_FALSE(
         ReadBodyTagFromFile(m_dir.write("nomark.html", toUtf16(pages[0], true).substr(2)), tag));
+}
+
+// In UTF-16 the text before the first place where a tag may begin is passed
+// over unconverted: a tag start, or a surrogate pair before it, at every unit
+// near a piece boundary gives what the UTF-8 twin gives.
+TEST_F(FileScanner, Utf16TagStartAtPieceBoundaries)
+{
+    struct Case
+    {
+        const char *name;
+        std::u16string lead; // just before the pattern
+        std::u16string pattern;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"a tag", u"x", u"<body text=#ff0000>", "<BODY TEXT=#FF0000>"},
+        {"a tag after a surrogate pair", u"\xD83D\xDE00", u"<body text=#ff0000>",
+            "<BODY TEXT=#FF0000>"},
+        {"a pair inside the tag", u"x", u"<body title=\xD83D\xDE00>",
+            "<BODY TITLE=\xF0\x9F\x98\x80>"},
+        {"a lone high surrogate before the tag", u"\xD83D", u"<BODY>", "<BODY>"},
+        {"a start that is no tag, then a tag", u"<", u"<BO<BODY\r\n>", "<BODY >"},
+    };
+    for (const bool bigEndian : {false, true}) {
+        for (const Case &c : cases) {
+            for (int shift = -24; shift <= 2; ++shift) {
+                SCOPED_TRACE(testing::Message()
+                    << c.name << (bigEndian ? " BE" : " LE") << " shift " << shift);
+                std::u16string text(kFileScanChunkSize / 2 + shift - 1 - c.lead.size(), u'x');
+                text += c.lead + c.pattern + u"tail";
+                std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+                for (const char16_t unit : text) {
+                    bytes += char(bigEndian ? unit >> 8 : unit & 0xFF);
+                    bytes += char(bigEndian ? unit & 0xFF : unit >> 8);
+                }
+                std::string tag;
+                ASSERT_TRUE(ReadBodyTagFromFile(m_dir.write("utf16.html", bytes), tag));
+                ASSERT_EQ(tag, c.expected);
+            }
+        }
+    }
 }
 
 TEST_F(FileScanner, ProgressSeesTheSizeAndStopsTheScan)
