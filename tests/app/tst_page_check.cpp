@@ -107,8 +107,12 @@ class TestPageCheck : public QObject
         QProcess program;
         program.setProcessEnvironment(environment);
         program.setWorkingDirectory(m_dir.path());
+#ifdef Q_OS_UNIX
         if (inChild)
             program.setChildProcessModifier(inChild);
+#else
+        Q_UNUSED(inChild);
+#endif
         program.start(QStringLiteral(SWATCHLING_PROGRAM), arguments);
         Run result;
         const bool finished = program.waitForFinished(60000);
@@ -534,6 +538,9 @@ void TestPageCheck::namesThatCouldSteerTheTerminal()
 // one thread it has, with the same results.
 void TestPageCheck::noThreadsToSpare()
 {
+#ifndef Q_OS_UNIX
+    QSKIP("process limits are a POSIX system's");
+#else
     // Enough files for the checker to want several threads.
     QStringList files;
     for (int i = 0; i < 160; ++i) {
@@ -578,6 +585,7 @@ void TestPageCheck::noThreadsToSpare()
     QCOMPARE(limited.exitCode, unlimited.exitCode);
     QCOMPARE(limited.err, QByteArray());
     QCOMPARE(limited.out, unlimited.out);
+#endif
 }
 
 void TestPageCheck::outputThatCannotBeWritten_data()
@@ -610,6 +618,10 @@ void TestPageCheck::outputThatCannotBeWritten()
     const bool full = output == QLatin1String("full");
     if (full && !QFileInfo::exists(QStringLiteral("/dev/full")))
         QSKIP("no /dev/full here");
+#ifndef Q_OS_UNIX
+    if (!full)
+        QSKIP("file-size limits are a POSIX system's");
+#endif
 
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -622,17 +634,19 @@ void TestPageCheck::outputThatCannotBeWritten()
     const QString results = m_dir.filePath(QStringLiteral("results"));
     program.setStandardOutputFile(full ? QStringLiteral("/dev/full") : results);
     // Less than one line of the results.
-    constexpr rlim_t kLimit = 32;
+    constexpr qint64 kLimit = 32;
+#ifdef Q_OS_UNIX
     if (!full) {
         program.setChildProcessModifier([] {
             std::signal(SIGXFSZ, SIG_DFL);
             rlimit limit {};
             ::getrlimit(RLIMIT_FSIZE, &limit);
-            limit.rlim_cur = kLimit;
+            limit.rlim_cur = rlim_t(kLimit);
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
                 ::_exit(125);
         });
     }
+#endif
     program.start(QStringLiteral(SWATCHLING_PROGRAM),
         {QStringLiteral("--check"), QStringLiteral("--format=") + format,
             QStringLiteral("fine.html")});
@@ -642,7 +656,7 @@ void TestPageCheck::outputThatCannotBeWritten()
     QCOMPARE(program.exitCode(), 2);
     QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), message);
     if (!full)
-        QCOMPARE(QFileInfo(results).size(), qint64(kLimit));
+        QCOMPARE(QFileInfo(results).size(), kLimit);
 }
 
 void TestPageCheck::wrongCommandLines_data()
