@@ -324,3 +324,96 @@ bool ReadBodyTagFromFile(
 {
     return ScanBodyTagFile(path, tag, progress).result == FileScanResult::Found;
 }
+
+namespace {
+
+class OpenTextFileSource final : public TextFileSource
+{
+public:
+    explicit OpenTextFileSource(std::unique_ptr<OpenFile> file)
+        : m_file(std::move(file))
+        , m_left(m_file->size())
+    { }
+
+    const FileScanStatus &status() const noexcept override { return m_status; }
+    std::uint64_t size() const noexcept override { return m_file->size(); }
+
+    std::size_t read(char *buffer, std::size_t size) override
+    {
+        for (;;) {
+            if (!m_pending.empty()) {
+                const std::size_t n = std::min(size, m_pending.size() - m_pendingAt);
+                std::copy_n(m_pending.data() + m_pendingAt, n, buffer);
+                m_pendingAt += n;
+                if (m_pendingAt == m_pending.size()) {
+                    m_pending.clear();
+                    m_pendingAt = 0;
+                }
+                return n;
+            }
+            if (m_left == 0 || m_status.result != FileScanResult::Found)
+                return 0;
+            const auto wanted
+                = std::size_t(std::min<std::uint64_t>(m_left, m_utf16 || m_first ? kPiece : size));
+            if ((m_utf16 || m_first) && !m_raw)
+                m_raw.reset(new char[kPiece]);
+            char *target = m_utf16 || m_first ? m_raw.get() : buffer;
+            const long long count = m_file->read(target, wanted);
+            if (count < 0) {
+                m_status = {FileScanResult::ReadError, errno};
+                return 0;
+            }
+            if (count == 0) {
+                m_left = 0;
+                return 0;
+            }
+            m_left -= std::uint64_t(count);
+            if (!m_first && !m_utf16)
+                return std::size_t(count);
+            std::string_view piece(m_raw.get(), std::size_t(count));
+            if (m_first) {
+                m_first = false;
+                if (const auto order = Utf16ToUtf8::orderFromMark(piece)) {
+                    m_utf16.emplace(*order);
+                    piece.remove_prefix(Utf16ToUtf8::kMarkSize);
+                } else if (piece.starts_with("\xEF\xBB\xBF")) {
+                    piece.remove_prefix(3);
+                }
+            }
+            if (m_utf16)
+                m_utf16->convert(piece, m_pending);
+            else
+                m_pending.assign(piece);
+        }
+    }
+
+private:
+    static constexpr std::size_t kPiece = 64 * 1024;
+    std::unique_ptr<OpenFile> m_file;
+    std::uint64_t m_left;
+    FileScanStatus m_status;
+    bool m_first = true;
+    std::optional<Utf16ToUtf8> m_utf16;
+    // The first piece, and every piece of a UTF-16 file, before it is given
+    // on; left uninitialised, as most pages fit in a fraction of it.
+    std::unique_ptr<char[]> m_raw;
+    std::string m_pending;
+    std::size_t m_pendingAt = 0;
+};
+
+} // namespace
+
+std::unique_ptr<TextFileSource> OpenTextFile(
+    const std::filesystem::path &path, FileScanStatus &status) noexcept
+{
+    try {
+        status = FileScanStatus {};
+        auto file = OpenFile::open(path, status);
+        if (!file)
+            return nullptr;
+        return std::make_unique<OpenTextFileSource>(std::move(file));
+    } catch (...) {
+        status = {FileScanResult::CannotOpen, ENOMEM};
+        return nullptr;
+    }
+}

@@ -3,10 +3,13 @@
 
 // Finds the first <BODY ...> tag of a text file.
 
+#include "core/css/byte_source.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 // The file is read in pieces of this size and only the tag is kept, so a
@@ -69,3 +72,19 @@ struct FileScanStatus
 // exactly when the result is Found.
 FileScanStatus ScanBodyTagFile(const std::filesystem::path &path, std::string &tag,
     const FileScanProgress &progress = {}) noexcept;
+
+// A regular file read as text a piece at a time, for readers that pull it:
+// opened as ScanBodyTagFile() opens it, read up to the size it had then, a
+// UTF-16 file (by its mark) given as UTF-8, a UTF-8 mark left out.
+class TextFileSource : public ByteSource
+{
+public:
+    // Found until a read fails; then ReadError with the system's number.
+    virtual const FileScanStatus &status() const noexcept = 0;
+    // The size the file had when it was opened.
+    virtual std::uint64_t size() const noexcept = 0;
+};
+
+// Null, with the reason in status, when the file cannot be opened.
+std::unique_ptr<TextFileSource> OpenTextFile(
+    const std::filesystem::path &path, FileScanStatus &status) noexcept;

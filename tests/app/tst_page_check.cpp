@@ -18,6 +18,7 @@
 #include <array>
 #include <csignal>
 #include <functional>
+#include <utility>
 
 #ifdef Q_OS_UNIX
 #include <grp.h>
@@ -56,11 +57,18 @@ QString ratioText(double ratio)
     return QString::number(ratio, 'f', 2) + QStringLiteral(":1");
 }
 
-// The line the program prints for one check, as a user reads it.
-QString expectedLine(
-    const QString &file, const Colours &colours, std::pair<int, int> check, double needed)
+// The line the program prints for one check, as a user reads it: the file
+// and the line where the page sets its colours, each colour the page leaves
+// to the browser marked so.
+QString expectedLine(const QString &file, int line, const Colours &colours,
+    std::pair<int, int> check, double needed, const QStringList &defaults = {})
 {
     const auto [fg, bg] = check;
+    const auto shown = [&](int e) {
+        return defaults.contains(QLatin1String(kNames[e]))
+            ? hex(colours[e]) + QStringLiteral(" (browser default)")
+            : hex(colours[e]);
+    };
     const double ratio = wcag::ratio(colours[fg], colours[bg]);
     const bool passes = ratio >= (bg == TEXT ? 3.0 : needed);
     const QString verdict = bg == TEXT
@@ -68,10 +76,27 @@ QString expectedLine(
         : QStringLiteral("%1 %2 (needs %3:1)")
               .arg(passes ? "passes" : "fails", needed == 7.0 ? "AAA" : "AA",
                   QString::number(needed));
-    return QStringLiteral("%1: %2 %3 %4 %5 %6: %7, %8")
-        .arg(file, QLatin1String(kNames[fg]), hex(colours[fg]),
+    return QStringLiteral("%1:%2: %3 %4 %5 %6 %7: %8, %9")
+        .arg(file, QString::number(line), QLatin1String(kNames[fg]), shown(fg),
             bg == TEXT ? QStringLiteral("against") : QStringLiteral("on"),
-            QLatin1String(kNames[bg]), hex(colours[bg]), ratioText(ratio), verdict);
+            QLatin1String(kNames[bg]), shown(bg), ratioText(ratio), verdict);
+}
+
+// The lines of --verbose that say where each of the five colours of a page
+// with only <BODY> attributes comes from.
+QStringList expectedSources(
+    const QString &file, int line, const Colours &colours, const QStringList &defaults)
+{
+    QStringList lines;
+    for (int e = 0; e < 5; ++e) {
+        const QString name = QLatin1String(kNames[e]);
+        lines << (defaults.contains(name)
+                ? QStringLiteral("%1:%2: %3 %4 (browser default)")
+                      .arg(file, QString::number(line), name, hex(colours[e]))
+                : QStringLiteral("%1:%2: %3 %4 from %1:%2 (<body %5>)")
+                      .arg(file, QString::number(line), name, hex(colours[e]), name.toLower()));
+    }
+    return lines;
 }
 
 QByteArray utf16le(const QByteArray &utf8)
@@ -135,6 +160,8 @@ private slots:
 
     void onePage_data();
     void onePage();
+    void styledPages_data();
+    void styledPages();
     void severalPagesInTheirOrder();
     void simulatedVision();
     void nameThatIsNoText();
@@ -157,6 +184,7 @@ void TestPageCheck::onePage_data()
     QTest::addColumn<QStringList>("defaults");
     QTest::addColumn<QString>("error"); // the JSON's word
     QTest::addColumn<QString>("message"); // on standard error
+    QTest::addColumn<int>("line"); // where the page sets its colours
 
     const QByteArray good
         = R"(<body bgcolor="#ffffff" text="#000000" link="#0066cc" vlink="#9933cc" alink="#cc3300">)";
@@ -165,58 +193,55 @@ void TestPageCheck::onePage_data()
 
     QTest::newRow("passing") << "good.html" << QByteArray("<html>\n" + good + "\n</html>\n") << all
                              << QStringList() << goodColours << QStringList() << ""
-                             << "";
+                             << "" << 2;
     QTest::newRow("passing AA, failing AAA")
         << "good.html" << good << all << QStringList {"--level=AAA"} << goodColours << QStringList()
         << ""
-        << "";
+        << "" << 1;
     QTest::newRow("failing text")
         << "grey.html"
         << QByteArray(
                R"(<BODY BGCOLOR="#FFFFFF" TEXT="#999999" LINK="#000000" VLINK="#000000" ALINK="#000000">)")
         << all << QStringList() << Colours {0xFFFFFF, 0x999999, 0x000000, 0x000000, 0x000000}
         << QStringList() << ""
-        << "";
+        << "" << 1;
     QTest::newRow("failing link against text")
         << "blue.html"
         << QByteArray(
                R"(<body bgcolor=#ffffff text=#000000 link=#0000ff vlink=#9933cc alink=#cc3300>)")
         << all << QStringList() << Colours {0xFFFFFF, 0x000000, 0x0000FF, 0x9933CC, 0xCC3300}
         << QStringList() << ""
-        << "";
-    QTest::newRow("missing attributes take the defaults")
+        << "" << 1;
+    QTest::newRow("missing attributes take the browser's defaults")
         << "dark.html" << QByteArray("<body\r\n  bgcolor=\"#223344\">\r\n") << all
         << QStringList {"--level", "AAA"}
-        << Colours {0x223344, 0x000000, 0x0000FF, 0x990099, 0xFF0000}
+        << Colours {0x223344, 0x000000, 0x0000EE, 0x551A8B, 0xFF0000}
         << QStringList {"TEXT", "LINK", "VLINK", "ALINK"} << ""
-        << "";
+        << "" << 2;
     QTest::newRow("UTF-16") << "wide.html" << utf16le("<html>\n" + good + "\n") << all
                             << QStringList() << goodColours << QStringList() << ""
-                            << "";
-    QTest::newRow("no tag") << "none.html" << QByteArray("<html><p>no body</p></html>\n") << all
-                            << QStringList() << Colours() << QStringList() << "no-tag"
-                            << "none.html: holds no <BODY> tag";
-    QTest::newRow("tag without colours")
-        << "bare.html" << QByteArray("<body onload=\"go()\">\n") << all << QStringList()
-        << Colours() << QStringList() << "no-colours"
-        << "bare.html: its <BODY> tag has no colour attribute that can be read";
+                            << "" << 2;
+    QTest::newRow("no tag, no sheet")
+        << "none.html" << QByteArray("<html><p>no body</p></html>\n") << all << QStringList()
+        << Colours() << QStringList() << "no-tag"
+        << "none.html: holds neither a <BODY> tag nor a style sheet" << 0;
     QTest::newRow("tag never closed")
         << "open.html" << QByteArray("<body bgcolor=#ffffff\n") << all << QStringList() << Colours()
         << QStringList() << "tag-not-closed"
-        << "open.html: its <BODY> tag is not closed";
+        << "open.html: its <BODY> tag is not closed" << 0;
     QTest::newRow("unreadable") << "secret.html" << good << "unreadable" << QStringList()
                                 << Colours() << QStringList() << "cannot-open"
-                                << "secret.html: cannot be opened: Permission denied";
+                                << "secret.html: cannot be opened: Permission denied" << 0;
     QTest::newRow("a directory") << "folder.html" << QByteArray() << "directory" << QStringList()
                                  << Colours() << QStringList() << "directory"
-                                 << "folder.html: is a directory";
+                                 << "folder.html: is a directory" << 0;
     QTest::newRow("a FIFO") << "pipe.html" << QByteArray() << "fifo" << QStringList() << Colours()
                             << QStringList() << "not-a-regular-file"
-                            << "pipe.html: is not a regular file";
+                            << "pipe.html: is not a regular file" << 0;
     QTest::newRow("nothing of that name")
         << "gone.html" << QByteArray() << "missing" << QStringList() << Colours() << QStringList()
         << "no-such-file"
-        << "gone.html: no such file";
+        << "gone.html: no such file" << 0;
 }
 
 void TestPageCheck::onePage()
@@ -229,6 +254,7 @@ void TestPageCheck::onePage()
     QFETCH(QStringList, defaults);
     QFETCH(QString, error);
     QFETCH(QString, message);
+    QFETCH(int, line);
 
     const QString path = m_dir.filePath(file);
     QFile::remove(path);
@@ -263,11 +289,13 @@ void TestPageCheck::onePage()
     for (const auto &check : kChecks) {
         if (colours.isEmpty())
             break;
-        const QString line = expectedLine(file, colours, check, needed);
-        allLines << line;
-        if (line.contains(QLatin1String(", fails")))
-            failingLines << line;
+        const QString text = expectedLine(file, line, colours, check, needed, defaults);
+        allLines << text;
+        if (text.contains(QLatin1String(", fails")))
+            failingLines << text;
     }
+    if (!colours.isEmpty())
+        allLines = expectedSources(file, line, colours, defaults) + allLines;
 
     // The lines: failing checks only, then all of them with --verbose.
     for (const bool verbose : {false, true}) {
@@ -340,6 +368,74 @@ void TestPageCheck::onePage()
     }
 }
 
+// Pages that set their colours in style sheets, as today's pages do: the
+// lines point to the declaration that decides, a dark reading of its own
+// is checked too, and a page that sets nothing passes.
+void TestPageCheck::styledPages_data()
+{
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QByteArray>("sheet"); // written as site.css beside it
+    QTest::addColumn<QStringList>("lines"); // standard output, the summary left out
+    QTest::addColumn<int>("exitCode");
+
+    QTest::newRow("a tag without colours sets none")
+        << QByteArray("<body onload=\"go()\">\n") << QByteArray()
+        << QStringList {"p.html:1: sets no colours"} << 0;
+    QTest::newRow("linked sheet")
+        << QByteArray("<!DOCTYPE html>\n<head>\n<link rel=\"stylesheet\" href=\"site.css\">\n")
+        << QByteArray("body { background: #ffffff; color: #999999 }\n")
+        << QStringList {"p.html:3: TEXT #999999 on BGCOLOR #FFFFFF: 2.85:1, fails AA (needs 4.5:1)",
+               "p.html:3: ALINK #FF0000 (browser default) on BGCOLOR #FFFFFF: 4.00:1, fails AA "
+               "(needs 4.5:1)",
+               "p.html:3: ALINK #FF0000 (browser default) against TEXT #999999: 1.40:1, fails "
+               "(needs 3:1)"}
+        << 1;
+    // The later "a" beats the one in the dark block at the same
+    // specificity, in both readings.
+    QTest::newRow("dark reading")
+        << QByteArray("<!DOCTYPE html>\n<style>\nbody { background: #fff; color: #222 }\n"
+                      "@media (prefers-color-scheme: dark) {\n"
+                      "  body { background: #121212; color: #eee }\n"
+                      "  a { color: #1A237E }\n}\na { color: #0645ad }\n</style>\n")
+        << QByteArray()
+        << QStringList {"p.html:8: LINK #0645AD against TEXT #222222: 1.87:1, fails (needs 3:1)",
+               "p.html:8: VLINK #0645AD against TEXT #222222: 1.87:1, fails (needs 3:1)",
+               "p.html:8: ALINK #0645AD against TEXT #222222: 1.87:1, fails (needs 3:1)",
+               "p.html:8: dark: LINK #0645AD on BGCOLOR #121212: 2.20:1, fails AA (needs 4.5:1)",
+               "p.html:8: dark: VLINK #0645AD on BGCOLOR #121212: 2.20:1, fails AA (needs 4.5:1)",
+               "p.html:8: dark: ALINK #0645AD on BGCOLOR #121212: 2.20:1, fails AA (needs 4.5:1)"}
+        << 1;
+    QTest::newRow("remote sheet and a value not computed here")
+        << QByteArray("<!DOCTYPE html>\n<link rel=stylesheet href=https://cdn.example/x.css>\n"
+                      "<body style=\"background: white; color: oklch(40% 0.1 250)\">\n")
+        << QByteArray()
+        << QStringList {"p.html:2: the sheet https://cdn.example/x.css is not read: it is not a "
+                        "local file",
+               "p.html:3: TEXT is oklch(40% 0.1 250), which is not computed here (a colour space "
+               "other than sRGB): its checks are left out",
+               "p.html:3: ALINK #FF0000 (browser default) on BGCOLOR #FFFFFF: 4.00:1, fails AA "
+               "(needs 4.5:1)"}
+        << 1;
+}
+
+void TestPageCheck::styledPages()
+{
+    QFETCH(QByteArray, page);
+    QFETCH(QByteArray, sheet);
+    QFETCH(QStringList, lines);
+    QFETCH(int, exitCode);
+    for (const auto &[name, bytes] : {std::pair {"p.html", page}, std::pair {"site.css", sheet}}) {
+        QFile out(m_dir.filePath(QLatin1String(name)));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+    const Run result = run({QStringLiteral("--check"), QStringLiteral("p.html")});
+    QCOMPARE(result.err, QByteArray());
+    lines << (exitCode == 0 ? QStringLiteral("1 file, 0 fail") : QStringLiteral("1 file, 1 fails"));
+    QCOMPARE(QString::fromUtf8(result.out), lines.join(u'\n') + u'\n');
+    QCOMPARE(result.exitCode, exitCode);
+}
+
 // Many names: one verdict per file in the order given, whatever thread read
 // it, and the worst outcome decides the exit status.
 void TestPageCheck::severalPagesInTheirOrder()
@@ -360,7 +456,7 @@ void TestPageCheck::severalPagesInTheirOrder()
         const Colours colours {0xFFFFFF, text, 0x0066CC, 0x9933CC, 0xCC3300};
         bool fails = false;
         for (const auto &check : kChecks) {
-            const QString line = expectedLine(name, colours, check, 4.5);
+            const QString line = expectedLine(name, 1, colours, check, 4.5);
             if (line.contains(QLatin1String(", fails"))) {
                 expected << line;
                 fails = true;
@@ -415,7 +511,7 @@ void TestPageCheck::simulatedVision()
             const double ratio = wcag::ratio(seen, seenAgainst);
             QVERIFY(qAbs(check.value(u"ratio").toDouble() - ratio) < 1e-9);
             const QString expected
-                = QStringLiteral("red-green.html: %1 %2 %3 %4 %5, seen with %6 as %7 %3 %8: %9")
+                = QStringLiteral("red-green.html:1: %1 %2 %3 %4 %5, seen with %6 as %7 %3 %8: %9")
                       .arg(check.value(u"element").toString(), check.value(u"colour").toString(),
                           check.value(u"against").toString() == QLatin1String("TEXT")
                               ? QStringLiteral("against")
@@ -424,7 +520,8 @@ void TestPageCheck::simulatedVision()
                           check.value(u"against_colour").toString(), QLatin1String(vision),
                           check.value(u"seen").toString(), check.value(u"seen_against").toString(),
                           ratioText(ratio));
-            QVERIFY2(printed.at(i).startsWith(expected), qPrintable(printed.at(i)));
+            // After the five lines that say where the colours come from.
+            QVERIFY2(printed.at(i + 5).startsWith(expected), qPrintable(printed.at(i + 5)));
         }
         // Red on green: no simulated dichromat tells them apart.
         QCOMPARE(checks.at(0).toObject().value(u"passes").toBool(), false);
@@ -460,7 +557,7 @@ void TestPageCheck::nameThatIsNoText()
     const QList<QByteArray> lines = shell.readAllStandardOutput().split('\n');
     QCOMPARE(lines.value(0),
         QByteArray(
-            "lat\xe9.html: TEXT #FFFFFF on BGCOLOR #FFFFFF: 1.00:1, fails AA (needs 4.5:1)"));
+            "lat\xe9.html:1: TEXT #FFFFFF on BGCOLOR #FFFFFF: 1.00:1, fails AA (needs 4.5:1)"));
     QVERIFY(lines.contains("status 1"));
     const QJsonObject json = QJsonDocument::fromJson(lines.value(lines.size() - 2)).object();
     QCOMPARE(json.value(u"file").toString(), QStringLiteral("lat\uFFFD.html"));
@@ -508,10 +605,10 @@ void TestPageCheck::namesThatCouldSteerTheTerminal()
     QCOMPARE(result.err, QByteArray());
     const QList<QByteArray> lines = result.out.split('\n');
     QCOMPARE(lines.value(0),
-        shown + ": TEXT #FFFFFF on BGCOLOR #FFFFFF: 1.00:1, fails AA (needs 4.5:1)");
+        shown + ":1: TEXT #FFFFFF on BGCOLOR #FFFFFF: 1.00:1, fails AA (needs 4.5:1)");
     QCOMPARE(lines.value(lines.size() - 2), QByteArray("1 file, 1 fails"));
     for (qsizetype i = 0; i + 2 < lines.size(); ++i)
-        QVERIFY2(lines.at(i).startsWith(shown + ": "), lines.at(i).constData());
+        QVERIFY2(lines.at(i).startsWith(shown + ":1: "), lines.at(i).constData());
     for (const char c : result.out)
         QVERIFY2(c == '\n' || (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f),
             qPrintable(QStringLiteral("byte %1").arg(int(static_cast<unsigned char>(c)))));

@@ -42,7 +42,8 @@ struct Expected
 const Expected kExpected[] = {
     {"", "Exit", "missing.html: no such file"},
     {"de", "Beenden", "missing.html: Datei nicht vorhanden"},
-    {"fr", "Quitter", "missing.html\u00a0: fichier introuvable"},
+    // The file's name and the colon are the same in every language.
+    {"fr", "Quitter", "missing.html: fichier introuvable"},
     {"es", "Salir", "missing.html: no existe el archivo"},
     {"it", "Esci", "missing.html: file inesistente"},
     {"pt_BR", "Sair", "missing.html: arquivo inexistente"},
@@ -222,7 +223,7 @@ void TestTranslations::pageCheckInTheLanguage()
     // ratio, then the ratio needed).
     QFile page(dir.filePath(QStringLiteral("grey.html")));
     QVERIFY(page.open(QIODevice::WriteOnly));
-    page.write("<body text=#cccccc>");
+    page.write("<body bgcolor=#cccccc text=#cccccc>");
     page.close();
     program.start(QStringLiteral(SWATCHLING_PROGRAM),
         {QStringLiteral("--check"), QStringLiteral("grey.html")});

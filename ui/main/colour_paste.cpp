@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/colour_paste.h"
 
+#include "core/css/page_style.h"
 #include "core/css_colour.h"
 #include "model/colour_editor.h"
 #include "ui/common/clipboard_reader.h"
@@ -10,6 +11,20 @@
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
+
+namespace {
+
+// A tag, a page's source or a style sheet, as opposed to one colour.
+bool holdsColoursOfAPage(const QString &text)
+{
+    for (const char *mark : {"<body", "<style", "<link", "<html", "<!doctype"}) {
+        if (text.contains(QLatin1String(mark), Qt::CaseInsensitive))
+            return true;
+    }
+    return LooksLikeStyleSheet(text.toStdString());
+}
+
+} // namespace
 
 ColourPaste::ColourPaste(ColourEditor &state, QObject *parent)
     : QObject(parent)
@@ -25,7 +40,7 @@ void ColourPaste::paste(QWidget *at)
         return;
     }
     const QString &text = reading.text;
-    if (text.contains(QLatin1String("<body"), Qt::CaseInsensitive)) {
+    if (holdsColoursOfAPage(text)) {
         // No longer than a tag the import dialog takes, with the same
         // balloon: more is a whole site pasted, which no import reads.
         if (text.size() > qsizetype(TagEdit::kMaxLength)) {
