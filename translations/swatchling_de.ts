@@ -329,7 +329,7 @@ in websichere Werte umgewandelt werden?</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../ui/main/tag_import.cpp" line="+50"/>
+        <location filename="../ui/main/tag_import.cpp" line="+76"/>
         <source>Confirm colour changes</source>
         <translation>Farbänderungen bestätigen</translation>
     </message>
@@ -400,17 +400,17 @@ in websichere Werte umgewandelt werden?</translation>
         <translation>Importieren</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Use only web-safe colours</source>
         <translation>Nur websichere Farben verwenden</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Use any colour</source>
         <translation>Beliebige Farben verwenden</translation>
     </message>
     <message>
-        <location filename="../ui/main/colour_paste.cpp" line="+48"/>
+        <location filename="../ui/main/colour_paste.cpp" line="+63"/>
         <source>Paste a colour</source>
         <translation>Farbe einfügen</translation>
     </message>
@@ -640,7 +640,7 @@ Großer Text: erfüllt AA (mindestens 3:1)</translation>
         <translation>ausreichend</translation>
     </message>
     <message>
-        <location filename="../app/page_check_command.cpp" line="+249"/>
+        <location filename="../app/page_check_command.cpp" line="+286"/>
         <location line="+3"/>
         <location filename="../ui/main/contrast_texts.cpp" line="+15"/>
         <source>%1:1</source>
@@ -680,7 +680,7 @@ Großer Text: erfüllt AA (mindestens 3:1)</translation>
 <context>
     <name>FileImportRunner</name>
     <message>
-        <location filename="../ui/main/file_import_runner.cpp" line="+84"/>
+        <location filename="../ui/main/file_import_runner.cpp" line="+89"/>
         <source>Importing tag</source>
         <translation>Tag wird importiert</translation>
     </message>
@@ -878,44 +878,44 @@ kein Programm zugeordnet.</translation>
         <translation>die Ergebnisse können nicht geschrieben werden</translation>
     </message>
     <message>
-        <location filename="../core/page_check_report.h" line="+26"/>
-        <source>%1: %2 %3 on %4 %5: %6, passes %7 (needs %8)</source>
-        <translation>%1: %2 %3 auf %4 %5: %6, erfüllt %7 (nötig: %8)</translation>
+        <location filename="../core/page_check_report.h" line="+29"/>
+        <source>%1 %2 on %3 %4: %5, passes %6 (needs %7)</source>
+        <translation>%1 %2 auf %3 %4: %5, erfüllt %6 (nötig: %7)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: %2 %3 on %4 %5: %6, fails %7 (needs %8)</source>
-        <translation>%1: %2 %3 auf %4 %5: %6, erfüllt %7 nicht (nötig: %8)</translation>
+        <source>%1 %2 on %3 %4: %5, fails %6 (needs %7)</source>
+        <translation>%1 %2 auf %3 %4: %5, erfüllt %6 nicht (nötig: %7)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: %2 %3 against %4 %5: %6, passes (needs %8)</source>
-        <translation>%1: %2 %3 gegen %4 %5: %6, erfüllt (nötig: %8)</translation>
+        <source>%1 %2 against %3 %4: %5, passes (needs %7)</source>
+        <translation>%1 %2 gegen %3 %4: %5, erfüllt (nötig: %7)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: %2 %3 against %4 %5: %6, fails (needs %8)</source>
-        <translation>%1: %2 %3 gegen %4 %5: %6, nicht erfüllt (nötig: %8)</translation>
+        <source>%1 %2 against %3 %4: %5, fails (needs %7)</source>
+        <translation>%1 %2 gegen %3 %4: %5, nicht erfüllt (nötig: %7)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1: %2 %3 on %4 %5, seen with %9 as %10 on %11: %6, passes %7 (needs %8)</source>
-        <translation>%1: %2 %3 auf %4 %5, bei %9 gesehen als %10 auf %11: %6, erfüllt %7 (nötig: %8)</translation>
+        <source>%1 %2 on %3 %4, seen with %8 as %9 on %10: %5, passes %6 (needs %7)</source>
+        <translation>%1 %2 auf %3 %4, bei %8 gesehen als %9 auf %10: %5, erfüllt %6 (nötig: %7)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: %2 %3 on %4 %5, seen with %9 as %10 on %11: %6, fails %7 (needs %8)</source>
-        <translation>%1: %2 %3 auf %4 %5, bei %9 gesehen als %10 auf %11: %6, erfüllt %7 nicht (nötig: %8)</translation>
+        <source>%1 %2 on %3 %4, seen with %8 as %9 on %10: %5, fails %6 (needs %7)</source>
+        <translation>%1 %2 auf %3 %4, bei %8 gesehen als %9 auf %10: %5, erfüllt %6 nicht (nötig: %7)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: %2 %3 against %4 %5, seen with %9 as %10 against %11: %6, passes (needs %8)</source>
-        <translation>%1: %2 %3 gegen %4 %5, bei %9 gesehen als %10 gegen %11: %6, erfüllt (nötig: %8)</translation>
+        <source>%1 %2 against %3 %4, seen with %8 as %9 against %10: %5, passes (needs %7)</source>
+        <translation>%1 %2 gegen %3 %4, bei %8 gesehen als %9 gegen %10: %5, erfüllt (nötig: %7)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: %2 %3 against %4 %5, seen with %9 as %10 against %11: %6, fails (needs %8)</source>
-        <translation>%1: %2 %3 gegen %4 %5, bei %9 gesehen als %10 gegen %11: %6, nicht erfüllt (nötig: %8)</translation>
+        <source>%1 %2 against %3 %4, seen with %8 as %9 against %10: %5, fails (needs %7)</source>
+        <translation>%1 %2 gegen %3 %4, bei %8 gesehen als %9 gegen %10: %5, nicht erfüllt (nötig: %7)</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -938,49 +938,149 @@ kein Programm zugeordnet.</translation>
         <translation>Achromatopsie</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>%1: no such file</source>
-        <translation>%1: Datei nicht vorhanden</translation>
+        <location line="+2"/>
+        <source>%1 (browser default)</source>
+        <translation>%1 (Standard des Browsers)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>%1: is a directory</source>
-        <translation>%1: ist ein Ordner</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1: is not a regular file</source>
-        <translation>%1: ist keine normale Datei</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1: cannot be opened: %2</source>
-        <translation>%1: kann nicht geöffnet werden: %2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1: cannot be read: %2</source>
-        <translation>%1: kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1: holds no &lt;BODY&gt; tag</source>
-        <translation>%1: enthält kein &lt;BODY&gt;-Tag</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1: its &lt;BODY&gt; tag is not closed</source>
-        <translation>%1: das &lt;BODY&gt;-Tag ist nicht geschlossen</translation>
+        <location line="+4"/>
+        <source>%1 %2 from %3:%4 (%5)</source>
+        <translation>%1 %2 aus %3:%4 (%5)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: its &lt;BODY&gt; tag is not closed within 1 MiB</source>
-        <translation>%1: das &lt;BODY&gt;-Tag ist innerhalb von 1 MiB nicht geschlossen</translation>
+        <source>%1 %2 from %3:%4 (%5), not computed here</source>
+        <translation>%1 %2 aus %3:%4 (%5), hier nicht berechnet</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1: its &lt;BODY&gt; tag has no colour attribute that can be read</source>
-        <translation>%1: das &lt;BODY&gt;-Tag hat kein lesbares Farbattribut</translation>
+        <source>sets no colours</source>
+        <translation>setzt keine Farben</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the sheet %1 is not read: it is not a local file</source>
+        <translation>das Stylesheet %1 wird nicht gelesen: es ist keine lokale Datei</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the sheet %1 is not read: no such file</source>
+        <translation>das Stylesheet %1 wird nicht gelesen: Datei nicht vorhanden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the sheet %1 cannot be read</source>
+        <translation>das Stylesheet %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>@import %1 is ignored: it comes after other rules</source>
+        <translation>@import %1 wird übergangen: es steht nach anderen Regeln</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>@import %1 is ignored: the sheet imports itself</source>
+        <translation>@import %1 wird übergangen: das Stylesheet importiert sich selbst</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the nested rule %1 is not read: nested rules are not supported</source>
+        <translation>die verschachtelte Regel %1 wird nicht gelesen: verschachtelte Regeln werden nicht unterstützt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the background of %1 has an image: only its colour is checked</source>
+        <translation>der Hintergrund von %1 hat ein Bild: nur seine Farbe wird geprüft</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the rest of this sheet is not read: its blocks nest too deeply</source>
+        <translation>der Rest dieses Stylesheets wird nicht gelesen: seine Blöcke sind zu tief verschachtelt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the sheets set too many properties: the rest are not read</source>
+        <translation>die Stylesheets setzen zu viele Eigenschaften: der Rest wird nicht gelesen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is %2, which is not computed here (%3): its checks are left out</source>
+        <translation>%1 ist %2, was hier nicht berechnet wird (%3): die Prüfungen damit entfallen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is %2, which is translucent: it is checked as laid over the colour behind it</source>
+        <translation>%1 ist %2, also durchscheinend: geprüft wird es über der Farbe dahinter</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a colour space other than sRGB</source>
+        <translation>ein anderer Farbraum als sRGB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a mix of colours</source>
+        <translation>eine Mischung von Farben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a colour made from another</source>
+        <translation>eine aus einer anderen abgeleitete Farbe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it depends on the colour scheme</source>
+        <translation>es hängt vom Farbschema ab</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a system colour, which the browser and the desktop decide</source>
+        <translation>eine Systemfarbe, die Browser und Arbeitsumgebung bestimmen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>no such file</source>
+        <translation>Datei nicht vorhanden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>is a directory</source>
+        <translation>ist ein Ordner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>is not a regular file</source>
+        <translation>ist keine normale Datei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cannot be opened: %1</source>
+        <translation>kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cannot be read: %1</source>
+        <translation>kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>holds neither a &lt;BODY&gt; tag nor a style sheet</source>
+        <translation>enthält weder ein &lt;BODY&gt;-Tag noch ein Stylesheet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>its &lt;BODY&gt; tag is not closed</source>
+        <translation>das &lt;BODY&gt;-Tag ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its &lt;BODY&gt; tag is not closed within 1 MiB</source>
+        <translation>das &lt;BODY&gt;-Tag ist innerhalb von 1 MiB nicht geschlossen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>its &lt;BODY&gt; tag has no colour attribute that can be read</source>
+        <translation>das &lt;BODY&gt;-Tag hat kein lesbares Farbattribut</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1244,7 +1344,7 @@ kein Programm zugeordnet.</translation>
 <context>
     <name>TagImport</name>
     <message>
-        <location filename="../ui/main/tag_import.cpp" line="+52"/>
+        <location filename="../ui/main/tag_import.cpp" line="+59"/>
         <source>The file %1
 could not be opened or does not contain a valid &lt;BODY&gt; tag.</source>
         <translation>Die Datei %1
@@ -1252,7 +1352,7 @@ konnte nicht geöffnet werden oder enthält kein gültiges &lt;BODY&gt;-Tag.</tr
     </message>
     <message>
         <location line="+1"/>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Error importing tag</source>
         <translation>Fehler beim Importieren</translation>
     </message>
@@ -1275,16 +1375,44 @@ oder enthielt keine Farbattribute.
 Es wurden keine Werte importiert.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+20"/>
+        <location line="+22"/>
+        <location line="+6"/>
         <source>The &lt;BODY&gt; tag has been successfully imported.
 Any missing attributes have been set to default values.</source>
         <translation>Das &lt;BODY&gt;-Tag wurde erfolgreich importiert.
 Fehlende Attribute haben ihre Standardwerte erhalten.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-26"/>
+        <location line="+22"/>
         <source>Tag imported</source>
         <translation>Tag importiert</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The page&apos;s colours have been imported.
+Any colour the page does not set is the browser&apos;s default.</source>
+        <translation>Die Farben der Seite wurden importiert.
+Jede Farbe, die die Seite nicht setzt, ist die Standardfarbe des Browsers.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 could not be worked out here and kept the default.</source>
+        <extracomment>%1 lists colour names such as &quot;TEXT, LINK&quot;.</extracomment>
+        <translation>Hier nicht berechenbar, daher mit Standardwert: %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The page has colours of its own for a dark scheme as well;
+those of the light scheme have been imported.</source>
+        <translation>Die Seite hat auch eigene Farben für ein dunkles Farbschema;
+importiert wurden die des hellen Schemas.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Colours imported</source>
+        <translation>Farben importiert</translation>
     </message>
 </context>
 <context>

@@ -329,7 +329,7 @@ colores actuales en valores seguros para la web?</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../ui/main/tag_import.cpp" line="+50"/>
+        <location filename="../ui/main/tag_import.cpp" line="+76"/>
         <source>Confirm colour changes</source>
         <translation>Confirmar los cambios de color</translation>
     </message>
@@ -400,17 +400,17 @@ colores actuales en valores seguros para la web?</translation>
         <translation>Importar</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Use only web-safe colours</source>
         <translation>Usar solo colores seguros para la web</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Use any colour</source>
         <translation>Usar cualquier color</translation>
     </message>
     <message>
-        <location filename="../ui/main/colour_paste.cpp" line="+48"/>
+        <location filename="../ui/main/colour_paste.cpp" line="+63"/>
         <source>Paste a colour</source>
         <translation>Pegar un color</translation>
     </message>
@@ -643,7 +643,7 @@ Texto grande: cumple AA (al menos 3:1)</translation>
         <translation>suficiente</translation>
     </message>
     <message>
-        <location filename="../app/page_check_command.cpp" line="+249"/>
+        <location filename="../app/page_check_command.cpp" line="+286"/>
         <location line="+3"/>
         <location filename="../ui/main/contrast_texts.cpp" line="+15"/>
         <source>%1:1</source>
@@ -683,7 +683,7 @@ Texto grande: cumple AA (al menos 3:1)</translation>
 <context>
     <name>FileImportRunner</name>
     <message>
-        <location filename="../ui/main/file_import_runner.cpp" line="+84"/>
+        <location filename="../ui/main/file_import_runner.cpp" line="+89"/>
         <source>Importing tag</source>
         <translation>Importando la etiqueta</translation>
     </message>
@@ -881,44 +881,44 @@ a la extensión de archivo indicada.</translation>
         <translation>no se pueden escribir los resultados</translation>
     </message>
     <message>
-        <location filename="../core/page_check_report.h" line="+26"/>
-        <source>%1: %2 %3 on %4 %5: %6, passes %7 (needs %8)</source>
-        <translation>%1: %2 %3 sobre %4 %5: %6, cumple %7 (necesita %8)</translation>
+        <location filename="../core/page_check_report.h" line="+29"/>
+        <source>%1 %2 on %3 %4: %5, passes %6 (needs %7)</source>
+        <translation>%1 %2 sobre %3 %4: %5, cumple %6 (necesita %7)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: %2 %3 on %4 %5: %6, fails %7 (needs %8)</source>
-        <translation>%1: %2 %3 sobre %4 %5: %6, no cumple %7 (necesita %8)</translation>
+        <source>%1 %2 on %3 %4: %5, fails %6 (needs %7)</source>
+        <translation>%1 %2 sobre %3 %4: %5, no cumple %6 (necesita %7)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: %2 %3 against %4 %5: %6, passes (needs %8)</source>
-        <translation>%1: %2 %3 frente a %4 %5: %6, cumple (necesita %8)</translation>
+        <source>%1 %2 against %3 %4: %5, passes (needs %7)</source>
+        <translation>%1 %2 frente a %3 %4: %5, cumple (necesita %7)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: %2 %3 against %4 %5: %6, fails (needs %8)</source>
-        <translation>%1: %2 %3 frente a %4 %5: %6, no cumple (necesita %8)</translation>
+        <source>%1 %2 against %3 %4: %5, fails (needs %7)</source>
+        <translation>%1 %2 frente a %3 %4: %5, no cumple (necesita %7)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1: %2 %3 on %4 %5, seen with %9 as %10 on %11: %6, passes %7 (needs %8)</source>
-        <translation>%1: %2 %3 sobre %4 %5, visto con %9 como %10 sobre %11: %6, cumple %7 (necesita %8)</translation>
+        <source>%1 %2 on %3 %4, seen with %8 as %9 on %10: %5, passes %6 (needs %7)</source>
+        <translation>%1 %2 sobre %3 %4, visto con %8 como %9 sobre %10: %5, cumple %6 (necesita %7)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: %2 %3 on %4 %5, seen with %9 as %10 on %11: %6, fails %7 (needs %8)</source>
-        <translation>%1: %2 %3 sobre %4 %5, visto con %9 como %10 sobre %11: %6, no cumple %7 (necesita %8)</translation>
+        <source>%1 %2 on %3 %4, seen with %8 as %9 on %10: %5, fails %6 (needs %7)</source>
+        <translation>%1 %2 sobre %3 %4, visto con %8 como %9 sobre %10: %5, no cumple %6 (necesita %7)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: %2 %3 against %4 %5, seen with %9 as %10 against %11: %6, passes (needs %8)</source>
-        <translation>%1: %2 %3 frente a %4 %5, visto con %9 como %10 frente a %11: %6, cumple (necesita %8)</translation>
+        <source>%1 %2 against %3 %4, seen with %8 as %9 against %10: %5, passes (needs %7)</source>
+        <translation>%1 %2 frente a %3 %4, visto con %8 como %9 frente a %10: %5, cumple (necesita %7)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: %2 %3 against %4 %5, seen with %9 as %10 against %11: %6, fails (needs %8)</source>
-        <translation>%1: %2 %3 frente a %4 %5, visto con %9 como %10 frente a %11: %6, no cumple (necesita %8)</translation>
+        <source>%1 %2 against %3 %4, seen with %8 as %9 against %10: %5, fails (needs %7)</source>
+        <translation>%1 %2 frente a %3 %4, visto con %8 como %9 frente a %10: %5, no cumple (necesita %7)</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -941,49 +941,149 @@ a la extensión de archivo indicada.</translation>
         <translation>acromatopsia</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>%1: no such file</source>
-        <translation>%1: no existe el archivo</translation>
+        <location line="+2"/>
+        <source>%1 (browser default)</source>
+        <translation>%1 (predeterminado del navegador)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>%1: is a directory</source>
-        <translation>%1: es una carpeta</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1: is not a regular file</source>
-        <translation>%1: no es un archivo normal</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1: cannot be opened: %2</source>
-        <translation>%1: no se puede abrir: %2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1: cannot be read: %2</source>
-        <translation>%1: no se puede leer: %2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1: holds no &lt;BODY&gt; tag</source>
-        <translation>%1: no contiene ninguna etiqueta &lt;BODY&gt;</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1: its &lt;BODY&gt; tag is not closed</source>
-        <translation>%1: su etiqueta &lt;BODY&gt; no está cerrada</translation>
+        <location line="+4"/>
+        <source>%1 %2 from %3:%4 (%5)</source>
+        <translation>%1 %2 de %3:%4 (%5)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: its &lt;BODY&gt; tag is not closed within 1 MiB</source>
-        <translation>%1: su etiqueta &lt;BODY&gt; no se cierra dentro de 1 MiB</translation>
+        <source>%1 %2 from %3:%4 (%5), not computed here</source>
+        <translation>%1 %2 de %3:%4 (%5), no calculado aquí</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1: its &lt;BODY&gt; tag has no colour attribute that can be read</source>
-        <translation>%1: su etiqueta &lt;BODY&gt; no tiene ningún atributo de color legible</translation>
+        <source>sets no colours</source>
+        <translation>no define ningún color</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the sheet %1 is not read: it is not a local file</source>
+        <translation>la hoja de estilo %1 no se lee: no es un archivo local</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the sheet %1 is not read: no such file</source>
+        <translation>la hoja de estilo %1 no se lee: no existe el archivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the sheet %1 cannot be read</source>
+        <translation>la hoja de estilo %1 no se puede leer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>@import %1 is ignored: it comes after other rules</source>
+        <translation>@import %1 se ignora: va después de otras reglas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>@import %1 is ignored: the sheet imports itself</source>
+        <translation>@import %1 se ignora: la hoja se importa a sí misma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the nested rule %1 is not read: nested rules are not supported</source>
+        <translation>la regla anidada %1 no se lee: las reglas anidadas no se admiten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the background of %1 has an image: only its colour is checked</source>
+        <translation>el fondo de %1 tiene una imagen: solo se comprueba su color</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the rest of this sheet is not read: its blocks nest too deeply</source>
+        <translation>el resto de esta hoja no se lee: sus bloques están anidados a demasiada profundidad</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the sheets set too many properties: the rest are not read</source>
+        <translation>las hojas definen demasiadas propiedades: el resto no se lee</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is %2, which is not computed here (%3): its checks are left out</source>
+        <translation>%1 es %2, que no se calcula aquí (%3): sus comprobaciones se omiten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is %2, which is translucent: it is checked as laid over the colour behind it</source>
+        <translation>%1 es %2, que es translúcido: se comprueba puesto sobre el color que tiene detrás</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a colour space other than sRGB</source>
+        <translation>un espacio de color distinto de sRGB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a mix of colours</source>
+        <translation>una mezcla de colores</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a colour made from another</source>
+        <translation>un color derivado de otro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it depends on the colour scheme</source>
+        <translation>depende del esquema de colores</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a system colour, which the browser and the desktop decide</source>
+        <translation>un color del sistema, que deciden el navegador y el escritorio</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>no such file</source>
+        <translation>no existe el archivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>is a directory</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cannot be opened: %1</source>
+        <translation>no se puede abrir: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cannot be read: %1</source>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>holds neither a &lt;BODY&gt; tag nor a style sheet</source>
+        <translation>no contiene ni una etiqueta &lt;BODY&gt; ni una hoja de estilo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>its &lt;BODY&gt; tag is not closed</source>
+        <translation>su etiqueta &lt;BODY&gt; no está cerrada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its &lt;BODY&gt; tag is not closed within 1 MiB</source>
+        <translation>su etiqueta &lt;BODY&gt; no se cierra dentro de 1 MiB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>its &lt;BODY&gt; tag has no colour attribute that can be read</source>
+        <translation>su etiqueta &lt;BODY&gt; no tiene ningún atributo de color legible</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1247,7 +1347,7 @@ a la extensión de archivo indicada.</translation>
 <context>
     <name>TagImport</name>
     <message>
-        <location filename="../ui/main/tag_import.cpp" line="+52"/>
+        <location filename="../ui/main/tag_import.cpp" line="+59"/>
         <source>The file %1
 could not be opened or does not contain a valid &lt;BODY&gt; tag.</source>
         <translation>El archivo %1
@@ -1255,7 +1355,7 @@ no se pudo abrir o no contiene una etiqueta &lt;BODY&gt; válida.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Error importing tag</source>
         <translation>Error al importar</translation>
     </message>
@@ -1278,16 +1378,44 @@ o no contenía ningún atributo de color.
 No se ha importado ningún valor.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+20"/>
+        <location line="+22"/>
+        <location line="+6"/>
         <source>The &lt;BODY&gt; tag has been successfully imported.
 Any missing attributes have been set to default values.</source>
         <translation>La etiqueta &lt;BODY&gt; se ha importado correctamente.
 Los atributos que faltaban tienen sus valores predeterminados.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-26"/>
+        <location line="+22"/>
         <source>Tag imported</source>
         <translation>Etiqueta importada</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The page&apos;s colours have been imported.
+Any colour the page does not set is the browser&apos;s default.</source>
+        <translation>Se han importado los colores de la página.
+Todo color que la página no define es el predeterminado del navegador.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 could not be worked out here and kept the default.</source>
+        <extracomment>%1 lists colour names such as &quot;TEXT, LINK&quot;.</extracomment>
+        <translation>No se pudo calcular aquí; se mantiene el valor predeterminado: %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The page has colours of its own for a dark scheme as well;
+those of the light scheme have been imported.</source>
+        <translation>La página también tiene colores propios para un esquema oscuro;
+se han importado los del esquema claro.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Colours imported</source>
+        <translation>Colores importados</translation>
     </message>
 </context>
 <context>

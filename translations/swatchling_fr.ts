@@ -329,7 +329,7 @@ couleurs actuelles en valeurs web sûres&#xa0;?</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../ui/main/tag_import.cpp" line="+50"/>
+        <location filename="../ui/main/tag_import.cpp" line="+76"/>
         <source>Confirm colour changes</source>
         <translation>Confirmer la modification des couleurs</translation>
     </message>
@@ -400,17 +400,17 @@ couleurs actuelles en valeurs web sûres&#xa0;?</translation>
         <translation>Importer</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Use only web-safe colours</source>
         <translation>Couleurs web sûres uniquement</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Use any colour</source>
         <translation>Utiliser n’importe quelle couleur</translation>
     </message>
     <message>
-        <location filename="../ui/main/colour_paste.cpp" line="+48"/>
+        <location filename="../ui/main/colour_paste.cpp" line="+63"/>
         <source>Paste a colour</source>
         <translation>Coller une couleur</translation>
     </message>
@@ -642,7 +642,7 @@ Grand texte&#xa0;: conforme AA (au moins 3:1)</translation>
         <translation>suffisant</translation>
     </message>
     <message>
-        <location filename="../app/page_check_command.cpp" line="+249"/>
+        <location filename="../app/page_check_command.cpp" line="+286"/>
         <location line="+3"/>
         <location filename="../ui/main/contrast_texts.cpp" line="+15"/>
         <source>%1:1</source>
@@ -682,7 +682,7 @@ Grand texte&#xa0;: conforme AA (au moins 3:1)</translation>
 <context>
     <name>FileImportRunner</name>
     <message>
-        <location filename="../ui/main/file_import_runner.cpp" line="+84"/>
+        <location filename="../ui/main/file_import_runner.cpp" line="+89"/>
         <source>Importing tag</source>
         <translation>Importation de la balise</translation>
     </message>
@@ -880,44 +880,44 @@ with the given filename extension.</source>
         <translation>impossible d’écrire les résultats</translation>
     </message>
     <message>
-        <location filename="../core/page_check_report.h" line="+26"/>
-        <source>%1: %2 %3 on %4 %5: %6, passes %7 (needs %8)</source>
-        <translation>%1&#xa0;: %2 %3 sur %4 %5&#xa0;: %6, conforme %7 (exige %8)</translation>
+        <location filename="../core/page_check_report.h" line="+29"/>
+        <source>%1 %2 on %3 %4: %5, passes %6 (needs %7)</source>
+        <translation>%1 %2 sur %3 %4&#xa0;: %5, conforme %6 (exige %7)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: %2 %3 on %4 %5: %6, fails %7 (needs %8)</source>
-        <translation>%1&#xa0;: %2 %3 sur %4 %5&#xa0;: %6, non conforme %7 (exige %8)</translation>
+        <source>%1 %2 on %3 %4: %5, fails %6 (needs %7)</source>
+        <translation>%1 %2 sur %3 %4&#xa0;: %5, non conforme %6 (exige %7)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: %2 %3 against %4 %5: %6, passes (needs %8)</source>
-        <translation>%1&#xa0;: %2 %3 par rapport à %4 %5&#xa0;: %6, conforme (exige %8)</translation>
+        <source>%1 %2 against %3 %4: %5, passes (needs %7)</source>
+        <translation>%1 %2 par rapport à %3 %4&#xa0;: %5, conforme (exige %7)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: %2 %3 against %4 %5: %6, fails (needs %8)</source>
-        <translation>%1&#xa0;: %2 %3 par rapport à %4 %5&#xa0;: %6, non conforme (exige %8)</translation>
+        <source>%1 %2 against %3 %4: %5, fails (needs %7)</source>
+        <translation>%1 %2 par rapport à %3 %4&#xa0;: %5, non conforme (exige %7)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1: %2 %3 on %4 %5, seen with %9 as %10 on %11: %6, passes %7 (needs %8)</source>
-        <translation>%1&#xa0;: %2 %3 sur %4 %5, perçu avec %9 comme %10 sur %11&#xa0;: %6, conforme %7 (exige %8)</translation>
+        <source>%1 %2 on %3 %4, seen with %8 as %9 on %10: %5, passes %6 (needs %7)</source>
+        <translation>%1 %2 sur %3 %4, perçu avec %8 comme %9 sur %10&#xa0;: %5, conforme %6 (exige %7)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: %2 %3 on %4 %5, seen with %9 as %10 on %11: %6, fails %7 (needs %8)</source>
-        <translation>%1&#xa0;: %2 %3 sur %4 %5, perçu avec %9 comme %10 sur %11&#xa0;: %6, non conforme %7 (exige %8)</translation>
+        <source>%1 %2 on %3 %4, seen with %8 as %9 on %10: %5, fails %6 (needs %7)</source>
+        <translation>%1 %2 sur %3 %4, perçu avec %8 comme %9 sur %10&#xa0;: %5, non conforme %6 (exige %7)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: %2 %3 against %4 %5, seen with %9 as %10 against %11: %6, passes (needs %8)</source>
-        <translation>%1&#xa0;: %2 %3 par rapport à %4 %5, perçu avec %9 comme %10 par rapport à %11&#xa0;: %6, conforme (exige %8)</translation>
+        <source>%1 %2 against %3 %4, seen with %8 as %9 against %10: %5, passes (needs %7)</source>
+        <translation>%1 %2 par rapport à %3 %4, perçu avec %8 comme %9 par rapport à %10&#xa0;: %5, conforme (exige %7)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: %2 %3 against %4 %5, seen with %9 as %10 against %11: %6, fails (needs %8)</source>
-        <translation>%1&#xa0;: %2 %3 par rapport à %4 %5, perçu avec %9 comme %10 par rapport à %11&#xa0;: %6, non conforme (exige %8)</translation>
+        <source>%1 %2 against %3 %4, seen with %8 as %9 against %10: %5, fails (needs %7)</source>
+        <translation>%1 %2 par rapport à %3 %4, perçu avec %8 comme %9 par rapport à %10&#xa0;: %5, non conforme (exige %7)</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -940,49 +940,149 @@ with the given filename extension.</source>
         <translation>achromatopsie</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>%1: no such file</source>
-        <translation>%1&#xa0;: fichier introuvable</translation>
+        <location line="+2"/>
+        <source>%1 (browser default)</source>
+        <translation>%1 (valeur par défaut du navigateur)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>%1: is a directory</source>
-        <translation>%1&#xa0;: est un dossier</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1: is not a regular file</source>
-        <translation>%1&#xa0;: n’est pas un fichier ordinaire</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1: cannot be opened: %2</source>
-        <translation>%1&#xa0;: ouverture impossible&#xa0;: %2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1: cannot be read: %2</source>
-        <translation>%1&#xa0;: lecture impossible&#xa0;: %2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1: holds no &lt;BODY&gt; tag</source>
-        <translation>%1&#xa0;: ne contient aucune balise &lt;BODY&gt;</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1: its &lt;BODY&gt; tag is not closed</source>
-        <translation>%1&#xa0;: sa balise &lt;BODY&gt; n’est pas fermée</translation>
+        <location line="+4"/>
+        <source>%1 %2 from %3:%4 (%5)</source>
+        <translation>%1 %2 de %3:%4 (%5)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: its &lt;BODY&gt; tag is not closed within 1 MiB</source>
-        <translation>%1&#xa0;: sa balise &lt;BODY&gt; n’est pas fermée dans le premier Mio</translation>
+        <source>%1 %2 from %3:%4 (%5), not computed here</source>
+        <translation>%1 %2 de %3:%4 (%5), non calculé ici</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1: its &lt;BODY&gt; tag has no colour attribute that can be read</source>
-        <translation>%1&#xa0;: sa balise &lt;BODY&gt; n’a aucun attribut de couleur lisible</translation>
+        <source>sets no colours</source>
+        <translation>ne définit aucune couleur</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the sheet %1 is not read: it is not a local file</source>
+        <translation>la feuille de style %1 n’est pas lue&#xa0;: ce n’est pas un fichier local</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the sheet %1 is not read: no such file</source>
+        <translation>la feuille de style %1 n’est pas lue&#xa0;: fichier introuvable</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the sheet %1 cannot be read</source>
+        <translation>la feuille de style %1 ne peut pas être lue</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>@import %1 is ignored: it comes after other rules</source>
+        <translation>@import %1 est ignoré&#xa0;: il vient après d’autres règles</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>@import %1 is ignored: the sheet imports itself</source>
+        <translation>@import %1 est ignoré&#xa0;: la feuille s’importe elle-même</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the nested rule %1 is not read: nested rules are not supported</source>
+        <translation>la règle imbriquée %1 n’est pas lue&#xa0;: les règles imbriquées ne sont pas prises en charge</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the background of %1 has an image: only its colour is checked</source>
+        <translation>l’arrière-plan de %1 a une image&#xa0;: seule sa couleur est vérifiée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the rest of this sheet is not read: its blocks nest too deeply</source>
+        <translation>la suite de cette feuille n’est pas lue&#xa0;: ses blocs sont trop profondément imbriqués</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the sheets set too many properties: the rest are not read</source>
+        <translation>les feuilles définissent trop de propriétés&#xa0;: le reste n’est pas lu</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is %2, which is not computed here (%3): its checks are left out</source>
+        <translation>%1 vaut %2, qui n’est pas calculé ici (%3)&#xa0;: ses vérifications sont écartées</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is %2, which is translucent: it is checked as laid over the colour behind it</source>
+        <translation>%1 vaut %2, qui est translucide&#xa0;: il est vérifié posé sur la couleur qui se trouve derrière</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a colour space other than sRGB</source>
+        <translation>un espace colorimétrique autre que sRGB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a mix of colours</source>
+        <translation>un mélange de couleurs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a colour made from another</source>
+        <translation>une couleur dérivée d’une autre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it depends on the colour scheme</source>
+        <translation>cela dépend du jeu de couleurs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a system colour, which the browser and the desktop decide</source>
+        <translation>une couleur système, que décident le navigateur et le bureau</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>no such file</source>
+        <translation>fichier introuvable</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>is a directory</source>
+        <translation>est un dossier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>is not a regular file</source>
+        <translation>n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cannot be opened: %1</source>
+        <translation>ouverture impossible&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cannot be read: %1</source>
+        <translation>lecture impossible&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>holds neither a &lt;BODY&gt; tag nor a style sheet</source>
+        <translation>ne contient ni balise &lt;BODY&gt; ni feuille de style</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>its &lt;BODY&gt; tag is not closed</source>
+        <translation>sa balise &lt;BODY&gt; n’est pas fermée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its &lt;BODY&gt; tag is not closed within 1 MiB</source>
+        <translation>sa balise &lt;BODY&gt; n’est pas fermée dans le premier Mio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>its &lt;BODY&gt; tag has no colour attribute that can be read</source>
+        <translation>sa balise &lt;BODY&gt; n’a aucun attribut de couleur lisible</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1246,7 +1346,7 @@ with the given filename extension.</source>
 <context>
     <name>TagImport</name>
     <message>
-        <location filename="../ui/main/tag_import.cpp" line="+52"/>
+        <location filename="../ui/main/tag_import.cpp" line="+59"/>
         <source>The file %1
 could not be opened or does not contain a valid &lt;BODY&gt; tag.</source>
         <translation>Le fichier %1
@@ -1254,7 +1354,7 @@ n’a pas pu être ouvert ou ne contient pas de balise &lt;BODY&gt; valide.</tra
     </message>
     <message>
         <location line="+1"/>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Error importing tag</source>
         <translation>Erreur d’importation</translation>
     </message>
@@ -1277,16 +1377,44 @@ ou ne contenait aucun attribut de couleur.
 Aucune valeur n’a été importée.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+20"/>
+        <location line="+22"/>
+        <location line="+6"/>
         <source>The &lt;BODY&gt; tag has been successfully imported.
 Any missing attributes have been set to default values.</source>
         <translation>La balise &lt;BODY&gt; a été importée.
 Les attributs manquants ont reçu leur valeur par défaut.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-26"/>
+        <location line="+22"/>
         <source>Tag imported</source>
         <translation>Balise importée</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The page&apos;s colours have been imported.
+Any colour the page does not set is the browser&apos;s default.</source>
+        <translation>Les couleurs de la page ont été importées.
+Toute couleur que la page ne définit pas est celle du navigateur par défaut.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 could not be worked out here and kept the default.</source>
+        <extracomment>%1 lists colour names such as &quot;TEXT, LINK&quot;.</extracomment>
+        <translation>Non calculable ici, valeur par défaut conservée&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The page has colours of its own for a dark scheme as well;
+those of the light scheme have been imported.</source>
+        <translation>La page a aussi ses propres couleurs pour un jeu de couleurs sombre&#xa0;;
+ce sont celles du jeu clair qui ont été importées.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Colours imported</source>
+        <translation>Couleurs importées</translation>
     </message>
 </context>
 <context>
