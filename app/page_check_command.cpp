@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QString>
 
 #include <cerrno>
@@ -46,40 +45,12 @@ std::string translated(const char *text)
     return local(QCoreApplication::translate(kContext, text));
 }
 
-// Each %N of text as %(N + by).
-QString renumbered(const QString &text, int by)
-{
-    static const QRegularExpression argument(QStringLiteral("%([0-9]{1,2})"));
-    QString out;
-    qsizetype last = 0;
-    for (auto it = argument.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        out += text.mid(last, m.capturedStart() - last);
-        out += u'%' + QString::number(m.captured(1).toInt() + by);
-        last = m.capturedEnd();
-    }
-    return out + text.mid(last);
-}
-
-// A template of a line in the user's language. The file and line no longer
-// belong to the templates, so that the colon form is the same in every
-// language; catalogues made before that hold "%1: TEXT" with the other
-// arguments one up, a few languages with a space of their own before the
-// colon. Until they are made again, such a translation is taken without
-// that prefix.
+// A template of a line in the user's language. The file and line are not
+// part of the templates, so that "FILE:LINE: " reads the same in every
+// language.
 std::string translatedTemplate(const std::string &text)
 {
-    const QString source = QString::fromStdString(text);
-    const QString shown = QCoreApplication::translate(kContext, text.c_str());
-    if (shown != source)
-        return local(shown);
-    const QByteArray older = (QStringLiteral("%1: ") + renumbered(source, 1)).toUtf8();
-    const QString olderShown = QCoreApplication::translate(kContext, older.constData());
-    static const QRegularExpression prefix(QStringLiteral("^%1[\\s\\x{00A0}\\x{202F}]*:\\s*"));
-    const QRegularExpressionMatch m = prefix.match(olderShown);
-    if (olderShown == QString::fromUtf8(older) || !m.hasMatch())
-        return text;
-    return local(renumbered(olderShown.mid(m.capturedEnd()), -1));
+    return local(QCoreApplication::translate(kContext, text.c_str()));
 }
 
 // An argument as a message shows it: the name of a file that starts with '-'

@@ -96,7 +96,18 @@ void CheckFiles(const std::vector<std::filesystem::path> &paths, const PageCheck
     // A system that gives no more threads (a limit on processes, on address
     // space for their stacks) leaves the files to those that started, down
     // to the calling thread alone: the results are the same, only slower.
-    std::vector<std::jthread> pool;
+    // Plain threads joined on the way out, as std::jthread would be: libc++
+    // 14 has no std::jthread.
+    std::vector<std::thread> pool;
+    struct Joiner
+    {
+        std::vector<std::thread> &threads;
+        ~Joiner()
+        {
+            for (std::thread &thread : threads)
+                thread.join();
+        }
+    } joiner {pool};
     pool.reserve(threads - 1);
     try {
         for (unsigned t = 1; t < threads; ++t)

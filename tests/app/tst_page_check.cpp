@@ -20,10 +20,12 @@
 #include <functional>
 #include <utility>
 
+#ifdef Q_OS_UNIX
 #include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -116,9 +118,12 @@ class TestPageCheck : public QObject
 
     // inChild runs in the child before the program starts (a limit, another
     // user); it ends the child with status 125 when it cannot do its part.
-    Run run(const QStringList &arguments, const std::function<void()> &inChild = {})
+    Run run(const QStringList &arguments, const std::function<void()> &inChild = {},
+        const QList<std::pair<QString, QString>> &moreEnvironment = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const auto &[name, value] : moreEnvironment)
+            environment.insert(name, value);
         for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             environment.remove(QString::fromLatin1(name));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_configHome.path());
@@ -127,8 +132,12 @@ class TestPageCheck : public QObject
         QProcess program;
         program.setProcessEnvironment(environment);
         program.setWorkingDirectory(m_dir.path());
+#ifdef Q_OS_UNIX
         if (inChild)
             program.setChildProcessModifier(inChild);
+#else
+        Q_UNUSED(inChild);
+#endif
         program.start(QStringLiteral(SWATCHLING_PROGRAM), arguments);
         Run result;
         const bool finished = program.waitForFinished(60000);
@@ -256,14 +265,23 @@ void TestPageCheck::onePage()
         out.write(content);
     }
     if (kind == QLatin1String("unreadable")) {
+#ifdef Q_OS_UNIX
         if (::geteuid() == 0)
             QSKIP("permissions do not stop root; the folder, FIFO and missing rows stand in");
         QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+#else
+        QSKIP("permission bits that keep the owner out are the POSIX systems' own");
+#endif
     }
     if (kind == QLatin1String("directory"))
         QVERIFY(QDir(m_dir.path()).mkdir(file));
-    if (kind == QLatin1String("fifo"))
+    if (kind == QLatin1String("fifo")) {
+#ifdef Q_OS_UNIX
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#else
+        QSKIP("FIFOs are the POSIX systems' own");
+#endif
+    }
 
     const double needed = options.join(u' ').contains(QLatin1String("AAA")) ? 7.0 : 4.5;
     QStringList failingLines;
@@ -617,6 +635,9 @@ void TestPageCheck::namesThatCouldSteerTheTerminal()
 // one thread it has, with the same results.
 void TestPageCheck::noThreadsToSpare()
 {
+#ifndef Q_OS_UNIX
+    QSKIP("process limits are a POSIX system's");
+#else
     // Enough files for the checker to want several threads.
     QStringList files;
     for (int i = 0; i < 160; ++i) {
@@ -641,20 +662,27 @@ void TestPageCheck::noThreadsToSpare()
         QVERIFY(QFile::setPermissions(m_dir.path(),
             QFile::permissions(m_dir.path()) | QFileDevice::ReadOther | QFileDevice::ExeOther));
     }
-    const Run limited = run(arguments, [root] {
-        constexpr uid_t kNobody = 65534;
-        if (root
-            && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
-            ::_exit(125);
-        const rlimit one {1, 1};
-        if (::setrlimit(RLIMIT_NPROC, &one) != 0)
-            ::_exit(125);
-    });
+    const Run limited = run(arguments,
+        [root] {
+            constexpr uid_t kNobody = 65534;
+            if (root
+                && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0
+                    || ::setuid(kNobody) != 0))
+                ::_exit(125);
+            const rlimit one {1, 1};
+            if (::setrlimit(RLIMIT_NPROC, &one) != 0)
+                ::_exit(125);
+        },
+        // A sanitizer build's leak check needs a thread of its own, which a
+        // process limited to one cannot have.
+        {{QStringLiteral("ASAN_OPTIONS"),
+            qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(":detect_leaks=0")}});
     if (limited.exitCode == 125 || !limited.started)
         QSKIP("this system does not let the test run the program as uid 65534 with one process");
     QCOMPARE(limited.exitCode, unlimited.exitCode);
     QCOMPARE(limited.err, QByteArray());
     QCOMPARE(limited.out, unlimited.out);
+#endif
 }
 
 void TestPageCheck::outputThatCannotBeWritten_data()
@@ -687,6 +715,10 @@ void TestPageCheck::outputThatCannotBeWritten()
     const bool full = output == QLatin1String("full");
     if (full && !QFileInfo::exists(QStringLiteral("/dev/full")))
         QSKIP("no /dev/full here");
+#ifndef Q_OS_UNIX
+    if (!full)
+        QSKIP("file-size limits are a POSIX system's");
+#endif
 
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -699,17 +731,19 @@ void TestPageCheck::outputThatCannotBeWritten()
     const QString results = m_dir.filePath(QStringLiteral("results"));
     program.setStandardOutputFile(full ? QStringLiteral("/dev/full") : results);
     // Less than one line of the results.
-    constexpr rlim_t kLimit = 32;
+    constexpr qint64 kLimit = 32;
+#ifdef Q_OS_UNIX
     if (!full) {
         program.setChildProcessModifier([] {
             std::signal(SIGXFSZ, SIG_DFL);
             rlimit limit {};
             ::getrlimit(RLIMIT_FSIZE, &limit);
-            limit.rlim_cur = kLimit;
+            limit.rlim_cur = rlim_t(kLimit);
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
                 ::_exit(125);
         });
     }
+#endif
     program.start(QStringLiteral(SWATCHLING_PROGRAM),
         {QStringLiteral("--check"), QStringLiteral("--format=") + format,
             QStringLiteral("fine.html")});
@@ -719,7 +753,7 @@ void TestPageCheck::outputThatCannotBeWritten()
     QCOMPARE(program.exitCode(), 2);
     QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), message);
     if (!full)
-        QCOMPARE(QFileInfo(results).size(), qint64(kLimit));
+        QCOMPARE(QFileInfo(results).size(), kLimit);
 }
 
 void TestPageCheck::wrongCommandLines_data()

@@ -360,6 +360,12 @@ void TestTranslations::colourStepsInGerman()
         reached, QStringLiteral("Kontrast auf 4,5:1 erh\u00f6hen (AA) \u2013 erreicht (21,00:1)"));
     QCOMPARE(unreachable, QStringLiteral("Kontrast erh\u00f6hen \u2013 keine Farbe erreicht das"));
     QCOMPARE(state.history().undoText(), QStringLiteral("Farbe einf\u00fcgen"));
+
+    // The steps the editor names itself, not its callers.
+    state.setWebSafe(true);
+    QCOMPARE(state.history().undoText(), QStringLiteral("Nur websichere Farben verwenden"));
+    state.setWebSafe(false);
+    QCOMPARE(state.history().undoText(), QStringLiteral("Beliebige Farben verwenden"));
 }
 
 QTEST_MAIN(TestTranslations)

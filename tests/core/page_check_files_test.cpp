@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/page_check_files.h"
 
+#include "tests/core/temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,8 +10,6 @@
 #include <map>
 #include <mutex>
 #include <thread>
-
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -20,9 +20,8 @@ class PageCheckFiles : public testing::Test
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "swatchling-check-XXXXXX").string();
-        ASSERT_TRUE(::mkdtemp(pattern.data()));
-        m_dir = pattern;
+        m_dir = makeTempFolder(fs::temp_directory_path(), "swatchling-check-");
+        ASSERT_FALSE(m_dir.empty());
     }
     void TearDown() override
     {

@@ -28,7 +28,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 #include <clocale>
 #include <cstdio>
@@ -420,8 +422,10 @@ void TestImportFlow::unreadableFilesGiveM1_data()
     QTest::addColumn<QString>("kind");
     QTest::newRow("missing file") << "missing";
     QTest::newRow("a folder") << "folder";
+#ifdef Q_OS_UNIX // FIFOs and /dev/zero
     QTest::newRow("a pipe nobody writes to") << "fifo";
     QTest::newRow("an endless device") << "device";
+#endif
     QTest::newRow("binary bytes without a tag") << "binary";
     QTest::newRow("an empty name") << "empty";
 }
@@ -434,11 +438,13 @@ void TestImportFlow::unreadableFilesGiveM1()
         path = m_dir->filePath(QStringLiteral("nothing here.html"));
     } else if (kind == QLatin1String("folder")) {
         path = m_dir->path();
+#ifdef Q_OS_UNIX
     } else if (kind == QLatin1String("fifo")) {
         path = m_dir->filePath(QStringLiteral("pipe.html"));
         QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     } else if (kind == QLatin1String("device")) {
         path = QStringLiteral("/dev/zero");
+#endif
     } else if (kind == QLatin1String("binary")) {
         QByteArray bytes(4 << 20, '\0');
         for (int i = 0; i < bytes.size(); ++i)

@@ -2,16 +2,15 @@
 #include "ui/main/hex_box_paste.h"
 
 #include "core/colour.h"
+#include "ui/common/clipboard_reader.h"
+#include "ui/common/edit_box_menu.h"
 #include "ui/main/colour_paste.h"
 
-#include <QClipboard>
 #include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-
-#include <algorithm>
+#include <QPointer>
 
 HexBoxPaste::HexBoxPaste(ColourPaste &paste, const QList<QLineEdit *> &boxes, QObject *parent)
     : QObject(parent)
@@ -32,41 +31,35 @@ bool HexBoxPaste::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     if (event->type() != QEvent::KeyPress
-        || !static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste))
+        || !static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste) || box->isReadOnly())
         return false;
-    return paste(box);
+    paste(box);
+    return true;
 }
 
-// The box's own menu, whose "Paste" goes the way of Ctrl+V.
+// The box's own entries, whose "Paste" goes the way of Ctrl+V.
 void HexBoxPaste::showMenu(QLineEdit *box, const QPoint &globalPos)
 {
-    QMenu *menu = box->createStandardContextMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    // Qt's entry is known by the key it shows: "&Paste\tCtrl+V" in English.
-    const QString key
-        = QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
-    const QList<QAction *> entries = menu->actions();
-    const auto found = std::find_if(entries.cbegin(), entries.cend(),
-        [&key](const QAction *action) { return action->text().endsWith(key); });
-    if (found != entries.cend()) {
-        QAction *entry = *found;
-        disconnect(entry, &QAction::triggered, nullptr, nullptr);
-        connect(entry, &QAction::triggered, box, [this, box] {
-            if (!paste(box))
-                box->paste();
-        });
-    }
-    menu->popup(globalPos);
+    EditBoxMenu::create(box, [this, box] { paste(box); })->popup(globalPos);
 }
 
-bool HexBoxPaste::paste(QLineEdit *box)
+void HexBoxPaste::paste(QLineEdit *box)
 {
     if (box->isReadOnly())
-        return false;
-    const QString text = QGuiApplication::clipboard()->text();
+        return;
+    const QPointer<QLineEdit> at(box);
+    const ClipboardReader::Reading reading = ClipboardReader::read();
+    if (!at)
+        return;
+    if (!reading.answered) {
+        ClipboardReader::tellNoAnswer(at);
+        return;
+    }
     std::uint8_t digits = 0;
-    if (ParseHexChannel(text.trimmed().toStdString(), digits))
-        return false;
-    m_paste.takeColour(text, box);
-    return true;
+    if (ParseHexChannel(reading.text.trimmed().toStdString(), digits)) {
+        // The box's own paste, of the text already read.
+        at->insert(reading.text);
+        return;
+    }
+    m_paste.takeColour(reading.text, at);
 }

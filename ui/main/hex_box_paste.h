@@ -24,9 +24,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // True when it has taken the clipboard's text; false leaves it to the
-    // box's own paste.
-    bool paste(QLineEdit *box);
+    // One or two digits go into the box, anything else to ColourPaste; a
+    // read-only box takes nothing.
+    void paste(QLineEdit *box);
     void showMenu(QLineEdit *box, const QPoint &globalPos);
 
     ColourPaste &m_paste;
