@@ -3,6 +3,8 @@
 
 #include "services/settings_store.h"
 
+#include "core/page_text.h"
+
 #include <QList>
 #include <QString>
 
@@ -20,6 +22,7 @@ enum class PickerSettings::Read {
     ItalicLinks,
     LowercaseTags,
     Vision,
+    PageFormat,
     OptionBold,
     OptionItalic,
     OptionUnderline,
@@ -27,6 +30,7 @@ enum class PickerSettings::Read {
     OptionSaveColours,
     OptionLowercaseTags,
     OptionVision,
+    OptionPageFormat,
 };
 
 namespace {
@@ -51,6 +55,7 @@ constexpr std::array kReads {
     ReadEntry {Read::ItalicLinks, kItalic, 1},
     ReadEntry {Read::LowercaseTags, kLowercaseTags, -1},
     ReadEntry {Read::Vision, kVision, 0},
+    ReadEntry {Read::PageFormat, kPageFormat, 0},
     // What the options dialog opens with.
     ReadEntry {Read::OptionBold, kBold, 0},
     ReadEntry {Read::OptionItalic, kItalic, 0},
@@ -59,6 +64,7 @@ constexpr std::array kReads {
     ReadEntry {Read::OptionSaveColours, kSaveColours, 1},
     ReadEntry {Read::OptionLowercaseTags, kLowercaseTags, 0},
     ReadEntry {Read::OptionVision, kVision, 0},
+    ReadEntry {Read::OptionPageFormat, kPageFormat, 0},
 };
 
 constexpr bool inReadOrder()
@@ -137,6 +143,11 @@ int PickerSettings::vision() const
     return read(Read::Vision);
 }
 
+PageFormat PickerSettings::pageFormat() const
+{
+    return PageFormatFromValue(read(Read::PageFormat));
+}
+
 PickerSettings::Options PickerSettings::options() const
 {
     Options options;
@@ -147,6 +158,7 @@ PickerSettings::Options PickerSettings::options() const
     options.saveColours = read(Read::OptionSaveColours);
     options.lowercaseTags = read(Read::OptionLowercaseTags);
     options.vision = read(Read::OptionVision);
+    options.pageFormat = int(PageFormatFromValue(read(Read::OptionPageFormat)));
     return options;
 }
 
@@ -159,6 +171,7 @@ void PickerSettings::setOptions(const Options &options)
     m_store.WriteProfileInt(kSettings, kFont, options.font);
     m_store.WriteProfileInt(kSettings, kLowercaseTags, options.lowercaseTags);
     m_store.WriteProfileInt(kSettings, kVision, options.vision);
+    m_store.WriteProfileInt(kSettings, kPageFormat, options.pageFormat);
 }
 
 bool PickerSettings::saveOnExit(bool webSafe, const BodyColours &colours)

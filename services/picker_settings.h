@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/colour.h"
+#include "core/page_text.h"
 
 class SettingsStore;
 
@@ -32,6 +33,9 @@ public:
     bool lowercaseTags() const;
     // "Vision", as core/vision.h reads it.
     int vision() const;
+    // "Page Format": 1 is HTML5, anything else (a missing value too) the
+    // HTML 4 page.
+    PageFormat pageFormat() const;
 
     // The values that the options dialog shows and gives back.
     struct Options
@@ -43,6 +47,7 @@ public:
         int saveColours = 1;
         int lowercaseTags = 0;
         int vision = 0;
+        int pageFormat = 0; // a PageFormat
     };
     Options options() const;
     void setOptions(const Options &options);

@@ -41,6 +41,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -535,6 +536,17 @@ void CPickerDlg::dropEvent(QDropEvent *event)
     QTimer::singleShot(0, this, [this, urls = data->urls()] { OnDropFiles(urls); });
 }
 
+namespace {
+
+// The language of a new page: the user's, as the locale names it.
+QString pageLanguage()
+{
+    const QString name = QLocale().bcp47Name();
+    return name == QLatin1String("C") ? QStringLiteral("en") : name;
+}
+
+} // namespace
+
 void CPickerDlg::WritePage()
 {
     FileDialogRequest request;
@@ -546,8 +558,11 @@ void CPickerDlg::WritePage()
     if (path.isEmpty())
         return;
 
-    const std::string page
-        = WithCrLfLineEnds(BuildPageText(m_strBodyTag.toStdString(), lowercaseTags()));
+    // The HTML5 page is written as it is, with '\n' line ends; the HTML 4
+    // one with CR LF, byte for byte as it always was.
+    const std::string page = m_settings.pageFormat() == PageFormat::Html5StyleSheet
+        ? BuildHtml5PageText(m_state.colours(), lowercaseTags(), pageLanguage().toStdString())
+        : WithCrLfLineEnds(BuildPageText(m_strBodyTag.toStdString(), lowercaseTags()));
 
     QString reason;
     QStringList leftCopies;
@@ -577,11 +592,12 @@ void CPickerDlg::showOptions()
     dlg.m_bSaveColours = options.saveColours;
     dlg.m_bLowercaseTags = options.lowercaseTags;
     dlg.m_nVision = options.vision;
+    dlg.m_nPageFormat = options.pageFormat;
     if (dlg.exec() != QDialog::Accepted)
         return;
 
     options = {dlg.m_bBold, dlg.m_bItalic, dlg.m_bUnderline, dlg.m_nFont, dlg.m_bSaveColours,
-        dlg.m_bLowercaseTags, dlg.m_nVision};
+        dlg.m_bLowercaseTags, dlg.m_nVision, dlg.m_nPageFormat};
     m_settings.setOptions(options);
     BuildPreviewFonts();
     readVision();
