@@ -12,6 +12,7 @@
 #include "core/page_edit/page_colour_edit.h"
 #include "services/app_translations.h"
 #include "services/native_file_name.h"
+#include "services/page_colour_writer.h"
 #include "services/page_file_writer.h"
 
 #include <QByteArray>
@@ -319,41 +320,11 @@ private:
                               QString::fromStdString(FormatColourValue(c.to)), ratioText(ratio)));
         }
         for (const PageEditNote &n : plan.notes) {
-            const QString where = n.line > 0
-                ? QStringLiteral("%1:%2").arg(shown(n.file)).arg(n.line)
-                : shown(n.file.empty() ? name : n.file);
-            const QString element = elementName(n.dark, n.element);
-            const QString detail = QString::fromStdString(n.detail);
-            switch (n.kind) {
-            case PageEditNote::Kind::SharedLeftAlone:
-                if (n.file != name)
-                    printLine(tr("%1: %2 left alone in that sheet; a rule in the page "
-                                 "overrides it")
-                                  .arg(where, element));
-                else
-                    printLine(tr("%1: %2 left alone there (%3 styles more than this "
-                                 "colour); a rule of its own overrides it")
-                                  .arg(where, element, detail));
-                break;
-            case PageEditNote::Kind::ImportantElsewhere:
+            if (n.kind == PageEditNote::Kind::ImportantElsewhere
+                || n.kind == PageEditNote::Kind::NotComputed
+                || n.kind == PageEditNote::Kind::NotWritten)
                 outcome.unmended = true;
-                printLine(tr("%1: %2 not changed: %3 decides it !important in another file")
-                              .arg(where, element, detail));
-                break;
-            case PageEditNote::Kind::NotComputed:
-                outcome.unmended = true;
-                printLine(
-                    tr("%1: %2 not changed: %3 is not computed here").arg(where, element, detail));
-                break;
-            case PageEditNote::Kind::NotWritten:
-                outcome.unmended = true;
-                printLine(tr("%1: %2 could not be written into the page").arg(where, element));
-                break;
-            case PageEditNote::Kind::RemoteSheet:
-                printLine(tr("%1: the remote sheet %2 is not read; it may change the colours")
-                              .arg(where, detail));
-                break;
-            }
+            printLine(pageEditNoteText(n, shownName));
         }
         for (const PageEditFile &f : plan.files) {
             if (f.path == name)

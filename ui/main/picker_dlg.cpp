@@ -24,6 +24,7 @@
 #include "ui/main/contrast_raise.h"
 #include "ui/main/edit_run_watch.h"
 #include "ui/main/hex_box_paste.h"
+#include "ui/main/page_colour_write.h"
 #include "ui/main/picker_controls.h"
 #include "ui/main/preview_panel.h"
 #include "ui/main/right_button_rule.h"
@@ -150,8 +151,11 @@ void CPickerDlg::createParts()
     connect(m_paste, &ColourPaste::tagPasted, m_import, &TagImport::importPastedTag);
     m_valueMenu = new ColourValueMenu(
         dlgItem<QLineEdit>(IDC_COLOUR_VALUE), m_state, *m_paste, *m_pick, *m_contrast);
+    auto *pageWrite = new PageColourWrite(m_state, this);
+    connect(m_import, &TagImport::pageImported, pageWrite, &PageColourWrite::setLastImported);
     new TagBoxMenu(
-        dlgItem<QPlainTextEdit>(IDC_BODY_TAG), m_state, [this] { return lowercaseTags(); });
+        dlgItem<QPlainTextEdit>(IDC_BODY_TAG), m_state, [this] { return lowercaseTags(); },
+        [pageWrite] { pageWrite->run(); });
 
     // Every control exists now: those that watch them all come last.
     QList<QLineEdit *> hexBoxes;
