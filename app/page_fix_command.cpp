@@ -368,6 +368,17 @@ private:
             const QString target = f->path == name
                 ? QFile::decodeName(argument)
                 : QFile::decodeName(QByteArray::fromStdString(f->path));
+            if (f->path != name) {
+                // A sheet is written only while it holds what the plan read.
+                std::string now;
+                int readError = 0;
+                if (!readBytes(f->path, now, readError) || now != f->before) {
+                    printError(tr("%1: changed on disk since it was read; not written")
+                                   .arg(shown(f->path)));
+                    outcome.unreadable = true;
+                    return;
+                }
+            }
             if (!writePageFile(target, f->bytes, reason, leftCopies)) {
                 printError(tr("%1: cannot write: %2")
                                .arg(shown(f->path),

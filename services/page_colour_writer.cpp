@@ -80,6 +80,16 @@ bool PageColourWriter::write(const PageEditPlan &plan, QStringList &written, QSt
             QString reason;
             QStringList leftCopies;
             const QString name = pass == 1 ? m_path : fileText(f.path);
+            if (pass == 0) {
+                // A sheet is written only while it holds what the plan read.
+                QFile sheet(name);
+                if (!sheet.open(QIODevice::ReadOnly) || sheet.readAll().toStdString() != f.before) {
+                    error = QCoreApplication::translate(
+                        "PageFix", "%1 was changed on disk since it was read")
+                                .arg(name);
+                    return false;
+                }
+            }
             if (!writePageFile(name, f.bytes, reason, leftCopies)) {
                 error = reason.isEmpty()
                     ? QCoreApplication::translate("PageFix", "%1 is no place for a page").arg(name)
@@ -115,6 +125,10 @@ QString pageEditNoteText(const PageEditNote &n, const QString &page)
                 .arg(where, element);
         return tr("%1: %2 left alone there (%3 styles more than this colour); a rule of its "
                   "own overrides it")
+            .arg(where, element, detail);
+    case PageEditNote::Kind::OverriddenInSheet:
+        return tr("%1: %2 left alone there (%3 styles more than this colour); a rule at the "
+                  "sheet's end overrides it")
             .arg(where, element, detail);
     case PageEditNote::Kind::ImportantElsewhere:
         return tr("%1: %2 not changed: %3 decides it !important in another file")

@@ -280,12 +280,12 @@ public:
         }
         for (const auto &[path, text] : m_sheets) {
             if (text != m_sheetsBefore[path])
-                plan.files.push_back({path, text});
+                plan.files.push_back({path, text, m_sheetsBefore[path]});
         }
         // A colour kept by a rule or an attribute of its own is no change.
         std::erase_if(plan.changes, [](const PageColourChange &c) { return c.from == c.to; });
         if (m_page != m_pageBefore)
-            plan.files.push_back({m_pagePath, m_page});
+            plan.files.push_back({m_pagePath, m_page, m_pageBefore});
         return plan;
     }
 
@@ -413,7 +413,12 @@ private:
                             changedFile = own.file;
                     }
                 }
-                if (!done && own.important && !inPageFile && !own.file.empty()) {
+                // With inSheets a local sheet takes what the page would: a rule
+                // at its end, after what it overrides.
+                const bool localSheet = m_inSheets && !inPageFile && !own.file.empty()
+                    && !isAttributeSource(own) && own.valueLength > 0
+                    && !(dark && (sharedWithOtherReading || other[element].own == own));
+                if (!done && own.important && !inPageFile && !own.file.empty() && !localSheet) {
                     refuse(PageEditNote::Kind::ImportantElsewhere, own.selector);
                     continue;
                 }
@@ -433,6 +438,24 @@ private:
                     done = rewriteAttribute(outline, element, *want, pageEdits, changedAt);
                     if (done)
                         m_attributesWritten.insert({r, e});
+                }
+                if (!done && localSheet) {
+                    std::string &text = sheetText(own.file);
+                    const std::string nl = text.find("\r\n") != std::string::npos ? "\r\n" : "\n";
+                    const bool ownSelector = !shared;
+                    std::string rule
+                        = std::string(ownSelector ? own.selector : placeSelector(element)) + " { "
+                        + std::string(placeProperty(element)) + ": #" + hexDigits(*want, true)
+                        + (own.important ? " !important" : "") + " }" + nl;
+                    if (!text.empty() && text.back() != '\n')
+                        rule = nl + rule;
+                    if (from != *want && (shared || own.sharedList || custom))
+                        plan.notes.push_back({PageEditNote::Kind::OverriddenInSheet, own.file,
+                            own.line, dark, element, own.selector});
+                    sheetEdits[own.file].push_back({text.size(), 0, rule});
+                    changedFile = own.file;
+                    changedAt = text.size() + (rule.starts_with(nl) ? nl.size() : 0);
+                    done = true;
                 }
                 if (!done) {
                     if (!own.file.empty() && (shared || own.sharedList || custom || !inPageFile)
@@ -660,6 +683,10 @@ PageEditPlan PlanPageColours(const std::string &pagePath, std::string_view pageB
     Planner planner(pagePath, PageTextForReading(pageBytes), targets, inSheets, loader);
     planner.m_pageBefore = PageTextForReading(pageBytes);
     PageEditPlan plan = planner.run();
+    for (PageEditFile &f : plan.files) {
+        if (f.path == pagePath)
+            f.before = std::string(pageBytes);
+    }
     if (order) {
         for (PageEditFile &f : plan.files) {
             if (f.path == pagePath)

@@ -41,6 +41,7 @@ struct PageEditNote
 {
     enum class Kind {
         SharedLeftAlone, // a declaration that styles more: overridden, not changed
+        OverriddenInSheet, // the same, by a rule at the end of its own sheet
         ImportantElsewhere, // refused: !important in another file
         NotComputed, // refused: a value this program does not work out
         NotWritten, // refused: the colour did not come out as asked
@@ -58,6 +59,9 @@ struct PageEditFile
 {
     std::string path;
     std::string bytes;
+    // The bytes the plan was made from: a file that holds others by the
+    // time it is written was changed by someone else meanwhile.
+    std::string before;
 };
 
 struct PageEditPlan

@@ -149,10 +149,10 @@ const EditCase kCases[] = {
     {"remote_sheet", only(E::LINK, kNewLink), {}, false,
         {"page.html:5: LINK #3366CC \xE2\x86\x92 #1F5FAA"}, {Kind::RemoteSheet}},
     {"important_in_sheet", only(E::LINK, kNewLink), {}, false, {}, {Kind::ImportantElsewhere}},
-    // The sheet's rule reaches a pressed link too, and nothing in the page
-    // can keep that one's colour against it.
+    // The sheet's rule reaches a pressed link too, which keeps its colour by
+    // a rule at the sheet's end.
     {"important_in_sheet_in_sheets", only(E::LINK, kNewLink), {}, true,
-        {"style.css:1: LINK #3366CC \xE2\x86\x92 #1F5FAA"}, {Kind::ImportantElsewhere}},
+        {"style.css:1: LINK #3366CC \xE2\x86\x92 #1F5FAA"}, {}},
     {"style_attribute",
         with(only(E::TEXT, makeColour(0x20, 0x20, 0x20)), E::BGCOLOR, makeColour(0xFF, 0xFF, 0xFF)),
         {}, false,
