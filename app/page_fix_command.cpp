@@ -184,39 +184,6 @@ QString ratioText(double ratio)
         .arg(QLocale().toString(std::floor(ratio * 100) / 100, 'f', 2));
 }
 
-// How many pages other than this one link the sheet: those of the page's
-// folder and those of the run.
-int otherPagesLinking(const std::string &sheet, const std::filesystem::path &page,
-    const std::vector<std::filesystem::path> &runPages)
-{
-    std::set<std::filesystem::path> pages;
-    std::error_code error;
-    const std::filesystem::path folder = page.parent_path().empty() ? "." : page.parent_path();
-    for (const auto &entry : std::filesystem::directory_iterator(folder, error)) {
-        const std::string ext = entry.path().extension().string();
-        if (ext == ".html" || ext == ".htm")
-            pages.insert(std::filesystem::weakly_canonical(entry.path(), error));
-    }
-    for (const auto &p : runPages)
-        pages.insert(std::filesystem::weakly_canonical(p, error));
-    pages.erase(std::filesystem::weakly_canonical(page, error));
-    const auto target = std::filesystem::weakly_canonical(sheet, error);
-    int count = 0;
-    for (const auto &p : pages) {
-        std::string bytes;
-        int readError = 0;
-        if (!readBytes(p, bytes, readError))
-            continue;
-        for (const std::string &linked : LinkedSheetPaths(PageTextForReading(bytes), p.string())) {
-            if (std::filesystem::weakly_canonical(linked, error) == target) {
-                ++count;
-                break;
-            }
-        }
-    }
-    return count;
-}
-
 struct Outcome
 {
     bool unreadable = false; // read or written: 2
@@ -329,18 +296,8 @@ private:
         for (const PageEditFile &f : plan.files) {
             if (f.path == name)
                 continue;
-            const int others = otherPagesLinking(f.path, path, m_paths);
-            const char *source = QT_TRANSLATE_N_NOOP("PageFix", "%1 is linked by %n other page(s)");
-            QString line = QCoreApplication::translate(kContext, source, nullptr, others);
-            // English, whose plural forms Qt leaves as "(s)" without a catalogue.
-            if (line
-                == QString::fromLatin1(source).replace(
-                    QLatin1String("%n"), QString::number(others)))
-                line = others == 1 ? QStringLiteral("%1 is linked by 1 other page")
-                                   : QStringLiteral("%1 is linked by %2 other pages")
-                                         .arg(QStringLiteral("%1"))
-                                         .arg(others);
-            printLine(line.arg(shown(f.path)));
+            const int others = OtherPagesLinking(f.path, path, m_paths);
+            printLine(sheetSharingText(shown(f.path), others));
         }
         if (m_request.dryRun)
             return;

@@ -7,6 +7,12 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include "core/page_edit/linked_sheets.h"
+
+#include <fstream>
+#include <iterator>
+#include <set>
+
 #include <sys/stat.h>
 
 namespace {
@@ -142,4 +148,50 @@ QString pageEditNoteText(const PageEditNote &n, const QString &page)
             .arg(where, detail);
     }
     return {};
+}
+
+// How many pages other than this one link the sheet: those of the page's
+// folder and those of the run.
+int OtherPagesLinking(const std::string &sheet, const std::filesystem::path &page,
+    const std::vector<std::filesystem::path> &runPages)
+{
+    std::set<std::filesystem::path> pages;
+    std::error_code error;
+    const std::filesystem::path folder = page.parent_path().empty() ? "." : page.parent_path();
+    for (const auto &entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string ext = entry.path().extension().string();
+        if (ext == ".html" || ext == ".htm")
+            pages.insert(std::filesystem::weakly_canonical(entry.path(), error));
+    }
+    for (const auto &p : runPages)
+        pages.insert(std::filesystem::weakly_canonical(p, error));
+    pages.erase(std::filesystem::weakly_canonical(page, error));
+    const auto target = std::filesystem::weakly_canonical(sheet, error);
+    int count = 0;
+    for (const auto &p : pages) {
+        std::ifstream in(p, std::ios::binary);
+        if (!in)
+            continue;
+        const std::string bytes {
+            std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        for (const std::string &linked : LinkedSheetPaths(PageTextForReading(bytes), p.string())) {
+            if (std::filesystem::weakly_canonical(linked, error) == target) {
+                ++count;
+                break;
+            }
+        }
+    }
+    return count;
+}
+
+QString sheetSharingText(const QString &sheet, int others)
+{
+    const char *source = QT_TRANSLATE_N_NOOP("PageFix", "%1 is linked by %n other page(s)");
+    QString line = QCoreApplication::translate("PageFix", source, nullptr, others);
+    // English, whose plural forms Qt leaves as "(s)" without a catalogue.
+    if (line == QString::fromLatin1(source).replace(QLatin1String("%n"), QString::number(others)))
+        line = others == 1 ? QStringLiteral("%1 is linked by 1 other page")
+                           : QStringLiteral("%1 is linked by %2 other pages")
+                                 .arg(QStringLiteral("%1"), QString::number(others));
+    return line.arg(sheet);
 }

@@ -13,7 +13,9 @@
 
 #include <sys/types.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 class PageColourWriter
 {
@@ -48,6 +50,14 @@ private:
     std::string m_bytes;
     Stamp m_stamp;
 };
+
+// How many pages other than page link the sheet: the .html and .htm pages of
+// page's folder and those of others.
+int OtherPagesLinking(const std::string &sheet, const std::filesystem::path &page,
+    const std::vector<std::filesystem::path> &others);
+
+// "style.css is linked by 3 other pages", in the user's language.
+QString sheetSharingText(const QString &sheet, int others);
 
 // A note of the plan as a line for the user, in the "PageFix" texts; page is
 // the page's name as shown.

@@ -87,6 +87,7 @@ private slots:
     void mendedPagesPassTheCheck_data();
     void mendedPagesPassTheCheck();
     void dryRunWritesNothing();
+    void sharedSheetIsCounted();
     void exitStatus_data();
     void exitStatus();
     void killedRunLeavesEachPageWhole();
@@ -195,6 +196,28 @@ void TestPageFix::dryRunWritesNothing()
     QCOMPARE(readAll(dir.filePath(QStringLiteral("p.html"))), page);
     QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
         QStringList {QStringLiteral("p.html")});
+}
+
+// --in-sheets says how many other pages a change to a sheet reaches: those
+// of the page's folder and those of the run that link the same file.
+void TestPageFix::sharedSheetIsCounted()
+{
+    QTemporaryDir dir;
+    const QByteArray linking = "<!DOCTYPE html>\n<html><head><link rel=\"stylesheet\" "
+                               "href=\"site.css\"></head><body></body></html>\n";
+    QVERIFY(writeAll(
+        dir.filePath(QStringLiteral("site.css")), "body { color: #aaa }\na { color: navy }\n"));
+    for (const char *name : {"a.html", "b.html", "c.htm"})
+        QVERIFY(writeAll(dir.filePath(QString::fromLatin1(name)), linking));
+    QVERIFY(writeAll(dir.filePath(QStringLiteral("other.html")), "<body text=#000000>"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    QVERIFY(writeAll(dir.filePath(QStringLiteral("sub/d.html")),
+        "<!DOCTYPE html><link rel=stylesheet href=\"../site.css\">"));
+    const Run fix = run(dir.path(),
+        {QStringLiteral("--fix"), QStringLiteral("--in-sheets"), QStringLiteral("--dry-run"),
+            QStringLiteral("a.html"), QStringLiteral("sub/d.html")});
+    QCOMPARE(fix.exitCode, 0);
+    QVERIFY2(fix.out.contains("site.css is linked by 3 other pages\n"), fix.out);
 }
 
 void TestPageFix::exitStatus_data()

@@ -62,6 +62,14 @@ void PageColourWrite::run()
         }
         for (const PageEditNote &n : plan.notes)
             lines.append(pageEditNoteText(n, path));
+        const std::string page = QFile::encodeName(path).toStdString();
+        for (const PageEditFile &f : plan.files) {
+            if (f.path == page)
+                continue;
+            const QString sheet = QFile::decodeName(QByteArray::fromStdString(f.path));
+            lines.append(sheetSharingText(QFileInfo(sheet).fileName(),
+                OtherPagesLinking(f.path, std::filesystem::path(page), {})));
+        }
         if (plan.files.empty())
             lines.append(tr("Nothing changes: the page shows these colours already."));
         return lines.join(QLatin1Char('\n'));
