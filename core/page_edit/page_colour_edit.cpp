@@ -234,6 +234,7 @@ public:
     Planner(const std::string &pagePath, std::string pageText, const PageColourTargets &targets,
         bool inSheets, SheetLoader &loader)
         : m_pagePath(pagePath)
+        , m_pageBefore(pageText)
         , m_page(std::move(pageText))
         , m_targets(targets)
         , m_inSheets(inSheets)
@@ -288,8 +289,6 @@ public:
             plan.files.push_back({m_pagePath, m_page, m_pageBefore});
         return plan;
     }
-
-    std::string m_pageBefore;
 
 private:
     PageStyle read()
@@ -392,8 +391,10 @@ private:
                         m_attributesWritten.insert({r, e});
                 } else if (!own.file.empty() && !shared && !own.sharedList
                     && !sharedWithOtherReading && !custom) {
-                    if (false) {
-                    } else if (inPageFile && own.valueLength > 0) {
+                    // A declaration that decides this colour alone: its value
+                    // changes where it stands, in the page or, with inSheets, in
+                    // its local sheet.
+                    if (inPageFile && own.valueLength > 0) {
                         std::size_t base = 0;
                         bool mapped = true;
                         if (styleAttribute) {
@@ -639,6 +640,7 @@ private:
     }
 
     std::string m_pagePath;
+    const std::string m_pageBefore;
     std::string m_page;
     PageColourTargets m_targets;
     // Colours written into <BODY> attributes: the tokeniser here reads them
@@ -681,7 +683,6 @@ PageEditPlan PlanPageColours(const std::string &pagePath, std::string_view pageB
 {
     const auto order = Utf16ToUtf8::orderFromMark(pageBytes.substr(0, Utf16ToUtf8::kMarkSize));
     Planner planner(pagePath, PageTextForReading(pageBytes), targets, inSheets, loader);
-    planner.m_pageBefore = PageTextForReading(pageBytes);
     PageEditPlan plan = planner.run();
     for (PageEditFile &f : plan.files) {
         if (f.path == pagePath)
