@@ -39,8 +39,6 @@
 
 namespace {
 
-constexpr const char *kContext = "PageFix";
-
 struct PageFixRequest
 {
     CheckLevel level = CheckLevel::AA;
@@ -52,11 +50,6 @@ struct PageFixRequest
 std::string local(const QString &text)
 {
     return text.toLocal8Bit().toStdString();
-}
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate(kContext, text);
 }
 
 QString shown(const std::string &name)
@@ -123,7 +116,7 @@ std::optional<QString> parse(const QList<QByteArray> &arguments, PageFixRequest 
         }
     }
     if (request.files.isEmpty())
-        return tr("--fix needs at least one file");
+        return QCoreApplication::translate("PageFix", "--fix needs at least one file");
     return std::nullopt;
 }
 
@@ -226,7 +219,9 @@ private:
             return;
         }
         if (!(stampOf(path) == before)) {
-            printError(tr("%1: changed while it was read; not written").arg(shownName));
+            printError(
+                QCoreApplication::translate("PageFix", "%1: changed while it was read; not written")
+                    .arg(shownName));
             outcome.unreadable = true;
             return;
         }
@@ -265,7 +260,8 @@ private:
                 if (!m.unmendable[std::size_t(e)])
                     continue;
                 outcome.unmended = true;
-                printLine(tr("%1: %2 cannot be mended: no colour passes its checks")
+                printLine(QCoreApplication::translate(
+                    "PageFix", "%1: %2 cannot be mended: no colour passes its checks")
                               .arg(shownName, elementName(r == 1, ColourElement(e))));
             }
         }
@@ -304,7 +300,9 @@ private:
 
         // The page as it was read, or nothing is written.
         if (!(stampOf(path) == before)) {
-            printError(tr("%1: changed on disk since it was read; not written").arg(shownName));
+            printError(QCoreApplication::translate(
+                "PageFix", "%1: changed on disk since it was read; not written")
+                           .arg(shownName));
             outcome.unreadable = true;
             return;
         }
@@ -330,23 +328,26 @@ private:
                 std::string now;
                 int readError = 0;
                 if (!readBytes(f->path, now, readError) || now != f->before) {
-                    printError(tr("%1: changed on disk since it was read; not written")
+                    printError(QCoreApplication::translate(
+                        "PageFix", "%1: changed on disk since it was read; not written")
                                    .arg(shown(f->path)));
                     outcome.unreadable = true;
                     return;
                 }
             }
             if (!writePageFile(target, f->bytes, reason, leftCopies)) {
-                printError(tr("%1: cannot write: %2")
+                printError(QCoreApplication::translate("PageFix", "%1: cannot write: %2")
                                .arg(shown(f->path),
-                                   reason.isEmpty() ? tr("no place for a page") : reason));
+                                   reason.isEmpty() ? QCoreApplication::translate(
+                                       "PageFix", "no place for a page")
+                                                    : reason));
                 const QString note = leftCopiesNote(leftCopies);
                 if (!note.isEmpty())
                     printError(note);
                 outcome.unreadable = true;
                 return;
             }
-            printLine(tr("wrote %1").arg(shown(f->path)));
+            printLine(QCoreApplication::translate("PageFix", "wrote %1").arg(shown(f->path)));
         }
         // What the page shows now.
         const FileCheck after = CheckFile(path, options);

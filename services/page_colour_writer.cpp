@@ -123,28 +123,34 @@ QString pageEditNoteText(const PageEditNote &n, const QString &page)
     const QString name = QString::fromLatin1(attributeName(n.element));
     const QString element = n.dark ? QStringLiteral("dark: ") + name : name;
     const QString detail = QString::fromStdString(n.detail);
-    const auto tr = [](const char *text) { return QCoreApplication::translate("PageFix", text); };
     switch (n.kind) {
     case PageEditNote::Kind::SharedLeftAlone:
         if (file != page)
-            return tr("%1: %2 left alone in that sheet; a rule in the page overrides it")
+            return QCoreApplication::translate(
+                "PageFix", "%1: %2 left alone in that sheet; a rule in the page overrides it")
                 .arg(where, element);
-        return tr("%1: %2 left alone there (%3 styles more than this colour); a rule of its "
-                  "own overrides it")
+        return QCoreApplication::translate("PageFix",
+            "%1: %2 left alone there (%3 styles more than this colour); a rule of its "
+            "own overrides it")
             .arg(where, element, detail);
     case PageEditNote::Kind::OverriddenInSheet:
-        return tr("%1: %2 left alone there (%3 styles more than this colour); a rule at the "
-                  "sheet's end overrides it")
+        return QCoreApplication::translate("PageFix",
+            "%1: %2 left alone there (%3 styles more than this colour); a rule at the "
+            "sheet's end overrides it")
             .arg(where, element, detail);
     case PageEditNote::Kind::ImportantElsewhere:
-        return tr("%1: %2 not changed: %3 decides it !important in another file")
+        return QCoreApplication::translate(
+            "PageFix", "%1: %2 not changed: %3 decides it !important in another file")
             .arg(where, element, detail);
     case PageEditNote::Kind::NotComputed:
-        return tr("%1: %2 not changed: %3 is not computed here").arg(where, element, detail);
+        return QCoreApplication::translate("PageFix", "%1: %2 not changed: %3 is not computed here")
+            .arg(where, element, detail);
     case PageEditNote::Kind::NotWritten:
-        return tr("%1: %2 could not be written into the page").arg(where, element);
+        return QCoreApplication::translate("PageFix", "%1: %2 could not be written into the page")
+            .arg(where, element);
     case PageEditNote::Kind::RemoteSheet:
-        return tr("%1: the remote sheet %2 is not read; it may change the colours")
+        return QCoreApplication::translate(
+            "PageFix", "%1: the remote sheet %2 is not read; it may change the colours")
             .arg(where, detail);
     }
     return {};
