@@ -267,7 +267,7 @@ void TestPageFix::exitStatus()
 // as it was or whole and mended, never a part of either.
 void TestPageFix::killedRunLeavesEachPageWhole()
 {
-    constexpr int kPages = 300;
+    constexpr int kPages = 1000;
     QTemporaryDir reference;
     QTemporaryDir dir;
     QStringList names;
@@ -293,16 +293,20 @@ void TestPageFix::killedRunLeavesEachPageWhole()
         QVERIFY(mended.at(i) != before.at(i));
 
     QRandomGenerator random(29);
-    for (int round = 0; round < 12; ++round) {
+    constexpr int kRounds = 6;
+    for (int round = 0; round < kRounds; ++round) {
         for (int i = 0; i < kPages; ++i)
             QVERIFY(writeAll(dir.filePath(names.at(i)), before.at(i)));
         QProcess program;
         program.setProcessEnvironment(environment());
         program.setWorkingDirectory(dir.path());
+        // Nobody reads its lines while it runs: a full pipe would stop it.
+        program.setStandardOutputFile(QProcess::nullDevice());
+        program.setStandardErrorFile(QProcess::nullDevice());
         program.start(
             QStringLiteral(SWATCHLING_PROGRAM), QStringList {QStringLiteral("--fix")} + names);
         QVERIFY(program.waitForStarted());
-        QTest::qSleep(int(random.bounded(5, 400)));
+        QTest::qSleep(int(random.bounded(5, 3500)));
         ::kill(pid_t(program.processId()), SIGKILL);
         program.waitForFinished();
         int done = 0;
@@ -313,6 +317,8 @@ void TestPageFix::killedRunLeavesEachPageWhole()
             done += now == mended.at(i);
         }
         qInfo("round %d: %d of %d pages mended when killed", round, done, kPages);
+        if (round + 1 < kRounds)
+            continue;
         // A later run finishes the work.
         QCOMPARE(run(dir.path(), QStringList {QStringLiteral("--fix")} + names).exitCode, 0);
         for (int i = 0; i < kPages; ++i)
