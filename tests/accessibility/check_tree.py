@@ -206,7 +206,8 @@ def main():
         print("FAIL: the program did not appear on the accessibility bus", flush=True)
         return 1
     dlg = window(app)
-    check(dlg.getRole() == pyatspi.ROLE_DIALOG, "the window is a %s" % dlg.getRoleName())
+    # A frame: coming back to a dialog, a screen reader reads its every text.
+    check(dlg.getRole() == pyatspi.ROLE_FRAME, "the window is a %s" % dlg.getRoleName())
     bars, swatch = check_tree(dlg)
     if len(bars) == 3 and swatch is not None:
         check_setting_a_value(dlg, bars, swatch)

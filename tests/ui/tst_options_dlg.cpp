@@ -4,6 +4,8 @@
 #include "res/resource.h"
 #include "ui/dialogs/options_dlg.h"
 
+#include "tests/support/window_geometry.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -201,7 +203,8 @@ void TestOptionsDlg::visionComesAfterTheTemplatesControls()
         {IDC_LOWERCASE_TAGS, {15, 98, 126, 10}},
     };
     for (const auto &[id, units] : places)
-        QCOMPARE(dlg.GetDlgItem(id)->pos(), TemplateDialog::mapDialogRect(units).topLeft());
+        QCOMPARE(windowGeometry(*dlg.GetDlgItem(id)).topLeft(),
+            TemplateDialog::mapDialogRect(units).topLeft());
 
     QWidget *list = dlg.GetDlgItem(IDC_VISION);
     QWidget *next = dlg.GetDlgItem(IDC_LOWERCASE_TAGS)->nextInFocusChain();
@@ -228,9 +231,9 @@ void TestOptionsDlg::visionComesAfterTheTemplatesControls()
     const QRect inside = group->geometry();
     QVERIFY(inside.contains(label->geometry()));
     QVERIFY(inside.contains(list->geometry()));
-    QVERIFY(inside.top() > dlg.GetDlgItem(IDC_LOWERCASE_TAGS)->geometry().bottom());
-    QVERIFY(inside.bottom() < dlg.GetDlgItem(IDOK)->y());
-    QVERIFY(dlg.rect().contains(dlg.GetDlgItem(IDOK)->geometry()));
+    QVERIFY(inside.top() > windowGeometry(*dlg.GetDlgItem(IDC_LOWERCASE_TAGS)).bottom());
+    QVERIFY(inside.bottom() < windowGeometry(*dlg.GetDlgItem(IDOK)).y());
+    QVERIFY(dlg.rect().contains(windowGeometry(*dlg.GetDlgItem(IDOK))));
     QVERIFY(label->geometry().bottom() < list->y());
     QCOMPARE(label->x(), list->x());
     QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
@@ -262,7 +265,7 @@ void TestOptionsDlg::textsAreNotCut()
              IDC_ITALIC, IDC_SAVE_COLOURS, IDC_LOWERCASE_TAGS, IDC_VISION}) {
         QWidget *w = dlg.GetDlgItem(id);
         QVERIFY2(w->width() >= w->sizeHint().width(), qPrintable(w->objectName()));
-        QVERIFY(dlg.rect().contains(w->geometry()));
+        QVERIFY(dlg.rect().contains(windowGeometry(*w)));
     }
 }
 

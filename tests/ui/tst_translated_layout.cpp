@@ -3,6 +3,7 @@
 // no two controls overlap. CTest runs it once more at 150 %.
 #include "app/app_translations.h"
 #include "tests/support/temp_store.h"
+#include "tests/support/window_geometry.h"
 #include "ui/common/platform_ui.h"
 #include "ui/dialogs/about_dlg.h"
 #include "ui/dialogs/import_dlg.h"
@@ -117,7 +118,7 @@ QString describe(const QWidget *w)
                                      : w->objectName();
 }
 
-// What lies inside a group box's frame line, in its parent's coordinates.
+// What lies inside a group box's frame line, in its window's coordinates.
 QRect insideFrame(const QGroupBox &group)
 {
     QStyleOptionGroupBox option;
@@ -127,15 +128,15 @@ QRect insideFrame(const QGroupBox &group)
     option.lineWidth = 1;
     const QRect frame = group.style()->subControlRect(
         QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, &group);
-    return frame.adjusted(1, 1, -1, -1).translated(group.pos());
+    return frame.adjusted(1, 1, -1, -1).translated(windowGeometry(group).topLeft());
 }
 
-// Where a control paints, in its parent's coordinates: a button or label
+// Where a control paints, in its window's coordinates: a button or label
 // that is wider than its text leaves the rest of its box blank, and only
 // the painted part can touch a frame.
 QRect paintedRect(const QWidget &w)
 {
-    const QRect box = w.geometry();
+    const QRect box = windowGeometry(w);
     const auto textWidth = [](const QWidget &widget, const QString &text) {
         qreal widest = 0;
         for (const QString &line : text.split(u'\n'))
@@ -165,33 +166,38 @@ QRect paintedRect(const QWidget &w)
 }
 
 // Controls that share pixels, and controls that leave the window or the
-// group box they stand in. A group box frames its controls and so is
-// never an overlap itself.
+// group box they stand in (on the window, or as the group's children). A
+// group box frames its controls and so is never an overlap itself.
 QStringList overlaps(const QWidget &window)
 {
     QList<const QWidget *> controls;
     QList<const QGroupBox *> groups;
-    for (const QObject *child : window.children()) {
-        const auto *w = qobject_cast<const QWidget *>(child);
-        if (!w || !w->isVisible() || w->isWindow())
-            continue;
-        if (const auto *group = qobject_cast<const QGroupBox *>(w))
-            groups.append(group);
-        else
-            controls.append(w);
-    }
+    const auto controlsOf = [&](const QWidget &parent, const auto &self) -> void {
+        for (const QObject *child : parent.children()) {
+            const auto *w = qobject_cast<const QWidget *>(child);
+            if (!w || !w->isVisible() || w->isWindow())
+                continue;
+            if (const auto *group = qobject_cast<const QGroupBox *>(w)) {
+                groups.append(group);
+                self(*group, self);
+            } else {
+                controls.append(w);
+            }
+        }
+    };
+    controlsOf(window, controlsOf);
     QStringList found;
     for (qsizetype i = 0; i < controls.size(); ++i) {
-        const QRect a = controls[i]->geometry();
+        const QRect a = windowGeometry(*controls[i]);
         if (!window.rect().contains(a))
             found << describe(controls[i]) + QStringLiteral(" leaves the window");
         for (qsizetype j = i + 1; j < controls.size(); ++j) {
-            if (a.intersects(controls[j]->geometry()))
+            if (a.intersects(windowGeometry(*controls[j])))
                 found << describe(controls[i]) + QStringLiteral(" overlaps ")
                         + describe(controls[j]);
         }
         for (const QGroupBox *group : groups) {
-            if (!a.intersects(group->geometry()))
+            if (!a.intersects(windowGeometry(*group)))
                 continue;
             // Inside the frame line, not on it and not against it: what a
             // control paints keeps a gap of a pixel or two from the line.

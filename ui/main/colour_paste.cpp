@@ -2,12 +2,14 @@
 #include "ui/main/colour_paste.h"
 
 #include "core/css_colour.h"
+#include "ui/main/action_notice.h"
 #include "ui/main/colour_state.h"
 #include "ui/main/refused_paste.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QWidget>
 
 ColourPaste::ColourPaste(ColourState &state, QObject *parent)
     : QObject(parent)
@@ -32,4 +34,7 @@ void ColourPaste::takeColour(const QString &text, QWidget *at)
         return;
     }
     m_state.setCurrentColour(*colour, ColourState::tr("Paste a colour"));
+    QWidget *window = at ? at->window() : qobject_cast<QWidget *>(parent());
+    ActionNotice::tell(
+        window, ActionNotice::pasted(m_state.currentColour(), m_state.currentElement()));
 }

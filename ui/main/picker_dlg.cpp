@@ -17,6 +17,7 @@
 #include "ui/dialogs/about_dlg.h"
 #include "ui/dialogs/import_dlg.h"
 #include "ui/dialogs/options_dlg.h"
+#include "ui/main/accessible_factory.h"
 #include "ui/main/channel_bar.h"
 #include "ui/main/colour_paste.h"
 #include "ui/main/colour_swatch.h"
@@ -27,6 +28,7 @@
 #include "ui/main/native_file_name.h"
 #include "ui/main/page_file_writer.h"
 #include "ui/main/picker_controls.h"
+#include "ui/main/picker_dlg_accessible.h"
 #include "ui/main/preview_panel.h"
 #include "ui/main/right_button_rule.h"
 #include "ui/main/screen_pick.h"
@@ -132,6 +134,7 @@ CPickerDlg::CPickerDlg(SettingsStore &store, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
+    installAccessibleFactory<CPickerDlg, PickerDlgAccessible>();
     m_strBodyTag = QString::fromStdString(FormatBodyTag(m_state.colours()));
     createParts();
 

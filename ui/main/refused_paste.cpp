@@ -3,6 +3,7 @@
 
 #include "core/css_colour.h"
 #include "ui/common/platform_ui.h"
+#include "ui/common/spoken_notice.h"
 
 #include <QCoreApplication>
 #include <QToolTip>
@@ -32,7 +33,9 @@ void RefusedPaste::tell(QWidget *at, const QString &pasted)
     PlatformUi::instance().beep();
     if (!at)
         return;
-    // Below the control, where the pointer and the caret are not.
-    QToolTip::showText(
-        at->mapToGlobal(QPoint(0, at->height())), refusal(pasted), at, QRect(), kBalloonMs);
+    // Below the control, where the pointer and the caret are not. A screen
+    // reader leaves balloons unread, so its user hears the text as a notice.
+    const QString text = refusal(pasted);
+    QToolTip::showText(at->mapToGlobal(QPoint(0, at->height())), text, at, QRect(), kBalloonMs);
+    SpokenNotice::sayIn(at->window(), text);
 }

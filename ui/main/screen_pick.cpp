@@ -3,6 +3,7 @@
 
 #include "ui/common/colour_conversion.h"
 #include "ui/common/platform_ui.h"
+#include "ui/main/action_notice.h"
 #include "ui/main/colour_state.h"
 #include "ui/main/screen_picker/portal_screen_picker.h"
 #include "ui/main/screen_picker/x11_screen_picker.h"
@@ -57,6 +58,8 @@ void ScreenPick::startPicker(ScreenPicker *picker)
     connect(picker, &ScreenPicker::picked, this, [this, finished](const QColor &colour) {
         finished();
         m_state.setCurrentColour(toColourRef(colour), pickCaption());
+        ActionNotice::tell(
+            m_window, ActionNotice::picked(m_state.currentColour(), m_state.currentElement()));
     });
     connect(picker, &ScreenPicker::cancelled, this, finished);
     connect(picker, &ScreenPicker::failed, this, [this, finished](const QString &message) {

@@ -9,11 +9,13 @@
 // them where the pointer is.
 
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 
 #include <optional>
 
 class QScreen;
+class SpokenNotice;
 
 class X11PickerWindow : public QWidget
 {
@@ -50,6 +52,8 @@ public:
     QRect magnifiedCell(const QPoint &offset) const;
 
     static QString hint();
+    // The least time between two spoken values under a moving pointer.
+    static constexpr int kSpeechPauseMs = 150;
 
 signals:
     void pointerEntered(X11PickerWindow *window);
@@ -69,10 +73,14 @@ private:
     QRect zoomedRect() const;
     QString valueText() const;
     void announce();
+    void speak();
 
     QScreen *m_screen;
     QImage m_grab;
     std::optional<QPoint> m_pointer;
     bool m_wantsKeyboard = false;
     bool m_hasKeyboard = false;
+    SpokenNotice *m_notice = nullptr;
+    QTimer m_speechPause;
+    QString m_spoken;
 };
