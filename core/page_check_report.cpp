@@ -175,7 +175,8 @@ std::string FormatCheckLine(std::string_view fileName, const ContrastCheck &chec
         hexColour(check.colour),
         elementName(check.against),
         hexColour(check.againstColour),
-        texts.formatRatio ? texts.formatRatio(check.ratio) : FormatContrastRatio(check.ratio),
+        texts.formatRatio ? texts.formatRatio(ShownContrastRatio(check.ratio, check.needed))
+                          : FormatContrastRatio(check.ratio, check.needed),
         std::string(CheckLevelName(options.level)),
         texts.formatNeededRatio ? texts.formatNeededRatio(check.needed)
                                 : FormatNeededRatio(check.needed),

@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include <array>
+#include <cmath>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,9 +45,12 @@ QString hex(uint rgb)
     return QStringLiteral("#%1").arg(rgb, 6, 16, QLatin1Char('0')).toUpper();
 }
 
-QString ratioText(double ratio)
+// A passing ratio to the nearest hundredth, a failing one rounded down, so
+// that 4.499 never shows as the 4.50 it misses.
+QString ratioText(double ratio, bool passes)
 {
-    return QString::number(ratio, 'f', 2) + QStringLiteral(":1");
+    const double shown = passes ? ratio : std::floor(ratio * 100 + 1e-9) / 100;
+    return QString::number(shown, 'f', 2) + QStringLiteral(":1");
 }
 
 // The line the program prints for one check, as a user reads it.
@@ -64,7 +68,7 @@ QString expectedLine(
     return QStringLiteral("%1: %2 %3 %4 %5 %6: %7, %8")
         .arg(file, QLatin1String(kNames[fg]), hex(colours[fg]),
             bg == TEXT ? QStringLiteral("against") : QStringLiteral("on"),
-            QLatin1String(kNames[bg]), hex(colours[bg]), ratioText(ratio), verdict);
+            QLatin1String(kNames[bg]), hex(colours[bg]), ratioText(ratio, passes), verdict);
 }
 
 QByteArray utf16le(const QByteArray &utf8)
@@ -390,7 +394,7 @@ void TestPageCheck::simulatedVision()
                           check.value(u"against").toString(),
                           check.value(u"against_colour").toString(), QLatin1String(vision),
                           check.value(u"seen").toString(), check.value(u"seen_against").toString(),
-                          ratioText(ratio));
+                          ratioText(ratio, check.value(u"passes").toBool()));
             QVERIFY2(printed.at(i).startsWith(expected), qPrintable(printed.at(i)));
         }
         // Red on green: no simulated dichromat tells them apart.

@@ -41,12 +41,12 @@ TEST(PageCheckReport, LinesOfFailingChecksOrOfAll)
         {}, page));
     const PageCheckTexts texts;
     EXPECT_EQ(FormatCheckLines("about.html", page, {}, false, texts),
-        "about.html: LINK #3366CC on BGCOLOR #223344: 2.41:1, fails AA (needs 4.5:1)\n"
+        "about.html: LINK #3366CC on BGCOLOR #223344: 2.40:1, fails AA (needs 4.5:1)\n"
         "about.html: VLINK #990099 on BGCOLOR #223344: 1.73:1, fails AA (needs 4.5:1)\n"
         "about.html: ALINK #FF0000 on BGCOLOR #223344: 3.23:1, fails AA (needs 4.5:1)\n");
     EXPECT_EQ(FormatCheckLines("about.html", page, {}, true, texts),
         "about.html: TEXT #FFFFFF on BGCOLOR #223344: 12.92:1, passes AA (needs 4.5:1)\n"
-        "about.html: LINK #3366CC on BGCOLOR #223344: 2.41:1, fails AA (needs 4.5:1)\n"
+        "about.html: LINK #3366CC on BGCOLOR #223344: 2.40:1, fails AA (needs 4.5:1)\n"
         "about.html: VLINK #990099 on BGCOLOR #223344: 1.73:1, fails AA (needs 4.5:1)\n"
         "about.html: ALINK #FF0000 on BGCOLOR #223344: 3.23:1, fails AA (needs 4.5:1)\n"
         "about.html: LINK #3366CC against TEXT #FFFFFF: 5.37:1, passes (needs 3:1)\n"
@@ -58,7 +58,7 @@ TEST(PageCheckReport, LinesOfFailingChecksOrOfAll)
         CheckBodyTag("<body bgcolor=#ffffff text=#000000 alink=#ee0000>", aaaDeuteranopia, page));
     EXPECT_EQ(FormatCheckLine("x.html", page.checks[3], aaaDeuteranopia, texts),
         "x.html: ALINK #EE0000 on BGCOLOR #FFFFFF, seen with deuteranopia as #988600 on #FFFFFF: "
-        "3.66:1, fails AAA (needs 7:1)");
+        "3.65:1, fails AAA (needs 7:1)");
     EXPECT_EQ(FormatCheckLine("x.html", page.checks[6], aaaDeuteranopia, texts),
         "x.html: ALINK #EE0000 against TEXT #000000, seen with deuteranopia as #988600 against "
         "#000000: 5.75:1, passes (needs 3:1)");

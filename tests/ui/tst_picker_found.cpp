@@ -408,7 +408,7 @@ void TestPickerFound::previewLinesAreNamedWithTheirFigures()
                        "2.44 to 1 against the text, too low"),
         QStringLiteral("This is a visited link: 7.46 to 1 against the background, AAA; "
                        "2.81 to 1 against the text, too low"),
-        QStringLiteral("This is an active link: 4.00 to 1 against the background, AA for large "
+        QStringLiteral("This is an active link: 3.99 to 1 against the background, AA for large "
                        "text only; 5.25 to 1 against the text, enough"),
     };
     for (int i = 0; i < 4; ++i) {
