@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/app_translations.h"
 #include "app/command_line_info.h"
 #include "app/font_config_warm_up.h"
 #include "app/page_check_command.h"
 #include "app/picker_app.h"
+#include "services/app_translations.h"
 
 #include <QApplication>
 

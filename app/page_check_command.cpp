@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/page_check_command.h"
 
-#include "app/app_translations.h"
-#include "app/picker_app.h"
+#include "app/command_line_arguments.h"
+#include "core/file_name_text.h"
 #include "core/page_check_report.h"
-#include "ui/main/native_file_name.h"
+#include "services/app_translations.h"
+#include "services/native_file_name.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -12,6 +13,8 @@
 #include <QLocale>
 #include <QString>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -40,6 +43,14 @@ std::string local(const QString &text)
 std::string translated(const char *text)
 {
     return local(QCoreApplication::translate(kContext, text));
+}
+
+// An argument as a message shows it: the name of a file that starts with '-'
+// comes back as an unknown option, and its escape sequences must not reach
+// the terminal either.
+QString shownArgument(const QByteArray &argument)
+{
+    return QString::fromLocal8Bit(EscapedFileName(argument.toStdString()));
 }
 
 void printError(const std::string &message)
@@ -112,14 +123,14 @@ std::optional<std::string> parse(const QList<QByteArray> &arguments, PageCheckRe
         }
         if (name != "--level" && name != "--vision" && name != "--format")
             return local(QCoreApplication::translate("PageCheck", "unknown option %1")
-                             .arg(QString::fromLocal8Bit(argument)));
+                             .arg(shownArgument(argument)));
         if (!value) {
             if (i + 1 == arguments.size())
                 return local(QCoreApplication::translate("PageCheck", "%1 needs a value")
                                  .arg(QString::fromLatin1(name)));
             value = arguments.at(++i);
         }
-        const QString shown = QString::fromLocal8Bit(*value);
+        const QString shown = shownArgument(*value);
         if (name == "--level") {
             const auto level = levelFrom(*value);
             if (!level)
@@ -166,6 +177,36 @@ std::string systemErrorText(int error)
     return error != 0 ? std::string(std::strerror(error)) : std::string();
 }
 
+// Standard output, remembering why the first write to it failed.
+class ResultsOutput
+{
+public:
+    void write(const std::string &text)
+    {
+        errno = 0;
+        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size())
+            note();
+    }
+    void flush()
+    {
+        errno = 0;
+        if (std::fflush(stdout) != 0)
+            note();
+    }
+    bool failed() const { return m_error != 0 || std::ferror(stdout); }
+    // The system's error number, 0 when it gave none.
+    int error() const { return m_error > 0 ? m_error : 0; }
+
+private:
+    void note()
+    {
+        if (m_error == 0)
+            m_error = errno != 0 ? errno : -1;
+    }
+
+    int m_error = 0;
+};
+
 } // namespace
 
 bool pageCheckRequested(int argc, const char *const argv[])
@@ -187,6 +228,12 @@ int runPageCheck(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     AppTranslations translations;
     translations.install();
+#ifdef SIGXFSZ
+    // A file-size limit would end the run in the middle of the results, with
+    // no word why; ignored, the write fails with "File too large" and is
+    // reported as a full disk is.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
 
     PageCheckRequest request;
     if (const auto error = parse(nativeArguments(argc, argv), request))
@@ -213,25 +260,27 @@ int runPageCheck(int argc, char *argv[])
 
     int failing = 0;
     int unchecked = 0;
-    std::string out;
+    ResultsOutput results;
     CheckFiles(paths, request.options, CheckThreadCount(paths.size()),
         [&](std::size_t index, const FileCheck &check) {
             const QByteArray &name = request.files.at(qsizetype(index));
-            const std::string_view shown(name.constData(), std::size_t(name.size()));
+            const std::string_view bytes(name.constData(), std::size_t(name.size()));
+            // The JSON escapes the name itself; a line must, or a name could
+            // split it or steer the terminal.
+            const std::string shown = EscapedFileName(bytes);
             if (!check.checked()) {
                 ++unchecked;
+                results.flush();
                 printError(
                     FormatFileError(shown, check, systemErrorText(check.scan.systemError), texts));
             } else if (!check.page.passes()) {
                 ++failing;
             }
             if (request.json)
-                out = FormatCheckJson(shown, check, request.options);
+                results.write(FormatCheckJson(bytes, check, request.options));
             else if (check.checked())
-                out = FormatCheckLines(shown, check.page, request.options, request.verbose, texts);
-            else
-                out.clear();
-            std::fwrite(out.data(), 1, out.size(), stdout);
+                results.write(
+                    FormatCheckLines(shown, check.page, request.options, request.verbose, texts));
         });
 
     if (!request.json) {
@@ -244,12 +293,18 @@ int runPageCheck(int argc, char *argv[])
                 countPhrase(QT_TRANSLATE_N_NOOP("PageCheck", "%n could not be checked"), unchecked,
                     EnglishUncheckedCount(unchecked)),
                 unchecked, texts);
-        std::fputs((summary + '\n').c_str(), stdout);
+        results.write(summary + '\n');
     }
-    // A verdict that never reached its reader is no pass: a full disk or a
-    // closed pipe makes the run fail.
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        printError(translated(QT_TRANSLATE_NOOP("PageCheck", "cannot write the results")));
+    // A verdict that never reached its reader is no pass: a full disk, a
+    // file-size limit or a closed pipe makes the run fail.
+    results.flush();
+    if (results.failed()) {
+        if (results.error() != 0)
+            printError(
+                local(QCoreApplication::translate("PageCheck", "cannot write the results: %1")
+                          .arg(QString::fromLocal8Bit(systemErrorText(results.error())))));
+        else
+            printError(translated(QT_TRANSLATE_NOOP("PageCheck", "cannot write the results")));
         return 2;
     }
     if (unchecked > 0)

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/picker_app.h"
 
-#include "app/app_translations.h"
-#include "app/settings_store.h"
 #include "res/resource.h"
 #include "res/string_table.h"
-#include "ui/main/native_file_name.h"
+#include "services/app_translations.h"
+#include "services/native_file_name.h"
+#include "services/settings_store.h"
 #include "ui/main/picker_dlg.h"
 
 #include <QCoreApplication>
@@ -44,38 +44,4 @@ int CPickerApp::InitInstance(const QList<QByteArray> &arguments)
     // ends the same way.
     dlg.exec();
     return 0;
-}
-
-QList<QByteArray> nativeArguments(int argc, char *argv[])
-{
-    QList<QByteArray> arguments;
-#ifdef Q_OS_WIN
-    Q_UNUSED(argc);
-    Q_UNUSED(argv);
-    const QStringList wide = QCoreApplication::arguments();
-    for (const QString &argument : wide)
-        arguments.append(argument.toUtf8());
-#else
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QByteArray(argv[i]));
-#endif
-    return arguments;
-}
-
-QByteArray commandLineFileName(const QList<QByteArray> &arguments)
-{
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QByteArray &argument = arguments.at(i);
-        // An empty argument names no file, so the search goes on past it.
-        if (argument.isEmpty() || argument.startsWith('-'))
-            continue;
-#ifdef Q_OS_WIN
-        // There "/" begins a flag too; elsewhere it begins every absolute
-        // path, which a file manager passes.
-        if (argument.startsWith('/'))
-            continue;
-#endif
-        return argument;
-    }
-    return {};
 }

@@ -26,7 +26,7 @@ namespace {
 
 void BM_FormatBodyTag(benchmark::State &state)
 {
-    ColourSet colours;
+    BodyColours colours;
     for (auto _ : state) {
         colours.values[0] += 0x010101;
         benchmark::DoNotOptimize(FormatBodyTag(colours));
@@ -36,14 +36,14 @@ BENCHMARK(BM_FormatBodyTag);
 
 void BM_ParseBodyTag(benchmark::State &state, std::string tag)
 {
-    ColourSet colours;
+    BodyColours colours;
     for (auto _ : state) {
         benchmark::DoNotOptimize(ParseBodyTag(tag, colours));
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(std::int64_t(state.iterations() * tag.size()));
 }
-BENCHMARK_CAPTURE(BM_ParseBodyTag, written, FormatBodyTag(ColourSet {}));
+BENCHMARK_CAPTURE(BM_ParseBodyTag, written, FormatBodyTag(BodyColours {}));
 BENCHMARK_CAPTURE(BM_ParseBodyTag, lower_case_lines,
     std::string("  <body\r\n  bgcolor=\"#ffffff\"\r\n  text = #000000\r\n  link=\"#0000ff\" "
                 "vlink=#990099 alink=\"#ff0000\">\r\n"));
@@ -58,7 +58,7 @@ struct BenchFile
 // What a paint of the simulated preview adds: its five colours.
 void BM_SimulateFiveColours(benchmark::State &state)
 {
-    ColourSet colours;
+    BodyColours colours;
     for (auto _ : state) {
         colours.values[0] += 0x010101;
         for (COLORREF colour : colours.values)

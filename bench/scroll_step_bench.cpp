@@ -5,8 +5,8 @@
 // repainted. With "Background" selected the whole preview is repainted, with
 // "Visited Link" only its line.
 
-#include "app/settings_store.h"
 #include "res/resource.h"
+#include "services/settings_store.h"
 #include "ui/main/picker_dlg.h"
 
 #include <benchmark/benchmark.h>

@@ -3,7 +3,7 @@
 
 #include "core/ascii.h"
 
-std::string FormatBodyCss(const ColourSet &colours, bool lowercase)
+std::string FormatBodyCss(const BodyColours &colours, bool lowercase)
 {
     const auto hex = [&](ColourElement e) { return '#' + FormatColourValue(colours[e]); };
     std::string css = "body { background-color: " + hex(ColourElement::BGCOLOR)

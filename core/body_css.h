@@ -14,4 +14,4 @@
 // a:visited { color: #990099; }
 // a:active { color: #FF0000; }
 // With lowercase the hexadecimal digits are lower case too.
-std::string FormatBodyCss(const ColourSet &colours, bool lowercase);
+std::string FormatBodyCss(const BodyColours &colours, bool lowercase);

@@ -33,7 +33,7 @@ bool startsWithTagStart(std::string_view text) noexcept
 
 } // namespace
 
-std::string FormatBodyTag(const ColourSet &colours)
+std::string FormatBodyTag(const BodyColours &colours)
 {
     std::string tag;
     tag.reserve(86);
@@ -50,7 +50,7 @@ std::string FormatBodyTag(const ColourSet &colours)
     return tag;
 }
 
-bool ParseBodyTag(std::string_view tag, ColourSet &colours) noexcept
+bool ParseBodyTag(std::string_view tag, BodyColours &colours) noexcept
 {
     // Trimming before the copy gives the same text as trimming after it and
     // keeps a tag padded with megabytes of blanks from being copied whole.
@@ -67,7 +67,7 @@ bool ParseBodyTag(std::string_view tag, ColourSet &colours) noexcept
     }
     ascii::makeUpper(text);
 
-    colours = ColourSet {};
+    colours = BodyColours {};
     bool found = false;
     for (int e = 0; e < kColourElementCount; ++e) {
         const auto element = static_cast<ColourElement>(e);

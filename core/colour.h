@@ -47,7 +47,8 @@ constexpr COLORREF makeColour(std::uint8_t red, std::uint8_t green, std::uint8_t
     return COLORREF(red) | (COLORREF(green) << 8) | (COLORREF(blue) << 16);
 }
 
-struct ColourSet
+// The five colours of a <BODY> tag, one per ColourElement, in their order.
+struct BodyColours
 {
     static constexpr std::array<COLORREF, kColourElementCount> kDefaults {
         0x00CCCCCC, // BGCOLOR #CCCCCC
@@ -61,7 +62,7 @@ struct ColourSet
 
     COLORREF &operator[](ColourElement e) { return values[static_cast<std::size_t>(e)]; }
     COLORREF operator[](ColourElement e) const { return values[static_cast<std::size_t>(e)]; }
-    bool operator==(const ColourSet &) const = default;
+    bool operator==(const BodyColours &) const = default;
 };
 
 // At most two hexadecimal digits of either case, high digit first; an empty

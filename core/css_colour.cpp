@@ -2,6 +2,7 @@
 #include "core/css_colour.h"
 
 #include "core/ascii.h"
+#include "core/hsl.h"
 
 #include <algorithm>
 #include <array>
@@ -399,26 +400,6 @@ double rgbChannel(const Component &c)
     return c.percent ? c.value * 255.0 / 100.0 : c.value;
 }
 
-// The sRGB colour of a hue in degrees and a saturation and lightness in
-// percent, by the formula CSS gives.
-COLORREF fromHsl(double hue, double saturation, double lightness)
-{
-    hue = std::fmod(hue, 360.0);
-    if (!std::isfinite(hue))
-        hue = 0;
-    if (hue < 0)
-        hue += 360.0;
-    const double s = std::clamp(saturation, 0.0, 100.0) / 100.0;
-    const double l = std::clamp(lightness, 0.0, 100.0) / 100.0;
-    const double a = s * std::min(l, 1.0 - l);
-    auto f = [&](double n) {
-        const double k = std::fmod(n + hue / 30.0, 12.0);
-        return l - a * std::max(-1.0, std::min({k - 3.0, 9.0 - k, 1.0}));
-    };
-    return makeColour(
-        roundChannel(f(0) * 255.0), roundChannel(f(8) * 255.0), roundChannel(f(4) * 255.0));
-}
-
 std::optional<COLORREF> parseFunction(std::string_view name, std::string_view inside, bool anyAlpha)
 {
     const bool hsl = name == "hsl" || name == "hsla";
@@ -428,7 +409,7 @@ std::optional<COLORREF> parseFunction(std::string_view name, std::string_view in
     if (!args || (!args->opaque && !anyAlpha))
         return std::nullopt;
     if (hsl)
-        return fromHsl(args->c[0].value, args->c[1].value, args->c[2].value);
+        return FromHsl({args->c[0].value, args->c[1].value / 100.0, args->c[2].value / 100.0});
     return makeColour(roundChannel(rgbChannel(args->c[0])), roundChannel(rgbChannel(args->c[1])),
         roundChannel(rgbChannel(args->c[2])));
 }
@@ -491,27 +472,9 @@ std::string FormatCssRgb(COLORREF colour)
 
 std::string FormatCssHsl(COLORREF colour)
 {
-    const double r = redChannel(colour) / 255.0;
-    const double g = greenChannel(colour) / 255.0;
-    const double b = blueChannel(colour) / 255.0;
-    const double max = std::max({r, g, b});
-    const double min = std::min({r, g, b});
-    const double lightness = (max + min) / 2.0;
-    const double d = max - min;
-    double hue = 0;
-    double saturation = 0;
-    if (d > 0) {
-        saturation = (max - lightness) / std::min(lightness, 1.0 - lightness);
-        if (max == r)
-            hue = (g - b) / d + (g < b ? 6.0 : 0.0);
-        else if (max == g)
-            hue = (b - r) / d + 2.0;
-        else
-            hue = (r - g) / d + 4.0;
-        hue *= 60.0;
-    }
+    const Hsl hsl = ToHsl(colour);
     auto whole = [](double v) { return static_cast<int>(std::floor(v + 0.5)); };
-    const int h = whole(hue) % 360;
-    return "hsl(" + std::to_string(h) + ", " + std::to_string(whole(saturation * 100.0)) + "%, "
-        + std::to_string(whole(lightness * 100.0)) + "%)";
+    const int h = whole(hsl.hue) % 360;
+    return "hsl(" + std::to_string(h) + ", " + std::to_string(whole(hsl.saturation * 100.0)) + "%, "
+        + std::to_string(whole(hsl.lightness * 100.0)) + "%)";
 }

@@ -49,7 +49,7 @@ int PageCheck::failures() const
         checks.begin(), checks.end(), [](const ContrastCheck &c) { return !c.passes; }));
 }
 
-PageCheck CheckPageColours(const ColourSet &colours,
+PageCheck CheckPageColours(const BodyColours &colours,
     const std::array<bool, kColourElementCount> &fromPage, const PageCheckOptions &options)
 {
     PageCheck page;
@@ -75,7 +75,7 @@ PageCheck CheckPageColours(const ColourSet &colours,
 
 bool CheckBodyTag(std::string_view tag, const PageCheckOptions &options, PageCheck &check)
 {
-    ColourSet colours;
+    BodyColours colours;
     if (!ParseBodyTag(tag, colours))
         return false;
 

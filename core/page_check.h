@@ -54,7 +54,7 @@ inline constexpr int kPageCheckCount = 7;
 
 struct PageCheck
 {
-    ColourSet colours;
+    BodyColours colours;
     // false where the tag lacks the attribute (or it is unreadable) and the
     // default stands in.
     std::array<bool, kColourElementCount> fromPage {};
@@ -64,7 +64,7 @@ struct PageCheck
     int failures() const;
 };
 
-PageCheck CheckPageColours(const ColourSet &colours,
+PageCheck CheckPageColours(const BodyColours &colours,
     const std::array<bool, kColourElementCount> &fromPage, const PageCheckOptions &options);
 
 // Reads the tag as an import does (the defaults for missing attributes) and

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 
 FileCheck CheckFile(const std::filesystem::path &path, const PageCheckOptions &options) noexcept
@@ -66,12 +67,17 @@ void CheckFiles(const std::vector<std::filesystem::path> &paths, const PageCheck
         return true;
     };
 
+    // A system that gives no more threads (a limit on processes, on address
+    // space for their stacks) leaves the files to those that started, down
+    // to the calling thread alone: the results are the same, only slower.
     std::vector<std::jthread> pool;
     pool.reserve(threads - 1);
-    for (unsigned t = 1; t < threads; ++t)
-        pool.emplace_back([&] {
-            while (scanOne()) { }
-        });
+    try {
+        for (unsigned t = 1; t < threads; ++t)
+            pool.emplace_back([&] {
+                while (scanOne()) { }
+            });
+    } catch (const std::system_error &) { }
 
     for (std::size_t i = 0; i < count; ++i) {
         std::unique_lock lock(mutex);

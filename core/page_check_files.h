@@ -31,7 +31,8 @@ FileCheck CheckFile(const std::filesystem::path &path, const PageCheckOptions &o
 unsigned CheckThreadCount(std::size_t files);
 
 // Calls report(index, check) for every path, in the order of the paths, on
-// the calling thread, while threads - 1 others scan the files ahead.
+// the calling thread, while threads - 1 others scan the files ahead: as many
+// of them as the system lets start, none at all if need be.
 using FileCheckReport = std::function<void(std::size_t index, const FileCheck &check)>;
 void CheckFiles(const std::vector<std::filesystem::path> &paths, const PageCheckOptions &options,
     unsigned threads, const FileCheckReport &report);

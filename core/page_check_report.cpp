@@ -2,6 +2,7 @@
 #include "core/page_check_report.h"
 
 #include "core/contrast.h"
+#include "core/file_name_text.h"
 
 #include <charconv>
 #include <cstdio>
@@ -31,40 +32,11 @@ const std::string &lineTemplate(const ContrastCheck &check, bool seen, const Pag
     return check.passes ? texts.textPasses : texts.textFails;
 }
 
-// The length of the valid UTF-8 sequence at the start of text, 0 when it is
-// none: no overlong forms, no surrogates, nothing beyond U+10FFFF.
-std::size_t utf8SequenceLength(std::string_view text)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const auto continuation
-        = [&](std::size_t i) { return i < text.size() && (byte(i) & 0xC0) == 0x80; };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        return continuation(1) ? 2 : 0;
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        if (!continuation(1) || !continuation(2))
-            return 0;
-        if ((lead == 0xE0 && byte(1) < 0xA0) || (lead == 0xED && byte(1) >= 0xA0))
-            return 0;
-        return 3;
-    }
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        if (!continuation(1) || !continuation(2) || !continuation(3))
-            return 0;
-        if ((lead == 0xF0 && byte(1) < 0x90) || (lead == 0xF4 && byte(1) >= 0x90))
-            return 0;
-        return 4;
-    }
-    return 0;
-}
-
 void appendJsonString(std::string &out, std::string_view text)
 {
     out += '"';
     while (!text.empty()) {
-        const std::size_t length = utf8SequenceLength(text);
+        const std::size_t length = Utf8SequenceLength(text);
         if (length == 0) {
             out += "\\uFFFD";
             text.remove_prefix(1);
@@ -293,6 +265,12 @@ std::string FormatCheckJson(
     out.reserve(2048);
     appendField(out, "file");
     appendJsonString(out, fileName);
+    // Two names that differ only in bytes that are no UTF-8 read the same
+    // in "file"; the bytes tell them apart.
+    if (!IsUtf8(fileName)) {
+        appendField(out, "name_bytes");
+        appendJsonString(out, HexBytes(fileName));
+    }
     appendField(out, "level");
     appendJsonString(out, CheckLevelName(options.level));
     appendField(out, "vision");

@@ -106,7 +106,8 @@ std::string FormatCheckSummary(std::string_view files, std::string_view failing,
 
 // One JSON object on one line, ending in '\n', with every figure of the
 // file's checks, or its error. Names that are no UTF-8 keep their valid
-// parts; each byte that is not shows as U+FFFD.
+// parts; each byte that is not shows as U+FFFD, and "name_bytes" gives the
+// name's bytes in hexadecimal.
 std::string FormatCheckJson(
     std::string_view fileName, const FileCheck &check, const PageCheckOptions &options);
 

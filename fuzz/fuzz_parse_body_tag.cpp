@@ -27,9 +27,9 @@ bool looksLikeTag(std::string_view text)
 
 void checkAnyText(std::string_view text)
 {
-    ColourSet untouched;
+    BodyColours untouched;
     untouched.values.fill(0x7F010203); // bits the reader never sets
-    ColourSet colours = untouched;
+    BodyColours colours = untouched;
     const bool result = ParseBodyTag(text, colours);
 
     if (!looksLikeTag(text)) {
@@ -39,11 +39,11 @@ void checkAnyText(std::string_view text)
         for (COLORREF value : colours.values)
             FUZZ_CHECK((value & 0xFF000000) == 0);
         if (!result)
-            FUZZ_CHECK(colours == ColourSet {});
+            FUZZ_CHECK(colours == BodyColours {});
     }
 
     for (bool upper : {false, true}) {
-        ColourSet again = untouched;
+        BodyColours again = untouched;
         FUZZ_CHECK(ParseBodyTag(withCase(text, upper), again) == result);
         FUZZ_CHECK(again == colours);
     }
@@ -53,8 +53,8 @@ void checkWrittenTag(const std::uint8_t *data, std::size_t size)
 {
     std::uint8_t bytes[4 * kColourElementCount] = {};
     std::memcpy(bytes, data, size < sizeof bytes ? size : sizeof bytes);
-    ColourSet written;
-    ColourSet expected;
+    BodyColours written;
+    BodyColours expected;
     for (int e = 0; e < kColourElementCount; ++e) {
         const std::uint8_t *b = bytes + 4 * e;
         written.values[e]
@@ -64,7 +64,7 @@ void checkWrittenTag(const std::uint8_t *data, std::size_t size)
     const std::string tag = FormatBodyTag(written);
     FUZZ_CHECK(tag.size() == 86);
     for (bool upper : {false, true}) {
-        ColourSet read;
+        BodyColours read;
         read.values.fill(0);
         FUZZ_CHECK(ParseBodyTag(withCase(tag, upper), read));
         FUZZ_CHECK(read == expected);

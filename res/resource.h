@@ -69,6 +69,26 @@ inline constexpr int IDC_IMPORT_FILE = 1051;
 inline constexpr int IDC_IMPORT_FILE_NAME = 1052;
 inline constexpr int IDC_BROWSE = 1053;
 
+// Texts and groups that the code or a language's layout needs to find, in
+// any of the dialogs; the program never changes their text. A numbered
+// caption names the box after it for a screen reader, as an unnumbered text
+// does.
+inline constexpr int IDC_RED_CAPTION = 1070;
+inline constexpr int IDC_GREEN_CAPTION = 1071;
+inline constexpr int IDC_BLUE_CAPTION = 1072;
+inline constexpr int IDC_BODY_TAG_CAPTION = 1073;
+inline constexpr int IDC_PREVIEW_GROUP = 1074;
+inline constexpr int IDC_MAIL_CAPTION = 1075;
+inline constexpr int IDC_LINK_STYLE_GROUP = 1076;
+inline constexpr int IDC_GENERAL_GROUP = 1077;
+inline constexpr int IDC_VISION_CAPTION = 1078;
+inline constexpr int IDC_ELEMENTS_GROUP = 1079;
+inline constexpr int IDC_VISION_GROUP = 1080;
+constexpr bool isCaptionNumber(int id)
+{
+    return id >= IDC_RED_CAPTION && id <= IDC_VISION_GROUP;
+}
+
 // String table
 inline constexpr int IDS_TIP_BACKGROUND = 1;
 inline constexpr int IDS_TIP_TEXT = 2;

@@ -14,7 +14,6 @@ struct TemplateAdjustment
     const char *language; // a catalogue's language: "de", "pt_BR"
     int templateId;
     int controlId; // 0 for the dialog itself, which only grows (w, h)
-    const char *text; // an unnumbered control: its English template text
     int x, y, w, h; // added to the template's values
 };
 

@@ -4,7 +4,7 @@
 //   settings_writer FILE SECTION ENTRY VALUE COUNT   writes ENTRY0 = VALUE,
 //                                                    ENTRY1 = VALUE + 1, ...
 // one write after another. Exits with 1 when a write fails.
-#include "app/settings_store.h"
+#include "services/settings_store.h"
 
 #include <QCoreApplication>
 

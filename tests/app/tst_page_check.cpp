@@ -17,7 +17,11 @@
 
 #include <array>
 #include <cmath>
+#include <csignal>
+#include <functional>
 
+#include <grp.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,7 +39,8 @@ using Colours = QList<uint>; // five 0xRRGGBB, defaults filled in
 
 struct Run
 {
-    int exitCode = -1;
+    int exitCode = -1; // also when the program did not end by itself
+    bool started = true;
     QByteArray out;
     QByteArray err;
 };
@@ -88,7 +93,9 @@ class TestPageCheck : public QObject
     QTemporaryDir m_dir;
     QTemporaryDir m_configHome;
 
-    Run run(const QStringList &arguments)
+    // inChild runs in the child before the program starts (a limit, another
+    // user); it ends the child with status 125 when it cannot do its part.
+    Run run(const QStringList &arguments, const std::function<void()> &inChild = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -99,9 +106,13 @@ class TestPageCheck : public QObject
         QProcess program;
         program.setProcessEnvironment(environment);
         program.setWorkingDirectory(m_dir.path());
+        if (inChild)
+            program.setChildProcessModifier(inChild);
         program.start(QStringLiteral(SWATCHLING_PROGRAM), arguments);
         Run result;
-        if (!program.waitForFinished(60000) || program.exitStatus() != QProcess::NormalExit)
+        const bool finished = program.waitForFinished(60000);
+        result.started = program.error() != QProcess::FailedToStart;
+        if (!finished || program.exitStatus() != QProcess::NormalExit)
             return result;
         result.exitCode = program.exitCode();
         result.out = program.readAllStandardOutput();
@@ -122,6 +133,10 @@ private slots:
     void severalPagesInTheirOrder();
     void simulatedVision();
     void nameThatIsNoText();
+    void namesThatCouldSteerTheTerminal_data();
+    void namesThatCouldSteerTheTerminal();
+    void noThreadsToSpare();
+    void outputThatCannotBeWritten_data();
     void outputThatCannotBeWritten();
     void wrongCommandLines_data();
     void wrongCommandLines();
@@ -435,34 +450,183 @@ void TestPageCheck::nameThatIsNoText()
     QVERIFY(lines.contains("status 1"));
     const QJsonObject json = QJsonDocument::fromJson(lines.value(lines.size() - 2)).object();
     QCOMPARE(json.value(u"file").toString(), QStringLiteral("lat\uFFFD.html"));
+    // The bytes, which "file" cannot give, tell it from "lat\350.html".
+    QCOMPARE(json.value(u"name_bytes").toString(), QStringLiteral("6c6174e92e68746d6c"));
     QCOMPARE(json.value(u"passes").toBool(), false);
 }
 
-// Results that cannot be written are no pass.
+void TestPageCheck::namesThatCouldSteerTheTerminal_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("shown"); // in a line of text
+    QTest::newRow("a title-setting escape sequence")
+        << QByteArray("e\x1b]0;owned\x07.html") << QByteArray("e\\x1b]0;owned\\a.html");
+    QTest::newRow("a colour escape sequence")
+        << QByteArray("\x1b[31mred.html") << QByteArray("\\x1b[31mred.html");
+    QTest::newRow("a line break") << QByteArray("two\nlines.html")
+                                  << QByteArray("two\\nlines.html");
+    QTest::newRow("a backslash") << QByteArray("back\\nslash.html")
+                                 << QByteArray("back\\\\nslash.html");
+    QTest::newRow("a C1 control in UTF-8") << QByteArray("csi\xc2\x9b"
+                                                         "31m.html")
+                                           << QByteArray("csi\\u009b31m.html");
+    QTest::newRow("UTF-8 as it is") << QByteArray("caf\xc3\xa9 \xe6\x97\xa5.html")
+                                    << QByteArray("caf\xc3\xa9 \xe6\x97\xa5.html");
+}
+
+// A name is printed with its control characters and backslashes escaped, so
+// each line stays one line that starts with the whole name and no name
+// reaches the terminal as a command; the JSON gives the name as it is.
+void TestPageCheck::namesThatCouldSteerTheTerminal()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, shown);
+    const QByteArray path = QFile::encodeName(m_dir.path()) + '/' + name;
+    FILE *out = std::fopen(path.constData(), "wb");
+    QVERIFY(out);
+    const auto removeFile = qScopeGuard([&] { ::unlink(path.constData()); });
+    std::fputs("<body bgcolor=#ffffff text=#ffffff>\n", out);
+    std::fclose(out);
+    const QString argument = QString::fromUtf8(name);
+
+    Run result = run({QStringLiteral("--check"), argument});
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.err, QByteArray());
+    const QList<QByteArray> lines = result.out.split('\n');
+    QCOMPARE(lines.value(0),
+        shown + ": TEXT #FFFFFF on BGCOLOR #FFFFFF: 1.00:1, fails AA (needs 4.5:1)");
+    QCOMPARE(lines.value(lines.size() - 2), QByteArray("1 file, 1 fails"));
+    for (qsizetype i = 0; i + 2 < lines.size(); ++i)
+        QVERIFY2(lines.at(i).startsWith(shown + ": "), lines.at(i).constData());
+    for (const char c : result.out)
+        QVERIFY2(c == '\n' || (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f),
+            qPrintable(QStringLiteral("byte %1").arg(int(static_cast<unsigned char>(c)))));
+
+    // The messages on standard error escape it the same way, also when the
+    // name comes back as an option it is not.
+    result = run({QStringLiteral("--check"), QStringLiteral("gone-") + argument});
+    QCOMPARE(result.exitCode, 2);
+    QCOMPARE(result.err, "swatchling: gone-" + shown + ": no such file\n");
+    result = run({QStringLiteral("--check"), QStringLiteral("--") + argument});
+    QCOMPARE(result.exitCode, 2);
+    QCOMPARE(result.err, "swatchling: unknown option --" + shown + "\nTry 'swatchling --help'.\n");
+
+    result = run({QStringLiteral("--check"), QStringLiteral("--format=json"), argument});
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.out.count('\n'), 1);
+    const QJsonObject json = QJsonDocument::fromJson(result.out).object();
+    QCOMPARE(json.value(u"file").toString(), argument);
+    QVERIFY(!json.contains(u"name_bytes"));
+}
+
+// Where the system starts no thread for the program (a limit on the user's
+// processes, as in many containers), every file is still checked, on the
+// one thread it has, with the same results.
+void TestPageCheck::noThreadsToSpare()
+{
+    // Enough files for the checker to want several threads.
+    QStringList files;
+    for (int i = 0; i < 160; ++i) {
+        const QString name = QStringLiteral("page-%1.html").arg(i, 3, 10, QLatin1Char('0'));
+        files << name;
+        QFile out(m_dir.filePath(name));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(QStringLiteral("<body bgcolor=#ffffff text=%1>")
+                      .arg(hex(uint(i) * 0x010101))
+                      .toLatin1());
+        QVERIFY(out.setPermissions(out.permissions() | QFileDevice::ReadOther));
+    }
+    const QStringList arguments = QStringList {QStringLiteral("--check")} << files;
+    const Run unlimited = run(arguments);
+    QCOMPARE(unlimited.exitCode, 1);
+
+    // The limit does not bind root: as root the child becomes nobody first,
+    // who must then be able to read the pages. Another user's limit binds
+    // at once, as it has more than one process already.
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        QVERIFY(QFile::setPermissions(m_dir.path(),
+            QFile::permissions(m_dir.path()) | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    }
+    const Run limited = run(arguments, [root] {
+        constexpr uid_t kNobody = 65534;
+        if (root
+            && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+            ::_exit(125);
+        const rlimit one {1, 1};
+        if (::setrlimit(RLIMIT_NPROC, &one) != 0)
+            ::_exit(125);
+    });
+    if (limited.exitCode == 125 || !limited.started)
+        QSKIP("this system does not let the test run the program as uid 65534 with one process");
+    QCOMPARE(limited.exitCode, unlimited.exitCode);
+    QCOMPARE(limited.err, QByteArray());
+    QCOMPARE(limited.out, unlimited.out);
+}
+
+void TestPageCheck::outputThatCannotBeWritten_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("output"); // "full": /dev/full, else a file with a size limit
+    QTest::addColumn<QString>("message");
+    for (const char *format : {"text", "json"}) {
+        QTest::addRow("a full disk, %s", format)
+            << QString::fromLatin1(format) << "full"
+            << "swatchling: cannot write the results: No space left on device\n";
+        QTest::addRow("a file-size limit, %s", format)
+            << QString::fromLatin1(format) << "limit"
+            << "swatchling: cannot write the results: File too large\n";
+    }
+}
+
+// Results that cannot be written are no pass, and the reason is told; a
+// file-size limit, whose signal would end the program, fails the write like
+// a full disk.
 void TestPageCheck::outputThatCannotBeWritten()
 {
+    QFETCH(QString, format);
+    QFETCH(QString, output);
+    QFETCH(QString, message);
     QFile page(m_dir.filePath(QStringLiteral("fine.html")));
     QVERIFY(page.open(QIODevice::WriteOnly));
-    page.write(
-        R"(<body bgcolor="#ffffff" text="#000000" link="#0066cc" vlink="#9933cc" alink="#cc3300">)");
+    page.write(R"(<body bgcolor="#ffffff" text="#ffffff">)");
     page.close();
-    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+    const bool full = output == QLatin1String("full");
+    if (full && !QFileInfo::exists(QStringLiteral("/dev/full")))
         QSKIP("no /dev/full here");
-    for (const char *format : {"--format=text", "--format=json"}) {
-        QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("DISPLAY"));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_configHome.path());
-        program.setProcessEnvironment(environment);
-        program.setWorkingDirectory(m_dir.path());
-        program.setStandardOutputFile(QStringLiteral("/dev/full"));
-        program.start(QStringLiteral(SWATCHLING_PROGRAM),
-            {QStringLiteral("--check"), QLatin1String(format), QStringLiteral("fine.html")});
-        QVERIFY(program.waitForFinished(60000));
-        QCOMPARE(program.exitCode(), 2);
-        QCOMPARE(
-            program.readAllStandardError(), QByteArray("swatchling: cannot write the results\n"));
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_configHome.path());
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(m_dir.path());
+    const QString results = m_dir.filePath(QStringLiteral("results"));
+    program.setStandardOutputFile(full ? QStringLiteral("/dev/full") : results);
+    // Less than one line of the results.
+    constexpr rlim_t kLimit = 32;
+    if (!full) {
+        program.setChildProcessModifier([] {
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit limit {};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = kLimit;
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                ::_exit(125);
+        });
     }
+    program.start(QStringLiteral(SWATCHLING_PROGRAM),
+        {QStringLiteral("--check"), QStringLiteral("--format=") + format,
+            QStringLiteral("fine.html")});
+    QVERIFY(program.waitForFinished(60000));
+    QVERIFY2(program.exitStatus() == QProcess::NormalExit,
+        qPrintable(QStringLiteral("ended by a signal: %1").arg(program.exitCode())));
+    QCOMPARE(program.exitCode(), 2);
+    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), message);
+    if (!full)
+        QCOMPARE(QFileInfo(results).size(), qint64(kLimit));
 }
 
 void TestPageCheck::wrongCommandLines_data()

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/command_line_info.h"
 #include "app/picker_app.h"
-#include "app/settings_store.h"
 #include "res/resource.h"
+#include "services/settings_store.h"
 #include "tests/support/scripted_ui.h"
 #include "ui/main/picker_dlg.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/settings_store.h"
+#include "services/settings_store.h"
 #include "tests/support/temp_store.h"
 
 #include <QCoreApplication>

@@ -3,10 +3,10 @@
 // them. CTest runs this test once for each environment below (LANG,
 // LANGUAGE); EXPECTED_LANGUAGE says which catalogue that environment must
 // choose, empty for English.
-#include "app/app_translations.h"
 #include "app/picker_app.h"
+#include "model/colour_editor.h"
 #include "res/resource.h"
-#include "ui/main/colour_state.h"
+#include "services/app_translations.h"
 #include "ui/main/contrast_raise.h"
 #include "ui/main/contrast_texts.h"
 #include "ui/main/picker_dlg.h"
@@ -342,16 +342,17 @@ void TestTranslations::colourStepsInGerman()
     translations.install({QStringLiteral("de")});
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    ColourSet colours;
+    BodyColours colours;
     colours[ColourElement::BGCOLOR] = makeColour(0xFF, 0xFF, 0xFF);
     colours[ColourElement::TEXT] = makeColour(0, 0, 0);
-    ColourState state(colours, false);
+    ColourEditor state(colours, false);
     const ContrastRaise raise(state);
     const QString reached = raise.menuText(kContrastAA);
-    state.setCurrentColour(makeColour(0xFE, 0xFE, 0xFE), ColourState::tr("Paste a colour"));
+    state.setCurrentColour(
+        makeColour(0xFE, 0xFE, 0xFE), QCoreApplication::translate("ColourState", "Paste a colour"));
     // Against mid-grey no colour reaches 21:1.
     colours[ColourElement::TEXT] = makeColour(0x77, 0x77, 0x77);
-    ColourState grey(colours, false);
+    ColourEditor grey(colours, false);
     const QString unreachable = ContrastRaise(grey).menuText(21.0);
     QLocale::setDefault(before);
     QCOMPARE(

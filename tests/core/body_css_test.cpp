@@ -7,7 +7,7 @@ namespace {
 
 TEST(BodyCss, DefaultColours)
 {
-    EXPECT_EQ(FormatBodyCss(ColourSet {}, false),
+    EXPECT_EQ(FormatBodyCss(BodyColours {}, false),
         "body { background-color: #CCCCCC; color: #000000; }\n"
         "a:link { color: #0000FF; }\n"
         "a:visited { color: #990099; }\n"
@@ -16,7 +16,7 @@ TEST(BodyCss, DefaultColours)
 
 TEST(BodyCss, LowercaseAndChannelOrder)
 {
-    ColourSet colours;
+    BodyColours colours;
     colours[ColourElement::BGCOLOR] = 0x000A0B0C;
     colours[ColourElement::ALINK] = 0xFFABCDEF; // the high byte never shows
     EXPECT_EQ(FormatBodyCss(colours, true),

@@ -96,7 +96,7 @@ TEST(ColourValue, RedFirstWithoutHash)
 
 TEST(ColourValue, DefaultSet)
 {
-    const ColourSet colours;
+    const BodyColours colours;
     const char *expected[] = {"CCCCCC", "000000", "0000FF", "990099", "FF0000"};
     for (int e = 0; e < kColourElementCount; ++e) {
         SCOPED_TRACE(e);

@@ -163,29 +163,36 @@ TEST(PageCheckReport, JsonOfACheckedPage)
 }
 
 // The name is data: quotes, control characters and bytes that are no UTF-8
-// never break the JSON; the figures never take the locale's decimal comma.
+// never break the JSON, and a name that is no UTF-8 carries its bytes, so
+// that two names that read the same are told apart; the figures never take
+// the locale's decimal comma.
 TEST(PageCheckReport, JsonNamesAndNumbers)
 {
     const struct
     {
         std::string name;
         const char *expected;
+        const char *bytes; // "name_bytes", nullptr when there is none
     } cases[] = {
-        {"plain.html", R"("plain.html")"},
-        {"quote\"and\\back", R"("quote\"and\\back")"},
-        {"tab\tline\n", R"("tab\u0009line\u000A")"},
-        {"caf\xC3\xA9.html", "\"caf\xC3\xA9.html\""},
-        {"lat\xE9.html", R"("lat\uFFFD.html")"},
-        {"cut\xE2\x82", R"("cut\uFFFD\uFFFD")"},
-        {"surrogate\xED\xA0\x80", R"("surrogate\uFFFD\uFFFD\uFFFD")"},
-        {"four\xF0\x9F\x8E\xA8", "\"four\xF0\x9F\x8E\xA8\""},
+        {"plain.html", R"("plain.html")", nullptr},
+        {"quote\"and\\back", R"("quote\"and\\back")", nullptr},
+        {"tab\tline\n", R"("tab\u0009line\u000A")", nullptr},
+        {"caf\xC3\xA9.html", "\"caf\xC3\xA9.html\"", nullptr},
+        {"lat\xE9.html", R"("lat\uFFFD.html")", "6c6174e92e68746d6c"},
+        {"lat\xE8.html", R"("lat\uFFFD.html")", "6c6174e82e68746d6c"},
+        {"cut\xE2\x82", R"("cut\uFFFD\uFFFD")", "637574e282"},
+        {"surrogate\xED\xA0\x80", R"("surrogate\uFFFD\uFFFD\uFFFD")", "737572726f67617465eda080"},
+        {"four\xF0\x9F\x8E\xA8", "\"four\xF0\x9F\x8E\xA8\"", nullptr},
     };
     FileCheck missing;
     missing.scan.result = FileScanResult::NoSuchFile;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.expected);
+        std::string bytes;
+        if (c.bytes)
+            bytes = std::string(R"(,"name_bytes":")") + c.bytes + '"';
         EXPECT_EQ(FormatCheckJson(c.name, missing, {}),
-            std::string(R"({"file":)") + c.expected
+            std::string(R"({"file":)") + c.expected + bytes
                 + R"(,"level":"AA","vision":"normal","error":"no-such-file"})" + "\n");
     }
 

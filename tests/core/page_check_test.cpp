@@ -74,7 +74,7 @@ TEST(PageCheck, ChecksTheTagsColours)
 
 TEST(PageCheck, OrderOfTheChecks)
 {
-    const PageCheck page = CheckPageColours(ColourSet {}, {}, {});
+    const PageCheck page = CheckPageColours(BodyColours {}, {}, {});
     using E = ColourElement;
     const std::pair<E, E> expected[]
         = {{E::TEXT, E::BGCOLOR}, {E::LINK, E::BGCOLOR}, {E::VLINK, E::BGCOLOR},
@@ -91,7 +91,7 @@ TEST(PageCheck, ThresholdOnTheUnroundedRatio)
 {
     for (const auto &[grey, passes] : {std::pair {0x76u, true}, std::pair {0x77u, false}}) {
         SCOPED_TRACE(grey);
-        ColourSet colours;
+        BodyColours colours;
         colours[ColourElement::BGCOLOR] = 0xFFFFFF;
         colours[ColourElement::TEXT] = makeColour(grey, grey, grey);
         EXPECT_EQ(CheckPageColours(colours, {}, {}).checks[0].passes, passes);
@@ -100,7 +100,7 @@ TEST(PageCheck, ThresholdOnTheUnroundedRatio)
 
 TEST(PageCheck, SimulatedVisionComparesTheColoursAsSeen)
 {
-    ColourSet colours;
+    BodyColours colours;
     colours[ColourElement::BGCOLOR] = makeColour(0, 128, 0);
     colours[ColourElement::TEXT] = makeColour(255, 0, 0);
     for (int v = 0; v < kVisionCount; ++v) {

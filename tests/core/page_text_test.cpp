@@ -7,7 +7,7 @@
 
 namespace {
 
-const std::string kTag = FormatBodyTag(ColourSet {});
+const std::string kTag = FormatBodyTag(BodyColours {});
 
 TEST(PageText, UpperCase)
 {

@@ -3,7 +3,7 @@
 // file import, the way the command line, a drop and the import dialog take:
 // the five colours the window then holds are those the browser shows for the
 // page in the light scheme, as kept in tests/css_pages/expected.json.
-#include "app/settings_store.h"
+#include "services/settings_store.h"
 #include "core/colour.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/temp_store.h"
@@ -20,9 +20,9 @@
 
 using namespace SettingsNames;
 
-Q_DECLARE_METATYPE(ColourSet)
+Q_DECLARE_METATYPE(BodyColours)
 
-char *toString(const ColourSet &set)
+char *toString(const BodyColours &set)
 {
     QStringList parts;
     for (COLORREF c : set.values)
@@ -35,9 +35,9 @@ namespace {
 const QDir kPages(QStringLiteral(SWATCHLING_CSS_PAGES));
 
 // Colours no page here uses, so that an import that changes nothing shows.
-ColourSet storedColours()
+BodyColours storedColours()
 {
-    ColourSet set;
+    BodyColours set;
     set.values = {makeColour(0x0A, 0x0B, 0x0C), makeColour(0x11, 0x22, 0x33),
         makeColour(0x44, 0x55, 0x66), makeColour(0x77, 0x88, 0x99), makeColour(0xAA, 0xBB, 0xCC)};
     return set;
@@ -55,7 +55,7 @@ QJsonObject readings()
 }
 
 // The browser's light colours of a page, as the window keeps them.
-ColourSet browserColours(const QString &folder)
+BodyColours browserColours(const QString &folder)
 {
     const QJsonObject colours = readings()
                                     .value(folder)
@@ -64,7 +64,7 @@ ColourSet browserColours(const QString &folder)
                                     .toObject()
                                     .value(QLatin1String("colours"))
                                     .toObject();
-    ColourSet set;
+    BodyColours set;
     for (int i = 0; i < kColourElementCount; ++i) {
         const QString hex = colours.value(QLatin1String(kColourAttributeNames[i])).toString();
         bool ok = false;
@@ -82,7 +82,7 @@ struct Window
     {
         SettingsStore &s = store.store();
         s.EnsureDefaultSettings();
-        const ColourSet stored = storedColours();
+        const BodyColours stored = storedColours();
         for (int i = 0; i < kColourElementCount; ++i)
             s.WriteProfileInt(
                 kColourValues, QLatin1String(kColourAttributeNames[i]), int(stored.values[i]));
@@ -90,7 +90,7 @@ struct Window
         window->show();
     }
 
-    ColourSet import(const QString &folder)
+    BodyColours import(const QString &folder)
     {
         window->ImportTag(
             kPages.filePath(folder + QStringLiteral("/index.html")), false, false, true);
@@ -125,7 +125,7 @@ void TestCssPageImport::initTestCase()
     // The plainest page with a style sheet tells whether the window reads
     // sheets at all; once it does, every page below must agree.
     Window w;
-    const ColourSet got = w.import(QStringLiteral("style-element"));
+    const BodyColours got = w.import(QStringLiteral("style-element"));
     m_windowReadsSheets = got == browserColours(QStringLiteral("style-element"));
     if (!m_windowReadsSheets) {
         QStringList said;

@@ -4,7 +4,7 @@
 // A settings store in a temporary folder of its own, removed afterwards, so
 // that no test touches the real home or sees another test's values.
 
-#include "app/settings_store.h"
+#include "services/settings_store.h"
 
 #include <QFile>
 #include <QSettings>

@@ -4,10 +4,12 @@
 // A main window over a temporary store: the test writes the settings it needs
 // first, then open() builds the window and shows it with the focus in it.
 
-#include "app/settings_store.h"
 #include "core/colour.h"
+#include "services/settings_store.h"
 #include "tests/support/temp_store.h"
+#include "ui/main/colour_swatch.h"
 #include "ui/main/picker_dlg.h"
+#include "ui/main/preview_panel.h"
 
 #include <QPaintEvent>
 #include <QRegion>

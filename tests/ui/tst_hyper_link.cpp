@@ -22,8 +22,9 @@ namespace {
 
 constexpr quint32 kInitialFlags = 0x15;
 
-// A dialog whose labels the links are attached to: 1032 and 1033 are text
-// labels, 1035 an icon label, 1 the OK button.
+// A dialog whose labels the links are attached to: the web and mail links
+// (IDC_WEB_LINK, IDC_MAIL_LINK) are text labels, the icon link
+// (IDC_ICON_LINK) an icon label, IDOK the OK button.
 class Host : public TemplateDialog
 {
 public:

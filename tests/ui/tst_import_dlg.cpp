@@ -32,6 +32,8 @@ private slots:
     void pasteInsertsPlainTextAtTheCaret();
     void aPasteLongerThanATagIsRefused_data();
     void aPasteLongerThanATagIsRefused();
+    void aFullBoxSaysHowMuchItRefused_data();
+    void aFullBoxSaysHowMuchItRefused();
     void browseFillsTheFileBox();
     void browseCancelledLeavesTheFileBox();
     void enterInTheTagBoxPressesImport();
@@ -248,6 +250,49 @@ void TestImportDlg::aPasteLongerThanATagIsRefused()
     QCOMPARE(dlg.result(), int(QDialog::Rejected));
     QToolTip::hideText();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestImportDlg::aFullBoxSaysHowMuchItRefused_data()
+{
+    QTest::addColumn<QString>("added"); // typed when it is one character, else pasted
+    QTest::addColumn<QString>("balloon");
+    const QString most = QLocale().toString(qulonglong(TagEdit::kMaxLength));
+    QTest::newRow("one character typed")
+        << "x"
+        << QStringLiteral("Not pasted: the text has 1 character, and a tag can have at most %1.")
+               .arg(most);
+    QTest::newRow("two characters pasted")
+        << "xy"
+        << QStringLiteral("Not pasted: the text has 2 characters, and a tag can have at most %1.")
+               .arg(most);
+}
+
+// A box that holds the longest tag takes nothing more, and the balloon counts
+// what it refused in words that fit the count.
+void TestImportDlg::aFullBoxSaysHowMuchItRefused()
+{
+    QFETCH(QString, added);
+    QFETCH(QString, balloon);
+    CImportDlg dlg;
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    // With spaces, which the box breaks lines at quickly.
+    QString full = QStringLiteral("A ").repeated(qsizetype(TagEdit::kMaxLength) / 2);
+    full.replace(0, 6, QStringLiteral("<BODY "));
+    tagBox(dlg)->setPlainText(full);
+    tagBox(dlg)->moveCursor(QTextCursor::End);
+    tagBox(dlg)->setFocus();
+    if (added.size() == 1) {
+        QTest::keyClick(tagBox(dlg), added.at(0).toLatin1());
+    } else {
+        QApplication::clipboard()->setText(added);
+        QTest::keyClick(tagBox(dlg), Qt::Key_V, Qt::ControlModifier);
+        QApplication::clipboard()->clear();
+    }
+    QCOMPARE(tagBox(dlg)->document()->characterCount() - 1, qsizetype(TagEdit::kMaxLength));
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), balloon);
+    QToolTip::hideText();
 }
 
 void TestImportDlg::browseFillsTheFileBox()

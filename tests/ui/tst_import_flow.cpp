@@ -2,9 +2,9 @@
 // Colours coming into the main window: ImportTag's outcomes, the "Import a
 // tag..." button with the web-safe question and the real import dialog,
 // dropped files and the file named on the command line.
-#include "app/settings_store.h"
 #include "core/file_scanner.h"
 #include "res/resource.h"
+#include "services/settings_store.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/temp_store.h"
 #include "ui/dialogs/import_dlg.h"
@@ -37,10 +37,10 @@
 
 using namespace SettingsNames;
 
-Q_DECLARE_METATYPE(ColourSet)
+Q_DECLARE_METATYPE(BodyColours)
 
 // Failures print the five colours as #RRGGBB.
-char *toString(const ColourSet &set)
+char *toString(const BodyColours &set)
 {
     QStringList parts;
     for (COLORREF c : set.values)
@@ -56,20 +56,20 @@ constexpr COLORREF rgb(std::uint32_t hex)
     return makeColour((hex >> 16) & 0xFF, (hex >> 8) & 0xFF, hex & 0xFF);
 }
 
-ColourSet colourSet(std::uint32_t bg, std::uint32_t text, std::uint32_t link, std::uint32_t vlink,
+BodyColours colourSet(std::uint32_t bg, std::uint32_t text, std::uint32_t link, std::uint32_t vlink,
     std::uint32_t alink)
 {
-    ColourSet set;
+    BodyColours set;
     set.values = {rgb(bg), rgb(text), rgb(link), rgb(vlink), rgb(alink)};
     return set;
 }
 
 const QString kTag = QStringLiteral("<body bgcolor=\"#123456\" text=\"#FE0080\" link=\"#000000\" "
                                     "vlink=\"#FFFFFF\" alink=\"#336699\">");
-const ColourSet kExact = colourSet(0x123456, 0xFE0080, 0x000000, 0xFFFFFF, 0x336699);
-const ColourSet kSnapped = colourSet(0x003366, 0xFF0099, 0x000000, 0xFFFFFF, 0x336699);
+const BodyColours kExact = colourSet(0x123456, 0xFE0080, 0x000000, 0xFFFFFF, 0x336699);
+const BodyColours kSnapped = colourSet(0x003366, 0xFF0099, 0x000000, 0xFFFFFF, 0x336699);
 // What the store holds before each test: no colour of the tag above.
-const ColourSet kStored = colourSet(0x0A0B0C, 0x112233, 0x445566, 0x778899, 0xAABBCC);
+const BodyColours kStored = colourSet(0x0A0B0C, 0x112233, 0x445566, 0x778899, 0xAABBCC);
 
 const QString kM1
     = QStringLiteral("The file %1\ncould not be opened or does not contain a valid <BODY> tag.");
@@ -261,7 +261,7 @@ void TestImportFlow::importTagDecisions_data()
     QTest::addColumn<QByteArray>("content"); // the tag text, or the file's bytes
     QTest::addColumn<bool>("webSafe");
     QTest::addColumn<bool>("showMessages");
-    QTest::addColumn<ColourSet>("colours");
+    QTest::addColumn<BodyColours>("colours");
     QTest::addColumn<QString>("message"); // %1: the file's name
 
     const QByteArray page = "<html><head></head>\r\n" + kTag.toUtf8() + "\r\nHello</html>";
@@ -294,7 +294,7 @@ void TestImportFlow::importTagDecisions()
     QFETCH(QByteArray, content);
     QFETCH(bool, webSafe);
     QFETCH(bool, showMessages);
-    QFETCH(ColourSet, colours);
+    QFETCH(BodyColours, colours);
     QFETCH(QString, message);
 
     Picker p(webSafe);
@@ -361,7 +361,7 @@ void TestImportFlow::missingAttributesTakeTheDefaults()
 {
     Picker p(false);
     p.window->ImportTag(QStringLiteral("<BODY BGCOLOR=\"#123456\">"), false, true, true);
-    ColourSet expected;
+    BodyColours expected;
     expected.values[0] = rgb(0x123456);
     QCOMPARE(p.window->state().colours(), expected);
     QCOMPARE(messageTexts(p.ui), kM4);
@@ -419,7 +419,7 @@ void TestImportFlow::importButton_data()
     QTest::addColumn<int>("answer"); // to the question; Ok when none is expected
     QTest::addColumn<QString>("tag");
     QTest::addColumn<bool>("dialogShown");
-    QTest::addColumn<ColourSet>("colours");
+    QTest::addColumn<BodyColours>("colours");
     QTest::addColumn<bool>("webSafeAfter");
     QTest::addColumn<QString>("messages");
 
@@ -447,7 +447,7 @@ void TestImportFlow::importButton()
     QFETCH(int, answer);
     QFETCH(QString, tag);
     QFETCH(bool, dialogShown);
-    QFETCH(ColourSet, colours);
+    QFETCH(BodyColours, colours);
     QFETCH(bool, webSafeAfter);
     QFETCH(QString, messages);
 
@@ -550,7 +550,7 @@ void TestImportFlow::dropOfOneFile_data()
     QTest::addColumn<bool>("webSafe");
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("valid");
-    QTest::addColumn<ColourSet>("colours");
+    QTest::addColumn<BodyColours>("colours");
     QTest::addColumn<bool>("webSafeAfter");
     QTest::addColumn<QString>("messages"); // %1: the file's name
 
@@ -570,7 +570,7 @@ void TestImportFlow::dropOfOneFile()
     QFETCH(bool, webSafe);
     QFETCH(int, answer);
     QFETCH(bool, valid);
-    QFETCH(ColourSet, colours);
+    QFETCH(BodyColours, colours);
     QFETCH(bool, webSafeAfter);
     QFETCH(QString, messages);
 
@@ -640,7 +640,7 @@ void TestImportFlow::commandLineImport_data()
 {
     QTest::addColumn<bool>("webSafe");
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<ColourSet>("colours");
+    QTest::addColumn<BodyColours>("colours");
 
     QTest::newRow("valid file, mode stored on: exact colours, mode off")
         << true << "valid" << kExact;
@@ -655,7 +655,7 @@ void TestImportFlow::commandLineImport()
 {
     QFETCH(bool, webSafe);
     QFETCH(QString, kind);
-    QFETCH(ColourSet, colours);
+    QFETCH(BodyColours, colours);
 
     QString path;
     if (kind == QLatin1String("valid"))

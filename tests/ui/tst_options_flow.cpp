@@ -2,8 +2,8 @@
 // "Options..." on the main window: the real options dialog loaded from the
 // store, the six values written back on OK, and the preview fonts and the
 // tag's letter case following at once; Cancel changes nothing.
-#include "app/settings_store.h"
 #include "res/resource.h"
+#include "services/settings_store.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/ui/picker_fixture.h"
 #include "ui/dialogs/options_dlg.h"
@@ -155,7 +155,7 @@ void TestOptionsFlow::okWritesAllSixAndAppliesThemAtOnce()
     QCOMPARE(p.stored(kFont), 1);
     QCOMPARE(p.stored(kLowercaseTags), 1);
 
-    QVERIFY(p.paintedSinceStart().contains(p.dialog().m_rcPreviewFrame));
+    QVERIFY(p.paintedSinceStart().contains(PreviewPanel::kFrame));
     QCOMPARE(p.dialog().textFont().faceName, QStringLiteral("Times New Roman"));
     QCOMPARE(p.dialog().linkFont().faceName, QStringLiteral("Times New Roman"));
     QCOMPARE(p.dialog().linkFont().weight, 700);
@@ -220,7 +220,7 @@ void TestOptionsFlow::cancelWritesAndRedrawsNothing()
     QCOMPARE(p.item<QPlainTextEdit>(IDC_BODY_TAG)->toPlainText(), shownTag);
     // Only the buttons redraw as the focus comes back; preview and swatch do not.
     const QRegion painted = p.paintedSinceStart();
-    QVERIFY(!painted.intersects(p.dialog().m_rcPreviewFrame));
+    QVERIFY(!painted.intersects(PreviewPanel::kFrame));
     QVERIFY(!painted.intersects(p.dialog().m_rcSwatchFrame));
 }
 
@@ -257,7 +257,7 @@ void TestOptionsFlow::visionIsWrittenWithTheSixOnOk()
     QCOMPARE(p.stored(kVision), 1);
     QCOMPARE(p.dialog().preview()->vision(), Vision::Protanopia);
     QCOMPARE(previewTitle(p.dialog()), QStringLiteral("Preview (protanopia)"));
-    QVERIFY(p.paintedSinceStart().contains(p.dialog().m_rcPreviewFrame));
+    QVERIFY(p.paintedSinceStart().contains(PreviewPanel::kFrame));
 
     // The next time the dialog shows the stored value; back to normal vision.
     p.options([](COptionsDlg *dlg) {

@@ -215,10 +215,10 @@ void TestPickerAccessible::previewLinesAreDescribedByTheirTooltips()
     QCOMPARE(preview->childCount(), 4);
 
     const std::array<std::pair<ColourElement, QRect>, 4> lines {{
-        {ColourElement::TEXT, dlg.m_rcTextLine},
-        {ColourElement::LINK, dlg.m_rcLinkLine},
-        {ColourElement::VLINK, dlg.m_rcVLinkLine},
-        {ColourElement::ALINK, dlg.m_rcALinkLine},
+        {ColourElement::TEXT, PreviewPanel::lineRect(ColourElement::TEXT)},
+        {ColourElement::LINK, PreviewPanel::lineRect(ColourElement::LINK)},
+        {ColourElement::VLINK, PreviewPanel::lineRect(ColourElement::VLINK)},
+        {ColourElement::ALINK, PreviewPanel::lineRect(ColourElement::ALINK)},
     }};
     for (int i = 0; i < 4; ++i) {
         const auto &[element, rect] = lines[std::size_t(i)];

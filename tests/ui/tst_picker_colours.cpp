@@ -5,6 +5,7 @@
 #include "tests/ui/picker_fixture.h"
 
 #include "core/body_tag.h"
+#include "core/file_scanner.h"
 #include "res/resource.h"
 #include "tests/support/scripted_ui.h"
 
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QUndoStack>
 #include <QUrl>
 #include <QtTest>
@@ -51,7 +53,7 @@ COLORREF webSafe(COLORREF colour)
 void storeDefaults(PickerFixture &f)
 {
     for (int i = 0; i < kColourElementCount; ++i)
-        f.setColour(ColourElement(i), ColourSet::kDefaults[i]);
+        f.setColour(ColourElement(i), BodyColours::kDefaults[i]);
     f.setSetting(kLowercaseTags, 0);
 }
 
@@ -133,6 +135,8 @@ private slots:
     void pasteSnapsInWebSafeMode();
     void pastedTagImportsAsTheImportDialogDoes_data();
     void pastedTagImportsAsTheImportDialogDoes();
+    void pastedTagNoLongerThanTheImportDialogTakes_data();
+    void pastedTagNoLongerThanTheImportDialogTakes();
 
     void valueMenuEntries_data();
     void valueMenuEntries();
@@ -212,7 +216,7 @@ void TestPickerColours::pasteEveryForm()
 
     pressIn(QApplication::focusWidget(), Qt::Key_V);
 
-    ColourSet expected;
+    BodyColours expected;
     expected[ColourElement::LINK] = colour;
     QVERIFY(f.dialog().state().colours() == expected);
     QCOMPARE(valueBox(f), QString::fromStdString(FormatColourValue(colour)));
@@ -275,7 +279,7 @@ void TestPickerColours::pasteRefused()
     pressIn(QApplication::focusWidget(), Qt::Key_V);
     QCOMPARE(m_ui->beeps, 1);
     QVERIFY(m_ui->messages.isEmpty());
-    QVERIFY(f.dialog().state().colours() == ColourSet {});
+    QVERIFY(f.dialog().state().colours() == BodyColours {});
     QCOMPARE(valueBox(f), QStringLiteral("CCCCCC"));
     QVERIFY(!f.dialog().undoStack() || f.dialog().undoStack()->count() == 0);
 }
@@ -352,7 +356,7 @@ void TestPickerColours::pastedTagImportsAsTheImportDialogDoes()
     f.setSetting(kNetscapePalette, webSafe ? 1 : 0);
     QVERIFY(f.open());
     QTest::mouseClick(f.item<QRadioButton>(IDC_VLINK), Qt::LeftButton);
-    const ColourSet before = f.dialog().state().colours();
+    const BodyColours before = f.dialog().state().colours();
     if (answer != QMessageBox::NoButton)
         m_ui->messageAnswers = {QMessageBox::StandardButton(answer)};
     QGuiApplication::clipboard()->setText(text);
@@ -373,10 +377,59 @@ void TestPickerColours::pastedTagImportsAsTheImportDialogDoes()
         QVERIFY(f.dialog().state().colours() == before);
     } else {
         QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], background);
-        QCOMPARE(f.dialog().state().colours()[ColourElement::VLINK], ColourSet::kDefaults[3]);
+        QCOMPARE(f.dialog().state().colours()[ColourElement::VLINK], BodyColours::kDefaults[3]);
     }
     QCOMPARE(f.dialog().state().isWebSafe(), webSafeAfter);
     QVERIFY(f.item<QRadioButton>(IDC_VLINK)->isChecked());
+}
+
+void TestPickerColours::pastedTagNoLongerThanTheImportDialogTakes_data()
+{
+    QTest::addColumn<qsizetype>("length");
+    QTest::addColumn<bool>("imported");
+    const auto most = qsizetype(kMaxBodyTagLength);
+    QTest::newRow("as long as a tag can be") << most << true;
+    QTest::newRow("one character more") << most + 1 << false;
+    QTest::newRow("2 MiB") << qsizetype(2) * 1024 * 1024 << false;
+}
+
+// Ctrl+V takes a tag up to the length the import dialog takes; a longer text
+// is refused as the dialog refuses it, with the beep and the dialog's balloon,
+// and nothing is asked or changed.
+void TestPickerColours::pastedTagNoLongerThanTheImportDialogTakes()
+{
+    QFETCH(qsizetype, length);
+    QFETCH(bool, imported);
+    PickerFixture f;
+    storeDefaults(f);
+    QVERIFY(f.open());
+    const BodyColours before = f.dialog().state().colours();
+    QString text = QStringLiteral("<body bgcolor=\"#123456\">");
+    text.append(QString(length - text.size(), QLatin1Char(' ')));
+    QGuiApplication::clipboard()->setText(text);
+    text = QString();
+
+    QWidget *focus = QApplication::focusWidget();
+    pressIn(focus, Qt::Key_V);
+    QGuiApplication::clipboard()->clear();
+
+    if (imported) {
+        QCOMPARE(m_ui->beeps, 0);
+        QCOMPARE(m_ui->messages.size(), 1);
+        QCOMPARE(m_ui->messages.at(0).caption, QStringLiteral("Tag imported"));
+        QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], rgb(0x12, 0x34, 0x56));
+        return;
+    }
+    QCOMPARE(m_ui->beeps, 1);
+    QVERIFY(m_ui->messages.isEmpty());
+    QVERIFY(f.dialog().state().colours() == before);
+    QVERIFY(!f.dialog().undoStack() || f.dialog().undoStack()->count() == 0);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(),
+        QStringLiteral("Not pasted: the text has %1 characters, and a tag can have at most %2.")
+            .arg(QLocale().toString(qlonglong(length)),
+                QLocale().toString(qulonglong(kMaxBodyTagLength))));
+    QToolTip::hideText();
 }
 
 void TestPickerColours::valueMenuEntries_data()
@@ -539,7 +592,7 @@ void TestPickerColours::noWayToPick()
         QStringLiteral("This desktop offers no way to pick colours from the screen."));
     QCOMPARE(m_ui->messages[0].caption, QStringLiteral("Pick from the screen"));
     QCOMPARE(m_ui->messages[0].icon, QMessageBox::Information);
-    QVERIFY(f.dialog().state().colours() == ColourSet {});
+    QVERIFY(f.dialog().state().colours() == BodyColours {});
     QTRY_VERIFY(!f.dialog().screenPicker());
 }
 
@@ -567,7 +620,7 @@ void TestPickerColours::undoAndRedoEveryKind()
     f.setColour(ColourElement::TEXT, rgb(0x12, 0x34, 0x56));
     QVERIFY(f.open());
     QTest::mouseClick(f.item<QRadioButton>(IDC_TEXT), Qt::LeftButton);
-    const ColourSet before = f.dialog().state().colours();
+    const BodyColours before = f.dialog().state().colours();
     const QString tagFile = QFileInfo(f.temp().path()).dir().filePath(QStringLiteral("page.html"));
 
     if (kind == "hex edit") {
@@ -610,7 +663,7 @@ void TestPickerColours::undoAndRedoEveryKind()
         QTest::mouseClick(f.item<QCheckBox>(IDC_WEBSAFE), Qt::LeftButton);
         QVERIFY(f.dialog().state().isWebSafe());
     }
-    const ColourSet after = f.dialog().state().colours();
+    const BodyColours after = f.dialog().state().colours();
     const bool webSafeAfter = f.dialog().state().isWebSafe();
     QVERIFY(!(after == before));
     QVERIFY(f.dialog().undoStack());
@@ -681,7 +734,7 @@ void TestPickerColours::undoSelectsTheElement()
     QVERIFY(f.item<QRadioButton>(IDC_ALINK)->isChecked());
     QVERIFY(!f.item<QRadioButton>(IDC_LINK)->isChecked());
     QCOMPARE(valueBox(f), QStringLiteral("FF0000"));
-    QVERIFY(f.paintedSinceStart().contains(f.dialog().m_rcALinkLine));
+    QVERIFY(f.paintedSinceStart().contains(PreviewPanel::lineRect(ColourElement::ALINK)));
 
     for (int id : kElementButtons)
         QCOMPARE(f.item<QRadioButton>(id)->isChecked(), id == IDC_ALINK);
@@ -718,7 +771,7 @@ void TestPickerColours::webSafeOffIsAStep()
     storeDefaults(f);
     f.setSetting(kNetscapePalette, 1);
     QVERIFY(f.open());
-    const ColourSet before = f.dialog().state().colours();
+    const BodyColours before = f.dialog().state().colours();
     QTest::mouseClick(f.item<QCheckBox>(IDC_WEBSAFE), Qt::LeftButton);
     QVERIFY(!f.dialog().state().isWebSafe());
     QVERIFY(f.dialog().state().colours() == before);
@@ -743,17 +796,17 @@ void TestPickerColours::redoKeepsTheModeOfEachStep_data()
     QTest::addColumn<bool>("webSafe");
     QTest::newRow("mode on, off, a paste; undone twice and redone twice")
         << QStringList {"safe", "safe", "paste #123456", "undo", "undo", "redo", "redo"}
-        << rgb(0x12, 0x34, 0x56) << ColourSet::kDefaults[1] << false;
+        << rgb(0x12, 0x34, 0x56) << BodyColours::kDefaults[1] << false;
     QTest::newRow("mode on, a tag pasted unconverted; undone twice and redone twice")
         << QStringList {"safe", "paste <body bgcolor=\"#fe0080\" text=\"#010203\">", "undo", "undo",
                "redo", "redo"}
         << rgb(0xFE, 0x00, 0x80) << rgb(0x01, 0x02, 0x03) << false;
     QTest::newRow("mode on, a tag pasted unconverted; undone twice")
         << QStringList {"safe", "paste <body bgcolor=\"#fe0080\" text=\"#010203\">", "undo", "undo"}
-        << rgb(0x12, 0x34, 0x56) << ColourSet::kDefaults[1] << false;
+        << rgb(0x12, 0x34, 0x56) << BodyColours::kDefaults[1] << false;
     QTest::newRow("mode on, a tag pasted unconverted; undone once")
         << QStringList {"safe", "paste <body bgcolor=\"#fe0080\" text=\"#010203\">", "undo"}
-        << rgb(0x00, 0x33, 0x66) << webSafe(ColourSet::kDefaults[1]) << true;
+        << rgb(0x00, 0x33, 0x66) << webSafe(BodyColours::kDefaults[1]) << true;
 }
 
 // After any run of undo and redo the mode and the colours are those of one
@@ -828,7 +881,7 @@ void TestPickerColours::importOfTheShownTagIsNoStep()
     f.dialog().ImportTag(f.dialog().bodyTag(), false, true, true);
     QGuiApplication::clipboard()->setText(f.dialog().bodyTag());
     pressIn(QApplication::focusWidget(), Qt::Key_V);
-    QVERIFY(f.dialog().state().colours() == ColourSet {});
+    QVERIFY(f.dialog().state().colours() == BodyColours {});
     QVERIFY(!f.dialog().undoStack() || f.dialog().undoStack()->count() == 0);
 }
 

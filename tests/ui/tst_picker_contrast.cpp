@@ -123,9 +123,9 @@ void TestPickerContrast::raiseGivesTheNearestPassingColour()
         QCOMPARE(dlg.state().isWebSafe(), webSafe);
 
         QCOMPARE(dlg.contrast()->canRaise(target), expected != kNone);
-        const ColourSet before = dlg.state().colours();
+        const BodyColours before = dlg.state().colours();
         dlg.contrast()->raise(target);
-        ColourSet after = before;
+        BodyColours after = before;
         if (expected != kNone)
             after[ColourElement(element)] = written(expected);
         QCOMPARE(dlg.state().colours(), after);
@@ -160,8 +160,8 @@ void TestPickerContrast::menuGetsTheTwoEntries()
     p.startRecording();
     actions[3]->trigger();
     QCOMPARE(dlg.state().colours()[ColourElement::LINK], written(0x0023B0));
-    QVERIFY(p.paintedSinceStart().contains(dlg.m_rcLinkLine));
-    QVERIFY(p.paintedSinceStart().contains(dlg.m_rcSwatchFill));
+    QVERIFY(p.paintedSinceStart().contains(PreviewPanel::lineRect(ColourElement::LINK)));
+    QVERIFY(p.paintedSinceStart().contains(ColourSwatch::kFill));
 
     // A disabled entry does nothing even when triggered from code.
     actions[2]->trigger();

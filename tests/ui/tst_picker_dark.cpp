@@ -124,7 +124,7 @@ void TestPickerDark::outlinesStandOutFromTheWindow()
                  image, dlg.m_rcSwatchFrame, 1.0, outline, toQColor(kPaper), window, where),
         qPrintable(QStringLiteral("swatch: ") + where));
     QVERIFY2(FramePixels::framedFill(
-                 image, dlg.m_rcPreviewFrame, 1.0, outline, toQColor(kPaper), window, where),
+                 image, PreviewPanel::kFrame, 1.0, outline, toQColor(kPaper), window, where),
         qPrintable(QStringLiteral("preview: ") + where));
 }
 

@@ -138,7 +138,7 @@ void TestPickerDlg::startShowsTheStoredBackground()
     PickerFixture f;
     f.setColour(ColourElement::BGCOLOR, kSample);
     for (int i = 1; i < kColourElementCount; ++i)
-        f.setColour(ColourElement(i), ColourSet::kDefaults[i]);
+        f.setColour(ColourElement(i), BodyColours::kDefaults[i]);
     f.setSetting(kLowercaseTags, 0);
     QVERIFY(f.open());
 
@@ -233,7 +233,7 @@ void TestPickerDlg::tooltipsComeFromTheStringTable()
         QVERIFY(!loadString(string).isEmpty());
         QCOMPARE(f.dialog().GetDlgItem(id)->toolTip(), loadString(string));
     }
-    // The value box's tip is its menu's (tst_picker_found).
+    // The value box's tip is its menu's (tst_menu_keys_and_balloons).
     for (int id : {IDOK, IDC_OPTIONS, IDC_RED_BAR, IDC_RED_HEX, IDC_BODY_TAG})
         QVERIFY(f.dialog().GetDlgItem(id)->toolTip().isEmpty());
 }
@@ -277,11 +277,15 @@ void TestPickerDlg::selectingAnElementRepaintsSwatchAndItsLine_data()
     TempStore temp;
     CPickerDlg dlg(temp.store());
     QTest::newRow("Background: the whole preview")
-        << IDC_BACKGROUND << IDC_TEXT << dlg.m_rcPreviewFrame;
-    QTest::newRow("Text: the plain-text line") << IDC_TEXT << IDC_BACKGROUND << dlg.m_rcTextLine;
-    QTest::newRow("Unvisited Link: its line") << IDC_LINK << IDC_BACKGROUND << dlg.m_rcLinkLine;
-    QTest::newRow("Visited Link: its line") << IDC_VLINK << IDC_BACKGROUND << dlg.m_rcVLinkLine;
-    QTest::newRow("Active Link: its line") << IDC_ALINK << IDC_BACKGROUND << dlg.m_rcALinkLine;
+        << IDC_BACKGROUND << IDC_TEXT << PreviewPanel::kFrame;
+    QTest::newRow("Text: the plain-text line")
+        << IDC_TEXT << IDC_BACKGROUND << PreviewPanel::lineRect(ColourElement::TEXT);
+    QTest::newRow("Unvisited Link: its line")
+        << IDC_LINK << IDC_BACKGROUND << PreviewPanel::lineRect(ColourElement::LINK);
+    QTest::newRow("Visited Link: its line")
+        << IDC_VLINK << IDC_BACKGROUND << PreviewPanel::lineRect(ColourElement::VLINK);
+    QTest::newRow("Active Link: its line")
+        << IDC_ALINK << IDC_BACKGROUND << PreviewPanel::lineRect(ColourElement::ALINK);
 }
 
 void TestPickerDlg::selectingAnElementRepaintsSwatchAndItsLine()
@@ -299,7 +303,7 @@ void TestPickerDlg::selectingAnElementRepaintsSwatchAndItsLine()
 
     const CPickerDlg &dlg = f.dialog();
     QVERIFY(QRegion(dlg.m_rcSwatchFrame).subtracted(painted).isEmpty());
-    QCOMPARE(painted.intersected(dlg.m_rcPreviewFrame), QRegion(line));
+    QCOMPARE(painted.intersected(PreviewPanel::kFrame), QRegion(line));
 }
 
 void TestPickerDlg::selectingAnElementReplacesPartialHexInput()
@@ -359,14 +363,13 @@ void TestPickerDlg::wholePreviewRefreshRepaintsThePanel()
     f.startRecording();
     f.dialog().RefreshDisplay(true, true, true);
     const QRegion painted = f.paintedSinceStart();
-    QCOMPARE(
-        painted.intersected(f.dialog().m_rcPreviewFrame), QRegion(f.dialog().m_rcPreviewFrame));
+    QCOMPARE(painted.intersected(PreviewPanel::kFrame), QRegion(PreviewPanel::kFrame));
     QVERIFY(QRegion(f.dialog().m_rcSwatchFrame).subtracted(painted).isEmpty());
 
     f.startRecording();
     f.dialog().RefreshDisplay(false, false, false);
-    QCOMPARE(f.paintedSinceStart().intersected(f.dialog().m_rcPreviewFrame),
-        QRegion(f.dialog().m_rcVLinkLine));
+    QCOMPARE(f.paintedSinceStart().intersected(PreviewPanel::kFrame),
+        QRegion(PreviewPanel::lineRect(ColourElement::VLINK)));
 }
 
 void TestPickerDlg::copyPutsTheBoxTextOnTheClipboard_data()
@@ -390,7 +393,7 @@ void TestPickerDlg::copyPutsTheBoxTextOnTheClipboard()
     QFETCH(QString, expected);
     PickerFixture f;
     for (int i = 0; i < kColourElementCount; ++i)
-        f.setColour(ColourElement(i), ColourSet::kDefaults[i]);
+        f.setColour(ColourElement(i), BodyColours::kDefaults[i]);
     f.setSetting(kLowercaseTags, lowercase);
     QVERIFY(f.open());
     QGuiApplication::clipboard()->setText(QStringLiteral("something else"));

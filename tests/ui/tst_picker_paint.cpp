@@ -136,9 +136,9 @@ void TestPickerPaint::swatchAndPreviewAtTheirPixels()
         {QPoint(311, 80), QPoint(339, 80), QPoint(320, 32), QPoint(320, 130)})
         QCOMPARE(image.pixelColor(outside), window);
 
-    for (const QRect &edge : outline(dlg.m_rcPreviewFrame))
+    for (const QRect &edge : outline(PreviewPanel::kFrame))
         QVERIFY2(allPixels(image, edge, kBlack, where), where);
-    QCOMPARE(dlg.m_rcPreviewFrame, QRect(20, 372, 232, 75));
+    QCOMPARE(PreviewPanel::kFrame, QRect(20, 372, 232, 75));
     for (const QPoint outside :
         {QPoint(19, 400), QPoint(252, 400), QPoint(100, 371), QPoint(100, 447)})
         QCOMPARE(image.pixelColor(outside), window);
@@ -149,8 +149,9 @@ void TestPickerPaint::swatchAndPreviewAtTheirPixels()
     QVERIFY2(allPixels(image, QRect(21, 373, 3, 73), toQColor(kPaper), where), where);
 
     // Text never leaves its line, and its background is left alone.
-    const QRegion lines
-        = QRegion(dlg.m_rcTextLine) + dlg.m_rcLinkLine + dlg.m_rcVLinkLine + dlg.m_rcALinkLine;
+    const QRegion lines = QRegion(PreviewPanel::lineRect(ColourElement::TEXT))
+        + PreviewPanel::lineRect(ColourElement::LINK) + PreviewPanel::lineRect(ColourElement::VLINK)
+        + PreviewPanel::lineRect(ColourElement::ALINK);
     int ink = 0;
     for (int y = 373; y <= 445; ++y) {
         for (int x = 21; x <= 250; ++x) {
@@ -191,7 +192,7 @@ void TestPickerPaint::swatchAndPreviewLieInsideTheirGroupBoxes()
 
     const std::pair<QString, QRect> boxes[] = {
         {QStringLiteral("Colour Values"), dlg.m_rcSwatchFrame},
-        {QStringLiteral("Preview"), dlg.m_rcPreviewFrame},
+        {QStringLiteral("Preview"), PreviewPanel::kFrame},
     };
     for (const auto &[title, inside] : boxes) {
         const auto all = dlg.findChildren<QGroupBox *>();
@@ -233,10 +234,14 @@ void TestPickerPaint::linesAreDrawnInTheirFontsAtTheirPlaces()
         QString text;
         bool link;
     };
-    const Line lines[] = {{dlg.m_rcTextLine, QStringLiteral("This is some plain text"), false},
-        {dlg.m_rcLinkLine, QStringLiteral("This is an unvisited link"), true},
-        {dlg.m_rcVLinkLine, QStringLiteral("This is a visited link"), true},
-        {dlg.m_rcALinkLine, QStringLiteral("This is an active link"), true}};
+    const Line lines[] = {{PreviewPanel::lineRect(ColourElement::TEXT),
+                              QStringLiteral("This is some plain text"), false},
+        {PreviewPanel::lineRect(ColourElement::LINK), QStringLiteral("This is an unvisited link"),
+            true},
+        {PreviewPanel::lineRect(ColourElement::VLINK), QStringLiteral("This is a visited link"),
+            true},
+        {PreviewPanel::lineRect(ColourElement::ALINK), QStringLiteral("This is an active link"),
+            true}};
     for (const Line &line : lines) {
         QImage expected(line.rect.size(), QImage::Format_RGB32);
         expected.fill(toQColor(kPaper));

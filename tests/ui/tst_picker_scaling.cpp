@@ -76,7 +76,7 @@ void TestPickerScaling::checkFrames(const CPickerDlg &dlg, const QImage &image, 
                  image, dlg.m_rcSwatchFrame, ratio, Qt::black, toQColor(kCurrent), window, where),
         qPrintable(QStringLiteral("swatch: ") + where));
     QVERIFY2(FramePixels::framedFill(
-                 image, dlg.m_rcPreviewFrame, ratio, Qt::black, toQColor(kPaper), window, where),
+                 image, PreviewPanel::kFrame, ratio, Qt::black, toQColor(kPaper), window, where),
         qPrintable(QStringLiteral("preview: ") + where));
 }
 

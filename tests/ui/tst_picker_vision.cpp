@@ -124,10 +124,10 @@ void TestPickerVision::previewIsPaintedInTheSimulatedColours()
         QCOMPARE(image.pixelColor(p), background);
 
     const std::pair<QRect, QString> lines[] = {
-        {dlg.m_rcTextLine, QStringLiteral("This is some plain text")},
-        {dlg.m_rcLinkLine, QStringLiteral("This is an unvisited link")},
-        {dlg.m_rcVLinkLine, QStringLiteral("This is a visited link")},
-        {dlg.m_rcALinkLine, QStringLiteral("This is an active link")},
+        {PreviewPanel::lineRect(ColourElement::TEXT), QStringLiteral("This is some plain text")},
+        {PreviewPanel::lineRect(ColourElement::LINK), QStringLiteral("This is an unvisited link")},
+        {PreviewPanel::lineRect(ColourElement::VLINK), QStringLiteral("This is a visited link")},
+        {PreviewPanel::lineRect(ColourElement::ALINK), QStringLiteral("This is an active link")},
     };
     int element = 1;
     for (const auto &[rect, text] : lines) {

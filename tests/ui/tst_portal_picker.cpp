@@ -163,9 +163,9 @@ void TestPortalPicker::answers()
     configurePortal(version, response, 0.2, 0.4, 0.6);
 
     PortalScreenPicker picker(nullptr);
-    QSignalSpy picked(&picker, &ScreenPicker::picked);
-    QSignalSpy cancelled(&picker, &ScreenPicker::cancelled);
-    QSignalSpy failed(&picker, &ScreenPicker::failed);
+    QSignalSpy picked(&picker, &PickBackend::picked);
+    QSignalSpy cancelled(&picker, &PickBackend::cancelled);
+    QSignalSpy failed(&picker, &PickBackend::failed);
     QSignalSpy unavailable(&picker, &PortalScreenPicker::unavailable);
     picker.start();
     QTRY_COMPARE(picked.size() + cancelled.size() + failed.size() + unavailable.size(), 1);
@@ -188,7 +188,7 @@ void TestPortalPicker::requestPathFollowsTheHandleToken()
 {
     configurePortal(2, 0, 1.0, 1.0, 1.0);
     PortalScreenPicker picker(nullptr);
-    QSignalSpy picked(&picker, &ScreenPicker::picked);
+    QSignalSpy picked(&picker, &PickBackend::picked);
     picker.start();
     QTRY_COMPARE(picked.size(), 1);
     QCOMPARE(picked[0][0].value<QColor>(), QColor(255, 255, 255));
@@ -220,7 +220,7 @@ void TestPortalPicker::pickThroughTheWindow()
     f.setSetting(kLowercaseTags, 0);
     f.setSetting(kNetscapePalette, webSafe ? 1 : 0);
     QVERIFY(f.open());
-    const ColourSet before = f.dialog().state().colours();
+    const BodyColours before = f.dialog().state().colours();
 
     QTest::keyClick(
         QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
@@ -238,7 +238,7 @@ void TestPortalPicker::failureIsReported()
     configurePortal(2, 2, 0, 0, 0);
     PickerFixture f;
     QVERIFY(f.open());
-    const ColourSet before = f.dialog().state().colours();
+    const BodyColours before = f.dialog().state().colours();
     QTest::keyClick(
         QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
     QTRY_COMPARE(m_ui->messages.size(), 1);
@@ -256,9 +256,9 @@ void TestPortalPicker::aNewPickClosesThePendingRequest()
     configurePortal(2, 0, 0.1, 0.5, 0.9);
     behave(QStringLiteral("silent"));
     PortalScreenPicker picker(nullptr);
-    QSignalSpy picked(&picker, &ScreenPicker::picked);
-    QSignalSpy cancelled(&picker, &ScreenPicker::cancelled);
-    QSignalSpy failed(&picker, &ScreenPicker::failed);
+    QSignalSpy picked(&picker, &PickBackend::picked);
+    QSignalSpy cancelled(&picker, &PickBackend::cancelled);
+    QSignalSpy failed(&picker, &PickBackend::failed);
     picker.start();
     QTRY_COMPARE(requests().made.size(), 1);
     QVERIFY(picker.isPending());
@@ -327,7 +327,7 @@ void TestPortalPicker::brokenAnswersEndThePick()
     PickerFixture f;
     f.setSetting(kLowercaseTags, 0);
     QVERIFY(f.open());
-    const ColourSet before = f.dialog().state().colours();
+    const BodyColours before = f.dialog().state().colours();
     QTest::keyClick(
         QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
     QTRY_COMPARE(m_ui->messages.size(), 1);

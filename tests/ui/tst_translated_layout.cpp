@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every window in every language the program ships: no text is cut off and
 // no two controls overlap. CTest runs it once more at 150 %.
-#include "app/app_translations.h"
+#include "services/app_translations.h"
 #include "tests/support/temp_store.h"
 #include "tests/support/window_geometry.h"
 #include "ui/common/platform_ui.h"

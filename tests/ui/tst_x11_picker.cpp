@@ -5,6 +5,8 @@
 
 #include "res/resource.h"
 #include "tests/support/scripted_ui.h"
+#include "tests/ui/x11/keyboard_holder.h"
+#include "ui/main/screen_picker/x11_picker_window.h"
 #include "ui/main/screen_picker/x11_screen_picker.h"
 
 #include <QApplication>
@@ -27,6 +29,10 @@ QPoint awayFromTheWindow()
     return screen.bottomRight() - QPoint(20, 20);
 }
 
+const QString kKeyboardHint = QStringLiteral("Click or press Enter to pick · Esc to cancel");
+const QString kMouseOnlyHint
+    = QStringLiteral("Keyboard busy · Click to pick · Right-click to cancel");
+
 } // namespace
 
 class TestX11Picker : public QObject
@@ -42,6 +48,8 @@ private slots:
     void endings();
     void pickThroughTheWindow_data();
     void pickThroughTheWindow();
+    void keyboardHeldByAnotherProgram_data();
+    void keyboardHeldByAnotherProgram();
 
 private:
     std::unique_ptr<ScriptedUi> m_ui;
@@ -77,8 +85,8 @@ void TestX11Picker::endings()
     QFETCH(QString, how);
     QFETCH(bool, picks);
     X11ScreenPicker picker;
-    QSignalSpy picked(&picker, &ScreenPicker::picked);
-    QSignalSpy cancelled(&picker, &ScreenPicker::cancelled);
+    QSignalSpy picked(&picker, &PickBackend::picked);
+    QSignalSpy cancelled(&picker, &PickBackend::cancelled);
     picker.start();
     QWidget *window = picker.window();
     QVERIFY(window);
@@ -123,7 +131,7 @@ void TestX11Picker::pickThroughTheWindow()
     f.dialog().setWindowModality(Qt::ApplicationModal);
     f.dialog().show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.dialog()));
-    const ColourSet before = f.dialog().state().colours();
+    const BodyColours before = f.dialog().state().colours();
 
     QTest::keyClick(&f.dialog(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
     QTRY_VERIFY(qobject_cast<X11ScreenPicker *>(f.dialog().screenPicker()));
@@ -131,15 +139,80 @@ void TestX11Picker::pickThroughTheWindow()
     QTRY_VERIFY(picker->window());
     QWidget *window = picker->window();
     QVERIFY(QTest::qWaitForWindowExposed(window));
+    QSignalSpy notices(&f.dialog().state(), &ColourSet::changed);
     // Through the window system, where a modal window can block it.
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, awayFromTheWindow());
 
     QTRY_COMPARE(f.item<QLineEdit>(IDC_COLOUR_VALUE)->text(), value);
+    // The pick reaches the views through one notice of the model.
+    QCOMPARE(notices.count(), 1);
     QVERIFY(m_ui->messages.isEmpty());
     QTRY_VERIFY(!f.dialog().screenPicker());
     QCOMPARE(f.dialog().undoStack()->count(), 1);
     QTest::keyClick(&f.dialog(), Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(f.dialog().state().colours() == before);
+}
+
+void TestX11Picker::keyboardHeldByAnotherProgram_data()
+{
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<QString>("how"); // "left", "right", or "let go", then Escape
+    QTest::addColumn<bool>("picks");
+    QTest::newRow("keyboard free, Escape") << false << "escape" << false;
+    QTest::newRow("keyboard held, left button picks") << true << "left" << true;
+    QTest::newRow("keyboard held, right button cancels") << true << "right" << false;
+    QTest::newRow("keyboard let go during the pick, Escape") << true << "let go" << false;
+}
+
+// While another program holds the keyboard, the keys never reach the
+// picker: its hint says so and that the mouse alone picks, the screen
+// reader hears the same, and once the keyboard comes free the keys work
+// again.
+void TestX11Picker::keyboardHeldByAnotherProgram()
+{
+    QFETCH(bool, held);
+    QFETCH(QString, how);
+    QFETCH(bool, picks);
+    KeyboardHolder holder;
+    if (held)
+        QVERIFY2(holder.grab(), "the stand-in did not get the keyboard");
+
+    X11ScreenPicker picker;
+    QSignalSpy picked(&picker, &PickBackend::picked);
+    QSignalSpy cancelled(&picker, &PickBackend::cancelled);
+    picker.start();
+    auto *window = qobject_cast<X11PickerWindow *>(picker.window());
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    // Asked for at the window's first paint.
+    QTRY_COMPARE(QWidget::keyboardGrabber(), window);
+    const QString hint = held ? kMouseOnlyHint : kKeyboardHint;
+    QTRY_COMPARE(window->hint(), hint);
+    QCOMPARE(window->accessibleDescription(), hint);
+    QCOMPARE(window->keyboardBusy(), held);
+
+    const QPoint pos = awayFromTheWindow();
+    QTest::mouseMove(window, pos);
+    // The magnifier makes room for the hint.
+    QVERIFY(window->magnifierRect().width() > window->fontMetrics().horizontalAdvance(hint));
+    if (how == "let go") {
+        holder.letGo();
+        QTRY_COMPARE(window->hint(), kKeyboardHint);
+        QCOMPARE(window->accessibleDescription(), kKeyboardHint);
+        QVERIFY(!window->keyboardBusy());
+    }
+    if (how == "left")
+        QTest::mouseClick(window, Qt::LeftButton, {}, pos);
+    else if (how == "right")
+        QTest::mouseClick(window, Qt::RightButton, {}, pos);
+    else
+        QTest::keyClick(window, Qt::Key_Escape);
+
+    QCOMPARE(picked.size(), picks ? 1 : 0);
+    QCOMPARE(cancelled.size(), picks ? 0 : 1);
+    if (picks)
+        QCOMPARE(picked[0][0].value<QColor>(), kRoot);
+    QTRY_VERIFY(!picker.window());
 }
 
 QTEST_MAIN(TestX11Picker)

@@ -4,6 +4,7 @@
 // #0000FF where it is odd. Run at several scales (QT_SCALE_FACTOR), on a
 // screen whose logical size is a fraction, and on two monitors of different
 // scales; SWATCHLING_SCREENS says how many screens the run has.
+#include "tests/ui/x11/keyboard_holder.h"
 #include "ui/main/screen_picker/x11_picker_window.h"
 #include "ui/main/screen_picker/x11_screen_picker.h"
 
@@ -84,6 +85,7 @@ private slots:
     void shiftMovesTen();
     void announcesTheColourUnderThePointer();
     void startsAgainAfterEveryEnding();
+    void everyScreenSaysTheKeyboardIsBusy();
 
 private:
     // Starts a pick and waits until every window is on the screen.
@@ -138,7 +140,7 @@ void TestX11PickerPixels::screensAtTheirOwnScale()
 void TestX11PickerPixels::neighbouringDevicePixels()
 {
     X11ScreenPicker picker;
-    QSignalSpy picked(&picker, &ScreenPicker::picked);
+    QSignalSpy picked(&picker, &PickBackend::picked);
     QVERIFY(startPick(picker));
     const int screens = picker.windows().size();
     for (int s = 0; s < screens; ++s) {
@@ -172,7 +174,7 @@ void TestX11PickerPixels::neighbouringDevicePixels()
 void TestX11PickerPixels::lastColumnAndRow()
 {
     X11ScreenPicker picker;
-    QSignalSpy picked(&picker, &ScreenPicker::picked);
+    QSignalSpy picked(&picker, &PickBackend::picked);
     const int screens = QGuiApplication::screens().size();
     for (int s = 0; s < screens; ++s) {
         QVERIFY(startPick(picker));
@@ -276,8 +278,8 @@ void TestX11PickerPixels::keys()
     QFETCH(QPoint, step);
     QFETCH(int, ending);
     X11ScreenPicker picker;
-    QSignalSpy picked(&picker, &ScreenPicker::picked);
-    QSignalSpy cancelled(&picker, &ScreenPicker::cancelled);
+    QSignalSpy picked(&picker, &PickBackend::picked);
+    QSignalSpy cancelled(&picker, &PickBackend::cancelled);
     QVERIFY(startPick(picker));
     const int s = picker.windows().size() - 1; // the last screen, at the highest scale
     X11PickerWindow *window = picker.windows().at(s);
@@ -347,8 +349,8 @@ void TestX11PickerPixels::announcesTheColourUnderThePointer()
 void TestX11PickerPixels::startsAgainAfterEveryEnding()
 {
     X11ScreenPicker picker;
-    QSignalSpy picked(&picker, &ScreenPicker::picked);
-    QSignalSpy cancelled(&picker, &ScreenPicker::cancelled);
+    QSignalSpy picked(&picker, &PickBackend::picked);
+    QSignalSpy cancelled(&picker, &PickBackend::cancelled);
     QVERIFY(startPick(picker));
     clickDevicePixel(picker.windows().first(), QPoint(5, 5), Qt::RightButton);
     QVERIFY(startPick(picker));
@@ -364,6 +366,29 @@ void TestX11PickerPixels::startsAgainAfterEveryEnding()
     QCOMPARE(cancelled.size(), 2);
     QCOMPARE(picked.size(), 2);
     QCOMPARE(picked[1][0].value<QColor>(), kOdd);
+}
+
+// The keys of every screen come through one window: while another program
+// holds the keyboard, the magnifier says so on whatever screen the pointer
+// is, and stops saying so on all of them once the keyboard is free.
+void TestX11PickerPixels::everyScreenSaysTheKeyboardIsBusy()
+{
+    const QString busy = QStringLiteral("Keyboard busy · Click to pick · Right-click to cancel");
+    const QString free = QStringLiteral("Click or press Enter to pick · Esc to cancel");
+    KeyboardHolder holder;
+    QVERIFY2(holder.grab(), "the stand-in did not get the keyboard");
+    X11ScreenPicker picker;
+    QVERIFY(startPick(picker));
+    for (X11PickerWindow *window : picker.windows()) {
+        QTRY_COMPARE(window->hint(), busy);
+        QCOMPARE(window->accessibleDescription(), busy);
+    }
+    holder.letGo();
+    for (X11PickerWindow *window : picker.windows()) {
+        QTRY_COMPARE(window->hint(), free);
+        QCOMPARE(window->accessibleDescription(), free);
+    }
+    QTest::keyClick(picker.window(), Qt::Key_Escape);
 }
 
 QTEST_MAIN(TestX11PickerPixels)

@@ -17,8 +17,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include <cstring>
-
 namespace {
 
 // value * numerator / denominator in 64 bits, rounded half away from zero.
@@ -45,15 +43,13 @@ QString templateText(const char *context, const char *text)
 
 // The place of a control, or with controlId 0 the size of the dialog, in
 // dialog units for the language of the catalogue in use.
-QRect adjustedPlace(int templateId, int controlId, const char *text, QRect place)
+QRect adjustedPlace(int templateId, int controlId, QRect place)
 {
     const std::string &language = templateLanguage();
     if (language.empty())
         return place;
     for (const TemplateAdjustment &a : templateAdjustments()) {
         if (a.templateId != templateId || a.controlId != controlId || language != a.language)
-            continue;
-        if (controlId == IDC_STATIC && (!text || !a.text || std::strcmp(text, a.text) != 0))
             continue;
         place.adjust(a.x, a.y, a.x + a.w, a.y + a.h);
     }
@@ -134,8 +130,8 @@ QWidget *makeControl(const ControlTemplate &c, int templateId, const char *conte
     if (c.kind != ControlKind::GroupBox && c.kind != ControlKind::Static
         && c.kind != ControlKind::Icon)
         w->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
-    w->setGeometry(TemplateDialog::mapDialogRect(
-        adjustedPlace(templateId, c.id, c.text, QRect(c.x, c.y, c.w, c.h))));
+    w->setGeometry(
+        TemplateDialog::mapDialogRect(adjustedPlace(templateId, c.id, QRect(c.x, c.y, c.w, c.h))));
     w->setProperty("controlId", c.id);
     if (c.id != IDC_STATIC)
         w->setObjectName(QStringLiteral("control%1").arg(c.id));
@@ -152,7 +148,7 @@ TemplateDialog::TemplateDialog(int templateId, QWidget *parent)
     setWindowTitle(templateText(t.context, t.caption));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setFont(dialogFont());
-    const QRect client = mapDialogRect(adjustedPlace(t.id, 0, nullptr, QRect(0, 0, t.w, t.h)));
+    const QRect client = mapDialogRect(adjustedPlace(t.id, 0, QRect(0, 0, t.w, t.h)));
     setFixedSize(client.size());
     createControls(t);
 }
@@ -169,11 +165,13 @@ void TemplateDialog::createControls(const DialogTemplate &t)
         QWidget *w = makeControl(c, t.id, t.context, this);
         if (c.id != IDC_STATIC)
             m_items.insert(c.id, w);
-        // An unnumbered text just before an edit box or a drop-down list is
-        // its caption, and names it for a screen reader ("Body Tag").
+        // A caption (an unnumbered text, or one numbered as a caption) just
+        // before an edit box or a drop-down list names it for a screen
+        // reader ("Body Tag").
         if (caption && (c.kind == ControlKind::Edit || c.kind == ControlKind::DropDownList))
             caption->setBuddy(w);
-        caption = c.kind == ControlKind::Static && c.id == IDC_STATIC && c.text && *c.text
+        caption = c.kind == ControlKind::Static && (c.id == IDC_STATIC || isCaptionNumber(c.id))
+                && c.text && *c.text
             ? qobject_cast<QLabel *>(w)
             : nullptr;
         if (w->focusPolicy() & Qt::TabFocus)

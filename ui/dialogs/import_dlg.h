@@ -6,7 +6,8 @@
 #include <QString>
 
 // "Import a tag": the user chooses between a <BODY> tag typed or pasted into
-// box 1047 and the name of an HTML or text file in box 1052. The dialog reads
+// the tag box (IDC_IMPORT_TAG_TEXT) and the name of an HTML or text file in
+// the file name box (IDC_IMPORT_FILE_NAME). The dialog reads
 // and parses nothing; it only refuses to close with the chosen box empty.
 // After exec() returns Accepted the caller takes m_strTag when
 // m_bSourceIsTag is 1, m_strFile when it is 0, both exactly as typed.

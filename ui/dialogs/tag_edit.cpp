@@ -9,6 +9,9 @@
 #include <QTextBlock>
 #include <QToolTip>
 
+#include <algorithm>
+#include <limits>
+
 TagEdit::TagEdit(QWidget *parent)
     : QPlainTextEdit(parent)
 {
@@ -43,9 +46,25 @@ void TagEdit::insertLineBreak()
 
 QString TagEdit::refusalText(qsizetype length)
 {
+    //: %Ln: the length of the text refused; %1: the longest a tag can be.
+    static const char *const refusal
+        = QT_TR_N_NOOP("Not pasted: the text has %Ln character(s), and a tag can have at most %1.");
     const QLocale locale;
-    return tr("Not pasted: the text has %1 characters, and a tag can have at most %2.")
-        .arg(locale.toString(qlonglong(length)), locale.toString(qulonglong(kMaxLength)));
+    const int count = int(std::min<qsizetype>(length, std::numeric_limits<int>::max()));
+    const QString shownCount = locale.toString(count);
+    const QString most = locale.toString(qulonglong(kMaxLength));
+    const QString text = tr(refusal, nullptr, count);
+    // English comes without a catalogue, which would give its plural forms:
+    // Qt leaves the "(s)" as it is.
+    if (text == QString::fromLatin1(refusal).replace(QLatin1String("%Ln"), shownCount)) {
+        return (count == 1
+                ? QStringLiteral("Not pasted: the text has %1 character, and a tag can have at "
+                                 "most %2.")
+                : QStringLiteral("Not pasted: the text has %1 characters, and a tag can have at "
+                                 "most %2."))
+            .arg(shownCount, most);
+    }
+    return text.arg(most);
 }
 
 bool TagEdit::takes(qsizetype length)

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/channel_bar.h"
 
+#include "model/colour_editor.h"
 #include "ui/common/template_style.h"
 #include "ui/main/accessible_factory.h"
-#include "ui/main/colour_state.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
@@ -56,7 +56,7 @@ private:
 
 } // namespace
 
-ChannelBar::ChannelBar(ColourState &state, const Channel &channel, QWidget *parent)
+ChannelBar::ChannelBar(ColourEditor &state, const Channel &channel, QWidget *parent)
     : QScrollBar(Qt::Vertical, parent)
     , m_state(state)
     , m_channel(channel)

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-class ColourState;
+class ColourEditor;
 
 // The scroll bar of one channel of the current colour. The bars are
 // inverted: the top means 255. An arrow or arrow key steps by 1, the shaft
@@ -21,7 +21,7 @@ class ChannelBar : public QScrollBar
     Q_OBJECT
 
 public:
-    ChannelBar(ColourState &state, const Channel &channel, QWidget *parent = nullptr);
+    ChannelBar(ColourEditor &state, const Channel &channel, QWidget *parent = nullptr);
 
     const Channel &channel() const { return m_channel; }
     int channelValue() const { return kTop - value(); }
@@ -40,7 +40,7 @@ private:
     void onAction(int action);
     void onMoved(int position);
 
-    ColourState &m_state;
+    ColourEditor &m_state;
     const Channel &m_channel;
     int m_wheelRest = 0; // wheel turns not yet worth a whole step
     int m_stepPosition = -1; // where a line or page step is taking the bar

@@ -2,8 +2,9 @@
 #include "ui/main/colour_paste.h"
 
 #include "core/css_colour.h"
+#include "model/colour_editor.h"
+#include "ui/dialogs/tag_edit.h"
 #include "ui/main/action_notice.h"
-#include "ui/main/colour_state.h"
 #include "ui/main/refused_paste.h"
 
 #include <QApplication>
@@ -11,19 +12,27 @@
 #include <QGuiApplication>
 #include <QWidget>
 
-ColourPaste::ColourPaste(ColourState &state, QObject *parent)
+ColourPaste::ColourPaste(ColourEditor &state, QObject *parent)
     : QObject(parent)
     , m_state(state)
 { }
 
 void ColourPaste::paste(QWidget *at)
 {
+    if (!at)
+        at = QApplication::focusWidget();
     const QString text = QGuiApplication::clipboard()->text();
     if (text.contains(QLatin1String("<body"), Qt::CaseInsensitive)) {
+        // No longer than a tag the import dialog takes, with the same
+        // balloon: more is a whole site pasted, which no import reads.
+        if (text.size() > qsizetype(TagEdit::kMaxLength)) {
+            RefusedPaste::refuse(at, TagEdit::refusalText(text.size()));
+            return;
+        }
         emit tagPasted(text);
         return;
     }
-    takeColour(text, at ? at : QApplication::focusWidget());
+    takeColour(text, at);
 }
 
 void ColourPaste::takeColour(const QString &text, QWidget *at)
@@ -33,7 +42,7 @@ void ColourPaste::takeColour(const QString &text, QWidget *at)
         RefusedPaste::tell(at, text);
         return;
     }
-    m_state.setCurrentColour(*colour, ColourState::tr("Paste a colour"));
+    m_state.setCurrentColour(*colour, QCoreApplication::translate("ColourState", "Paste a colour"));
     QWidget *window = at ? at->window() : qobject_cast<QWidget *>(parent());
     ActionNotice::tell(
         window, ActionNotice::pasted(m_state.currentColour(), m_state.currentElement()));

@@ -4,20 +4,21 @@
 #include <QObject>
 #include <QString>
 
-class ColourState;
+class ColourEditor;
 class QWidget;
 
 // Ctrl+V and "Paste a colour": the clipboard's text as a CSS colour (every
 // form of css_colour.h) becomes the current colour, as one step, snapped in
 // web-safe mode; text with a <BODY> tag goes the way of a tag typed into the
-// import dialog. Anything else is refused with the warning beep and a
-// balloon at the control (by default the one with the focus).
+// import dialog, within the length that dialog's tag box takes. Anything else
+// is refused with the warning beep and a balloon at the control (by default
+// the one with the focus).
 class ColourPaste : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit ColourPaste(ColourState &state, QObject *parent = nullptr);
+    explicit ColourPaste(ColourEditor &state, QObject *parent = nullptr);
 
     void paste(QWidget *at = nullptr);
     // text as a colour: the current colour, or refused at at.
@@ -28,5 +29,5 @@ signals:
     void tagPasted(const QString &text);
 
 private:
-    ColourState &m_state;
+    ColourEditor &m_state;
 };

@@ -2,11 +2,11 @@
 #include "ui/main/colour_swatch.h"
 
 #include "core/contrast.h"
+#include "model/colour_editor.h"
 #include "ui/common/colour_conversion.h"
 #include "ui/common/palette_outline.h"
 #include "ui/common/pixel_snap.h"
 #include "ui/main/accessible_factory.h"
-#include "ui/main/colour_state.h"
 
 #include <QAccessibleWidget>
 #include <QPainter>
@@ -35,7 +35,7 @@ private:
 
 } // namespace
 
-ColourSwatch::ColourSwatch(const ColourState &state, QWidget *window)
+ColourSwatch::ColourSwatch(const ColourEditor &state, QWidget *window)
     : FocusablePart(kFrame, window)
     , m_state(state)
 {

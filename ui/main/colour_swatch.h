@@ -3,7 +3,7 @@
 
 #include "ui/main/focusable_part.h"
 
-class ColourState;
+class ColourEditor;
 
 // The swatch of the current colour, inside "Colour Values". A screen reader
 // meets it as an image named after the colour ("Current colour #C86432"),
@@ -18,7 +18,7 @@ public:
     static constexpr QRect kFrame {312, 33, 339 - 312, 130 - 33};
     static constexpr QRect kFill {313, 34, 339 - 313, 130 - 34};
 
-    ColourSwatch(const ColourState &state, QWidget *window);
+    ColourSwatch(const ColourEditor &state, QWidget *window);
 
     // "#RRGGBB" and "rgb(r, g, b)" of the current colour.
     QString tip() const;
@@ -35,6 +35,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    const ColourState &m_state;
+    const ColourEditor &m_state;
     QString m_nameShown;
 };

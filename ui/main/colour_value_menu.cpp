@@ -2,8 +2,8 @@
 #include "ui/main/colour_value_menu.h"
 
 #include "core/css_colour.h"
+#include "model/colour_editor.h"
 #include "ui/main/colour_paste.h"
-#include "ui/main/colour_state.h"
 #include "ui/main/contrast_raise.h"
 #include "ui/main/screen_pick.h"
 
@@ -42,7 +42,7 @@ bool clipboardHoldsText()
 
 } // namespace
 
-ColourValueMenu::ColourValueMenu(QLineEdit *box, ColourState &state, ColourPaste &paste,
+ColourValueMenu::ColourValueMenu(QLineEdit *box, ColourEditor &state, ColourPaste &paste,
     ScreenPick &pick, ContrastRaise &contrast)
     : BoxMenuTrigger(box, box)
     , m_box(box)
@@ -67,7 +67,7 @@ void ColourValueMenu::showMenu(const QPoint &globalPos)
     QAction *first = menu->actions().value(0);
     // label alone, or withStep holding the step's text ("Undo Import").
     const auto stepEntry = [&](const QString &label, const QString &withStep, const QString &step,
-                               bool enabled, const QKeySequence &key, void (ColourState::*act)()) {
+                               bool enabled, const QKeySequence &key, void (ColourEditor::*act)()) {
         auto *action = new QAction(step.isEmpty() ? label : withStep.arg(step), menu);
         action->setEnabled(enabled);
         showKey(action, key);
@@ -76,9 +76,9 @@ void ColourValueMenu::showMenu(const QPoint &globalPos)
     };
     //: The step's text follows: "Undo Paste a colour"
     stepEntry(tr("Undo"), tr("Undo %1"), history.undoText(), history.canUndo(),
-        QKeySequence(Qt::CTRL | Qt::Key_Z), &ColourState::undo);
+        QKeySequence(Qt::CTRL | Qt::Key_Z), &ColourEditor::undo);
     stepEntry(tr("Redo"), tr("Redo %1"), history.redoText(), history.canRedo(),
-        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &ColourState::redo);
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &ColourEditor::redo);
     menu->insertSeparator(first);
     menu->addSeparator();
 

@@ -10,7 +10,7 @@
 #include "ui/main/box_menu_trigger.h"
 
 class ColourPaste;
-class ColourState;
+class ColourEditor;
 class ContrastRaise;
 class QLineEdit;
 class ScreenPick;
@@ -20,7 +20,7 @@ class ColourValueMenu : public BoxMenuTrigger
     Q_OBJECT
 
 public:
-    ColourValueMenu(QLineEdit *box, ColourState &state, ColourPaste &paste, ScreenPick &pick,
+    ColourValueMenu(QLineEdit *box, ColourEditor &state, ColourPaste &paste, ScreenPick &pick,
         ContrastRaise &contrast);
 
     // The copied forms are in lower case when set, in capitals otherwise, as
@@ -32,7 +32,7 @@ protected:
 
 private:
     QLineEdit *m_box;
-    ColourState &m_state;
+    ColourEditor &m_state;
     ColourPaste &m_paste;
     ScreenPick &m_pick;
     ContrastRaise &m_contrast;

@@ -3,7 +3,7 @@
 
 #include "core/contrast.h"
 #include "core/contrast_fix.h"
-#include "ui/main/colour_state.h"
+#include "model/colour_editor.h"
 #include "ui/main/contrast_texts.h"
 
 #include <QAction>
@@ -24,9 +24,9 @@ constexpr ContrastEntry kContrastEntries[] = {
 };
 
 // The colour that the current one is read against.
-COLORREF counterpart(const ColourState &state)
+COLORREF counterpart(const ColourEditor &state)
 {
-    const ColourSet &colours = state.colours();
+    const BodyColours &colours = state.colours();
     return state.currentElement() == ColourElement::BGCOLOR ? colours[ColourElement::TEXT]
                                                             : colours[ColourElement::BGCOLOR];
 }
@@ -42,7 +42,7 @@ QString entryText(double target)
 
 } // namespace
 
-ContrastRaise::ContrastRaise(ColourState &state, QObject *parent)
+ContrastRaise::ContrastRaise(ColourEditor &state, QObject *parent)
     : QObject(parent)
     , m_state(state)
 { }

@@ -5,7 +5,7 @@
 
 #include <QObject>
 
-class ColourState;
+class ColourEditor;
 class QMenu;
 
 // "Raise contrast to 4.5:1 (AA)" and "Raise contrast to 7:1 (AAA)": the
@@ -16,7 +16,7 @@ class ContrastRaise : public QObject
     Q_OBJECT
 
 public:
-    explicit ContrastRaise(ColourState &state, QObject *parent = nullptr);
+    explicit ContrastRaise(ColourEditor &state, QObject *parent = nullptr);
 
     // Whether raising to target has anything to do: not when the contrast is
     // reached already or no colour reaches it.
@@ -32,5 +32,5 @@ public:
 private:
     QString menuText(double target, ContrastFixResult result) const;
 
-    ColourState &m_state;
+    ColourEditor &m_state;
 };

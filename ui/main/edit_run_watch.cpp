@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/edit_run_watch.h"
 
-#include "ui/main/colour_state.h"
+#include "model/colour_editor.h"
 
 #include <QEvent>
 #include <QWidget>
 
-EditRunWatch::EditRunWatch(QWidget *window, ColourState &state)
+EditRunWatch::EditRunWatch(QWidget *window, ColourEditor &state)
     : QObject(window)
     , m_window(window)
     , m_state(state)
 {
-    connect(&m_state, &ColourState::editRunChanged, this, &EditRunWatch::follow);
+    connect(&m_state, &ColourEditor::editRunChanged, this, &EditRunWatch::follow);
 }
 
 void EditRunWatch::follow()

@@ -3,7 +3,7 @@
 
 #include <QObject>
 
-class ColourState;
+class ColourEditor;
 class QWidget;
 
 // Ends a run of channel steps, which merge into one undo step, when another
@@ -15,7 +15,7 @@ class EditRunWatch : public QObject
     Q_OBJECT
 
 public:
-    EditRunWatch(QWidget *window, ColourState &state);
+    EditRunWatch(QWidget *window, ColourEditor &state);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -24,6 +24,6 @@ private:
     void follow();
 
     QWidget *m_window;
-    ColourState &m_state;
+    ColourEditor &m_state;
     bool m_watching = false;
 };

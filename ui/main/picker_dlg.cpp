@@ -5,17 +5,17 @@
 // "Options..." and the About box.
 #include "ui/main/picker_dlg.h"
 
-#include "app/settings_store.h"
 #include "core/body_tag.h"
 #include "core/page_text.h"
 #include "res/app_icon.h"
 #include "res/resource.h"
 #include "res/string_table.h"
+#include "services/page_file_writer.h"
+#include "services/picker_settings.h"
 #include "ui/common/colour_conversion.h"
 #include "ui/common/platform_ui.h"
 #include "ui/common/radio_group_focus.h"
 #include "ui/dialogs/about_dlg.h"
-#include "ui/dialogs/import_dlg.h"
 #include "ui/dialogs/options_dlg.h"
 #include "ui/main/accessible_factory.h"
 #include "ui/main/channel_bar.h"
@@ -25,8 +25,6 @@
 #include "ui/main/contrast_raise.h"
 #include "ui/main/edit_run_watch.h"
 #include "ui/main/hex_box_paste.h"
-#include "ui/main/native_file_name.h"
-#include "ui/main/page_file_writer.h"
 #include "ui/main/picker_controls.h"
 #include "ui/main/picker_dlg_accessible.h"
 #include "ui/main/preview_panel.h"
@@ -62,8 +60,6 @@
 
 namespace {
 
-using namespace SettingsNames;
-
 // Control, string
 constexpr std::array<std::pair<int, int>, 11> kToolTips {{
     {IDC_BACKGROUND, IDS_TIP_BACKGROUND},
@@ -83,18 +79,12 @@ constexpr std::array<std::pair<int, int>, 11> kToolTips {{
 constexpr std::array<const char *, 3> kFaceNames {"Arial", "Times New Roman", "Courier New"};
 
 // The title of the preview's group as the template gives it, before
-// translation: the group is found by it.
+// translation; the title names the simulated vision after it.
 constexpr const char *kPreviewTitle = QT_TRANSLATE_NOOP("CPickerDlg", "Preview");
 
 std::uint8_t channelOf(COLORREF colour, int shift)
 {
     return static_cast<std::uint8_t>((colour >> shift) & 0xFF);
-}
-
-QString colourEntry(ColourElement element)
-{
-    const std::string_view name = attributeName(element);
-    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 void showMessage(
@@ -103,31 +93,14 @@ void showMessage(
     PlatformUi::instance().messageBox(parent, text, caption, icon, QMessageBox::Ok);
 }
 
-ColourSet storedColours(SettingsStore &store)
-{
-    ColourSet colours;
-    for (int i = 0; i < kColourElementCount; ++i) {
-        const auto element = static_cast<ColourElement>(i);
-        colours[element]
-            = static_cast<COLORREF>(store.GetProfileInt(kColourValues, colourEntry(element), 0));
-    }
-    return colours;
-}
-
 } // namespace
 
 CPickerDlg::CPickerDlg(SettingsStore &store, QWidget *parent)
     : TemplateDialog(IDD_PICKER_DIALOG, parent)
     , m_rcSwatchFrame(ColourSwatch::kFrame)
-    , m_rcSwatchFill(ColourSwatch::kFill)
-    , m_rcPreviewFrame(PreviewPanel::kFrame)
-    , m_rcPreviewFill(PreviewPanel::kFill)
-    , m_rcTextLine(PreviewPanel::lineRect(ColourElement::TEXT))
-    , m_rcLinkLine(PreviewPanel::lineRect(ColourElement::LINK))
-    , m_rcVLinkLine(PreviewPanel::lineRect(ColourElement::VLINK))
-    , m_rcALinkLine(PreviewPanel::lineRect(ColourElement::ALINK))
     , m_store(store)
-    , m_state(storedColours(store), store.GetProfileInt(kSettings, kNetscapePalette, 0) == 1)
+    , m_settings(store)
+    , m_state(m_settings.colours(), m_settings.webSafe())
 {
     // A window of its own in the task bar, with a minimise box but no
     // maximise box; TemplateDialog has already fixed its size.
@@ -148,7 +121,7 @@ CPickerDlg::CPickerDlg(SettingsStore &store, QWidget *parent)
 
 CPickerDlg::~CPickerDlg() = default;
 
-ScreenPicker *CPickerDlg::screenPicker() const
+PickBackend *CPickerDlg::screenPicker() const
 {
     return m_pick->picker();
 }
@@ -170,18 +143,13 @@ void CPickerDlg::createParts()
     QWidget::setTabOrder(GetDlgItem(IDC_BLUE_HEX), m_swatch);
     m_preview = new PreviewPanel(m_state, this);
     QWidget::setTabOrder(GetDlgItem(IDC_CREATE_PAGE), m_preview);
-    // The group has no number; it is known by its title until it is given
-    // another one.
-    for (QGroupBox *group : findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly)) {
-        if (group->title() == tr(kPreviewTitle))
-            m_previewGroup = group;
-    }
+    m_previewGroup = dlgItem<QGroupBox>(IDC_PREVIEW_GROUP);
 
     m_paste = new ColourPaste(m_state, this);
-    connect(m_paste, &ColourPaste::tagPasted, this, &CPickerDlg::importPastedTag);
     m_pick = new ScreenPick(m_state, this);
     m_contrast = new ContrastRaise(m_state, this);
     m_import = new TagImport(m_state, this);
+    connect(m_paste, &ColourPaste::tagPasted, m_import, &TagImport::importPastedTag);
     m_valueMenu = new ColourValueMenu(
         dlgItem<QLineEdit>(IDC_COLOUR_VALUE), m_state, *m_paste, *m_pick, *m_contrast);
     new TagBoxMenu(
@@ -197,7 +165,7 @@ void CPickerDlg::createParts()
     connect(m_rightButton, &RightButtonRule::aboutRequested, this, &CPickerDlg::OnRButtonUp);
     new EditRunWatch(this, m_state);
 
-    connect(&m_state, &ColourState::changed, this, &CPickerDlg::showChange);
+    connect(&m_state, &ColourEditor::changed, this, &CPickerDlg::showChange);
 }
 
 bool CPickerDlg::OnInitDialog()
@@ -262,7 +230,7 @@ void CPickerDlg::connectControls()
         auto *box = dlgItem<QLineEdit>(c.hexBox);
         box->setValidator(new UpperCaseValidator(box));
         connect(box, &QLineEdit::textChanged, this, [this, c] {
-            if (m_bReady)
+            if (m_bReady && !m_bShowingHex)
                 OnHexChanged(c.hexBox, channelOf(m_state.currentColour(), c.shift));
         });
     }
@@ -273,20 +241,20 @@ void CPickerDlg::connectControls()
 }
 
 // What each change shows: the refresh table of the window, in one place.
-void CPickerDlg::showChange(ColourValues::Changes changes, QObject *source)
+void CPickerDlg::showChange(ColourSet::Changes changes, QObject *source)
 {
     if (!m_bReady)
         return;
-    if (changes & ColourState::WebSafeChanged)
+    if (changes & ColourEditor::WebSafeChanged)
         showWebSafe();
-    if (changes & ColourState::ElementChanged)
+    if (changes & ColourEditor::ElementChanged)
         showElement();
 
-    if (changes & ColourState::AllColoursChanged) {
+    if (changes & ColourEditor::AllColoursChanged) {
         RefreshDisplay(true, true, true);
         return;
     }
-    if (!(changes & (ColourState::ElementChanged | ColourState::ColourChanged))) {
+    if (!(changes & (ColourEditor::ElementChanged | ColourEditor::ColourChanged))) {
         RefreshDisplay(false, false, false); // the mode alone
         return;
     }
@@ -341,16 +309,20 @@ void CPickerDlg::RefreshDisplay(bool bUpdateTag, bool bUpdateHex, bool bWholePre
             QString::fromStdString(FormatDecimalChannel(channelOf(colour, c.shift))));
     }
     if (bUpdateHex) {
+        // The boxes show the model; what is written into them here is no
+        // edit of the user's, and must not come back as a change.
+        m_bShowingHex = true;
         for (const Channel &c : kChannels) {
             dlgItem<QLineEdit>(c.hexBox)->setText(
                 QString::fromStdString(FormatHexChannel(channelOf(colour, c.shift))));
         }
+        m_bShowingHex = false;
     }
     for (const Channel &c : kChannels)
         dlgItem<ChannelBar>(c.bar)->showChannel(channelOf(colour, c.shift));
 
-    m_strColourValue = QString::fromStdString(FormatColourValue(colour));
-    dlgItem<QLineEdit>(IDC_COLOUR_VALUE)->setText(inBoxCase(m_strColourValue));
+    dlgItem<QLineEdit>(IDC_COLOUR_VALUE)
+        ->setText(inBoxCase(QString::fromStdString(FormatColourValue(colour))));
     if (bUpdateTag) {
         m_strBodyTag = QString::fromStdString(FormatBodyTag(m_state.colours()));
         dlgItem<QPlainTextEdit>(IDC_BODY_TAG)->setPlainText(inBoxCase(m_strBodyTag));
@@ -377,18 +349,7 @@ void CPickerDlg::copyTag()
 
 void CPickerDlg::saveAndExit()
 {
-    // One locked write: a copy that exits at the same moment never leaves a
-    // mix of its colours and these, and a large file is rewritten once.
-    QList<SettingsStore::ProfileInt> values {
-        {kSettings, kNetscapePalette, m_state.isWebSafe() ? 1 : 0}};
-    if (m_store.GetProfileInt(kSettings, kSaveColours, -1) == 1) {
-        for (int i = 0; i < kColourElementCount; ++i) {
-            const auto element = static_cast<ColourElement>(i);
-            values.append({kColourValues, colourEntry(element),
-                static_cast<int>(m_state.colours()[element])});
-        }
-    }
-    m_store.WriteProfileInts(values);
+    m_settings.saveOnExit(m_state.isWebSafe(), m_state.colours());
     accept();
 }
 
@@ -478,14 +439,12 @@ void CPickerDlg::mouseReleaseEvent(QMouseEvent *event)
 
 void CPickerDlg::BuildPreviewFonts()
 {
-    const int font = m_store.GetProfileInt(kSettings, kFont, 0);
-    const bool known = font >= 0 && font < static_cast<int>(kFaceNames.size());
-    m_lfText.faceName = QString::fromLatin1(kFaceNames[known ? static_cast<std::size_t>(font) : 0]);
-    const int bold = m_store.GetProfileInt(kSettings, kBold, 0);
+    m_lfText.faceName
+        = QString::fromLatin1(kFaceNames[static_cast<std::size_t>(m_settings.previewFont())]);
     m_lfLink = m_lfText;
-    m_lfLink.underline = static_cast<quint8>(m_store.GetProfileInt(kSettings, kUnderline, 1));
-    m_lfLink.italic = static_cast<quint8>(m_store.GetProfileInt(kSettings, kItalic, 1));
-    m_lfLink.weight = bold != 0 ? 700 : 400;
+    m_lfLink.underline = static_cast<quint8>(m_settings.underlinedLinks());
+    m_lfLink.italic = static_cast<quint8>(m_settings.italicLinks());
+    m_lfLink.weight = m_settings.boldLinks() ? 700 : 400;
     m_preview->setFonts(m_lfText, m_lfLink);
 }
 
@@ -495,11 +454,9 @@ void CPickerDlg::ApplyTagCase()
     m_valueMenu->setLowerCase(m_bLowerCaseBoxes);
 }
 
-// "Lowercase Tags" as stored now; a missing value means lower case, as any
-// value but 0 does.
 bool CPickerDlg::lowercaseTags() const
 {
-    return m_store.GetProfileInt(kSettings, kLowercaseTags, -1) != 0;
+    return m_settings.lowercaseTags();
 }
 
 // Qt's edit boxes have no case style: the text is converted on its way in.
@@ -512,7 +469,7 @@ QString CPickerDlg::inBoxCase(const QString &text) const
 // the clipboard keep the true colours.
 void CPickerDlg::readVision()
 {
-    const Vision vision = VisionFromSetting(m_store.GetProfileInt(kSettings, kVision, 0));
+    const Vision vision = VisionFromSetting(m_settings.vision());
     m_preview->setVision(vision);
     if (!m_previewGroup)
         return;
@@ -527,13 +484,11 @@ void CPickerDlg::readVision()
     m_previewGroup->setTitle(title);
 }
 
+// The import flow is TagImport's; these are the window's ways into it.
 void CPickerDlg::ImportTag(
     const QString &source, bool wantWebSafe, bool sourceIsTag, bool showMessages)
 {
-    if (sourceIsTag)
-        m_import->importText(source, wantWebSafe, showMessages);
-    else
-        ImportFile(nativeName(source), wantWebSafe, showMessages);
+    m_import->importTag(source, wantWebSafe, sourceIsTag, showMessages);
 }
 
 void CPickerDlg::ImportFile(const QByteArray &fileName, bool wantWebSafe, bool showMessages)
@@ -541,65 +496,19 @@ void CPickerDlg::ImportFile(const QByteArray &fileName, bool wantWebSafe, bool s
     m_import->importFile(fileName, wantWebSafe, showMessages);
 }
 
-// A tag goes the way of one typed into the import dialog.
-void CPickerDlg::importPastedTag(const QString &text)
-{
-    const int answer = AskConvertImported();
-    if (answer != IDCANCEL)
-        ImportTag(text, answer == IDYES, true, true);
-}
-
 int CPickerDlg::AskConvertImported()
 {
-    if (!m_state.isWebSafe())
-        return 0;
-    const auto answer = PlatformUi::instance().messageBox(this,
-        tr("Convert all imported colours to web-safe values?"), tr("Confirm colour changes"),
-        QMessageBox::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    switch (answer) {
-    case QMessageBox::Yes:
-        return IDYES;
-    case QMessageBox::No:
-        return IDNO;
-    default: // Cancel, Escape and the close box
-        return IDCANCEL;
-    }
+    return m_import->askConvertImported();
 }
 
 void CPickerDlg::importWithDialog()
 {
-    const int answer = AskConvertImported();
-    if (answer == IDCANCEL)
-        return;
-
-    CImportDlg dlg(this);
-    if (dlg.exec() != QDialog::Accepted)
-        return;
-    ImportTag(dlg.m_bSourceIsTag ? dlg.m_strTag : dlg.m_strFile, answer == IDYES,
-        dlg.m_bSourceIsTag != 0, true);
+    m_import->importWithDialog();
 }
 
 void CPickerDlg::OnDropFiles(const QList<QUrl> &urls)
 {
-    if (urls.isEmpty())
-        return;
-    if (urls.size() >= 2) {
-        showMessage(this, tr("You cannot import from more than one file."),
-            tr("One at a time please!"), QMessageBox::Warning);
-        return;
-    }
-
-    // Only a local file has a name here; anything else is a name that cannot
-    // be read. Names are taken whole, however long.
-    const QByteArray name = localFileName(urls.first());
-    if (name.isEmpty()) {
-        TagImport::showUnreadableFile(this, QString());
-        return;
-    }
-
-    const int answer = AskConvertImported();
-    if (answer != IDCANCEL)
-        ImportFile(name, answer == IDYES, true);
+    m_import->importDropped(urls);
 }
 
 void CPickerDlg::dragEnterEvent(QDragEnterEvent *event)
@@ -662,25 +571,21 @@ void CPickerDlg::WritePage()
 
 void CPickerDlg::showOptions()
 {
-    using namespace SettingsNames;
+    PickerSettings::Options options = m_settings.options();
     COptionsDlg dlg(this);
-    dlg.m_bBold = m_store.GetProfileInt(kSettings, kBold, 0);
-    dlg.m_bItalic = m_store.GetProfileInt(kSettings, kItalic, 0);
-    dlg.m_bUnderline = m_store.GetProfileInt(kSettings, kUnderline, 1);
-    dlg.m_nFont = m_store.GetProfileInt(kSettings, kFont, 0);
-    dlg.m_bSaveColours = m_store.GetProfileInt(kSettings, kSaveColours, 1);
-    dlg.m_bLowercaseTags = m_store.GetProfileInt(kSettings, kLowercaseTags, 0);
-    dlg.m_nVision = m_store.GetProfileInt(kSettings, kVision, 0);
+    dlg.m_bBold = options.bold;
+    dlg.m_bItalic = options.italic;
+    dlg.m_bUnderline = options.underline;
+    dlg.m_nFont = options.font;
+    dlg.m_bSaveColours = options.saveColours;
+    dlg.m_bLowercaseTags = options.lowercaseTags;
+    dlg.m_nVision = options.vision;
     if (dlg.exec() != QDialog::Accepted)
         return;
 
-    m_store.WriteProfileInt(kSettings, kBold, dlg.m_bBold);
-    m_store.WriteProfileInt(kSettings, kItalic, dlg.m_bItalic);
-    m_store.WriteProfileInt(kSettings, kUnderline, dlg.m_bUnderline);
-    m_store.WriteProfileInt(kSettings, kSaveColours, dlg.m_bSaveColours);
-    m_store.WriteProfileInt(kSettings, kFont, dlg.m_nFont);
-    m_store.WriteProfileInt(kSettings, kLowercaseTags, dlg.m_bLowercaseTags);
-    m_store.WriteProfileInt(kSettings, kVision, dlg.m_nVision);
+    options = {dlg.m_bBold, dlg.m_bItalic, dlg.m_bUnderline, dlg.m_nFont, dlg.m_bSaveColours,
+        dlg.m_bLowercaseTags, dlg.m_nVision};
+    m_settings.setOptions(options);
     BuildPreviewFonts();
     readVision();
     ApplyTagCase();

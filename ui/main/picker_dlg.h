@@ -3,27 +3,32 @@
 
 // How the pieces meet
 // -------------------
-// ColourState (colour_state.h) owns the five colours, the current element,
-// web-safe mode and the undo history (colour_commands.h); every change goes
-// through its writers, and after each it says what changed and which control
-// made the change. CPickerDlg shows it: showChange() is the one refresh
-// table, which calls RefreshDisplay() for the controls of template 102 and
-// repaints the parts that paint themselves, ColourSwatch and PreviewPanel
-// (both FocusablePart, with their own accessibility). Input reaches the
-// model from the ChannelBar controls, the hex boxes, the check box and the
-// chooser here, and from collaborators that act on the model themselves:
-// ColourPaste and HexBoxPaste (a refused paste says why, RefusedPaste),
-// ScreenPick (ui/main/screen_picker/), ContrastRaise, TagImport
-// (FileImportRunner reads files), and the two box menus (ColourValueMenu,
-// TagBoxMenu). WindowKeys, RightButtonRule and EditRunWatch each watch the
-// window's controls for one job. "Create Page..." writes with writePageFile
+// The model (model/) knows no widget: ColourSet holds the five colours, the
+// current element and web-safe mode and says after each change what changed
+// and which control made it; ColourEditor, built on it, makes every change
+// through the undo steps (colour_commands.h) and keeps the history.
+// CPickerDlg shows it: showChange() is the one refresh table, which calls
+// RefreshDisplay() for the main window's template controls (the hex boxes
+// are rewritten without coming back as a change) and repaints the parts that
+// paint themselves, ColourSwatch and PreviewPanel (both FocusablePart, with
+// their own accessibility). Input reaches the model from the ChannelBar
+// controls, the hex boxes, the check box and the chooser here, and from
+// collaborators that act on the model themselves: ColourPaste and
+// HexBoxPaste (a refused paste says why, RefusedPaste), ScreenPick (through
+// a PickBackend of ui/main/screen_picker/), ContrastRaise, TagImport (every
+// import: the question, the dialog, a drop, a pasted tag; FileImportRunner
+// reads files), and the two box menus (ColourValueMenu, TagBoxMenu).
+// WindowKeys, RightButtonRule and EditRunWatch each watch the window's
+// controls for one job. From the services (services/, Qt Core only): the
+// settings through PickerSettings, "Create Page..." through writePageFile
 // (page_file_writer.h); modal dialogs and sounds go through PlatformUi.
 // Nothing here includes this header.
 
 #include "core/colour.h"
 #include "core/vision.h"
+#include "model/colour_editor.h"
+#include "services/picker_settings.h"
 #include "ui/common/template_dialog.h"
-#include "ui/main/colour_state.h"
 #include "ui/main/preview_font.h"
 
 #include <QIcon>
@@ -39,7 +44,7 @@ class ContrastRaise;
 class PreviewPanel;
 class RightButtonRule;
 class ScreenPick;
-class ScreenPicker;
+class PickBackend;
 class SettingsStore;
 class TagImport;
 class QDragEnterEvent;
@@ -62,20 +67,14 @@ public:
     // opened by these bytes (see native_file_name.h).
     QByteArray m_importFileBytes;
 
-    // The swatch's and the preview's pixel rectangles.
+    // The swatch's outline, where a double-click opens the chooser; the
+    // parts that paint themselves keep their own rectangles.
     const QRect m_rcSwatchFrame;
-    const QRect m_rcSwatchFill;
-    const QRect m_rcPreviewFrame;
-    const QRect m_rcPreviewFill;
-    const QRect m_rcTextLine;
-    const QRect m_rcLinkLine;
-    const QRect m_rcVLinkLine;
-    const QRect m_rcALinkLine;
 
     // Read-only views for the other windows and for tests.
     // The colours, the current element and web-safe mode.
-    ColourState &state() { return m_state; }
-    const ColourState &state() const { return m_state; }
+    ColourEditor &state() { return m_state; }
+    const ColourEditor &state() const { return m_state; }
     const QString &bodyTag() const { return m_strBodyTag; }
     const FontRecord &textFont() const { return m_lfText; }
     const FontRecord &linkFont() const { return m_lfLink; }
@@ -86,7 +85,7 @@ public:
     PreviewPanel *preview() const { return m_preview; }
     ContrastRaise *contrast() const { return m_contrast; }
     // The pick under way, if any.
-    ScreenPicker *screenPicker() const;
+    PickBackend *screenPicker() const;
 
     void RefreshDisplay(bool bUpdateTag, bool bUpdateHex, bool bWholePreview);
     void ToggleWebSafe();
@@ -113,15 +112,18 @@ protected:
 
 private:
     SettingsStore &m_store;
-    ColourState m_state;
+    PickerSettings m_settings;
+    ColourEditor m_state;
 
     QString m_strBodyTag;
-    QString m_strColourValue;
     FontRecord m_lfText;
     FontRecord m_lfLink;
     bool m_bReady = false;
+    // Set while RefreshDisplay() writes the hex boxes.
+    bool m_bShowingHex = false;
     QIcon m_hIcon;
-    // The letter case that boxes 1006 and 1024 give every text they are
+    // The letter case that the "Current Colour Value" and "Body Tag" boxes
+    // (IDC_COLOUR_VALUE, IDC_BODY_TAG) give every text they are
     // handed; only ApplyTagCase() changes it.
     bool m_bLowerCaseBoxes = false;
 
@@ -137,7 +139,7 @@ private:
 
     void createParts();
     void connectControls();
-    void showChange(ColourValues::Changes changes, QObject *source);
+    void showChange(ColourSet::Changes changes, QObject *source);
     void showWebSafe();
     void showElement();
     void copyValue();
@@ -146,7 +148,6 @@ private:
     void OnHexChanged(int id, std::uint8_t nOld);
     void OnChooseColour();
     void OnWebSafe();
-    void importPastedTag(const QString &text);
     QString inBoxCase(const QString &text) const;
     bool lowercaseTags() const;
     // Reads "Vision" and titles the "Preview" group after it.

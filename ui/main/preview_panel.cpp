@@ -2,11 +2,11 @@
 #include "ui/main/preview_panel.h"
 
 #include "core/contrast.h"
+#include "model/colour_editor.h"
 #include "ui/common/colour_conversion.h"
 #include "ui/common/palette_outline.h"
 #include "ui/common/pixel_snap.h"
 #include "ui/main/accessible_factory.h"
-#include "ui/main/colour_state.h"
 #include "ui/main/contrast_texts.h"
 
 #include <QAccessibleWidget>
@@ -180,7 +180,7 @@ QString PreviewPanel::lineText(ColourElement element)
     return {};
 }
 
-PreviewPanel::PreviewPanel(const ColourState &state, QWidget *window)
+PreviewPanel::PreviewPanel(const ColourEditor &state, QWidget *window)
     : FocusablePart(kFrame, window)
     , m_state(state)
 {

@@ -10,7 +10,7 @@
 
 #include <array>
 
-class ColourState;
+class ColourEditor;
 
 // The "Preview" panel: plain text and the three kinds of link on the
 // background colour, in the colours of the tag or, while a colour-vision
@@ -48,7 +48,7 @@ public:
     static QRect lineRect(ColourElement element);
     static QString lineText(ColourElement element);
 
-    PreviewPanel(const ColourState &state, QWidget *window);
+    PreviewPanel(const ColourEditor &state, QWidget *window);
 
     void setFonts(const FontRecord &text, const FontRecord &link);
     void setVision(Vision vision);
@@ -77,7 +77,7 @@ protected:
 private:
     void lineReached();
 
-    const ColourState &m_state;
+    const ColourEditor &m_state;
     FontRecord m_text;
     FontRecord m_link;
     Vision m_vision = Vision::Normal;

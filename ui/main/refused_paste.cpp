@@ -30,12 +30,16 @@ QString RefusedPaste::refusal(const QString &pasted)
 
 void RefusedPaste::tell(QWidget *at, const QString &pasted)
 {
+    refuse(at, refusal(pasted));
+}
+
+void RefusedPaste::refuse(QWidget *at, const QString &reason)
+{
     PlatformUi::instance().beep();
     if (!at)
         return;
     // Below the control, where the pointer and the caret are not. A screen
     // reader leaves balloons unread, so its user hears the text as a notice.
-    const QString text = refusal(pasted);
-    QToolTip::showText(at->mapToGlobal(QPoint(0, at->height())), text, at, QRect(), kBalloonMs);
-    SpokenNotice::sayIn(at->window(), text);
+    QToolTip::showText(at->mapToGlobal(QPoint(0, at->height())), reason, at, QRect(), kBalloonMs);
+    SpokenNotice::sayIn(at->window(), reason);
 }

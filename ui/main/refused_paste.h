@@ -13,6 +13,8 @@ namespace RefusedPaste {
 // page"; a long text is cut short.
 QString refusal(const QString &pasted);
 void tell(QWidget *at, const QString &pasted);
+// The beep, and reason in the balloon.
+void refuse(QWidget *at, const QString &reason);
 
 // How long the balloon stays.
 inline constexpr int kBalloonMs = 4000;

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/screen_pick.h"
 
+#include "model/colour_editor.h"
 #include "ui/common/colour_conversion.h"
 #include "ui/common/platform_ui.h"
 #include "ui/main/action_notice.h"
-#include "ui/main/colour_state.h"
 #include "ui/main/screen_picker/portal_screen_picker.h"
 #include "ui/main/screen_picker/x11_screen_picker.h"
 
@@ -20,7 +20,7 @@ QString pickCaption()
 
 } // namespace
 
-ScreenPick::ScreenPick(ColourState &state, QWidget *window)
+ScreenPick::ScreenPick(ColourEditor &state, QWidget *window)
     : QObject(window)
     , m_state(state)
     , m_window(window)
@@ -47,7 +47,7 @@ void ScreenPick::start()
     startPicker(portal);
 }
 
-void ScreenPick::startPicker(ScreenPicker *picker)
+void ScreenPick::startPicker(PickBackend *picker)
 {
     m_picker = picker;
     const auto finished = [this, picker] {
@@ -55,14 +55,14 @@ void ScreenPick::startPicker(ScreenPicker *picker)
         if (m_picker == picker)
             m_picker = nullptr;
     };
-    connect(picker, &ScreenPicker::picked, this, [this, finished](const QColor &colour) {
+    connect(picker, &PickBackend::picked, this, [this, finished](const QColor &colour) {
         finished();
         m_state.setCurrentColour(toColourRef(colour), pickCaption());
         ActionNotice::tell(
             m_window, ActionNotice::picked(m_state.currentColour(), m_state.currentElement()));
     });
-    connect(picker, &ScreenPicker::cancelled, this, finished);
-    connect(picker, &ScreenPicker::failed, this, [this, finished](const QString &message) {
+    connect(picker, &PickBackend::cancelled, this, finished);
+    connect(picker, &PickBackend::failed, this, [this, finished](const QString &message) {
         finished();
         PlatformUi::instance().messageBox(
             m_window, message, pickCaption(), QMessageBox::Warning, QMessageBox::Ok);

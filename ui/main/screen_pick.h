@@ -3,8 +3,8 @@
 
 #include <QObject>
 
-class ColourState;
-class ScreenPicker;
+class ColourEditor;
+class PickBackend;
 class QWidget;
 
 // "Pick from the screen" and Ctrl+Shift+P: one pick at a time, through the
@@ -16,16 +16,16 @@ class ScreenPick : public QObject
     Q_OBJECT
 
 public:
-    ScreenPick(ColourState &state, QWidget *window);
+    ScreenPick(ColourEditor &state, QWidget *window);
 
     void start();
     // The pick under way, if any.
-    ScreenPicker *picker() const { return m_picker; }
+    PickBackend *picker() const { return m_picker; }
 
 private:
-    void startPicker(ScreenPicker *picker);
+    void startPicker(PickBackend *picker);
 
-    ColourState &m_state;
+    ColourEditor &m_state;
     QWidget *m_window;
-    ScreenPicker *m_picker = nullptr;
+    PickBackend *m_picker = nullptr;
 };

@@ -2,7 +2,7 @@
 #include "ui/main/tag_box_menu.h"
 
 #include "core/body_css.h"
-#include "ui/main/colour_state.h"
+#include "model/colour_editor.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -13,7 +13,7 @@
 #include <utility>
 
 TagBoxMenu::TagBoxMenu(
-    QPlainTextEdit *box, const ColourState &state, std::function<bool()> lowercase)
+    QPlainTextEdit *box, const ColourEditor &state, std::function<bool()> lowercase)
     : BoxMenuTrigger(box, box->viewport())
     , m_box(box)
     , m_state(state)

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-class ColourState;
+class ColourEditor;
 class QPlainTextEdit;
 
 // The context menu of the "Body Tag" box: the box's own entries and "Copy
@@ -16,7 +16,7 @@ class TagBoxMenu : public BoxMenuTrigger
 
 public:
     // lowercase: whether the tags are written in lower case now.
-    TagBoxMenu(QPlainTextEdit *box, const ColourState &state, std::function<bool()> lowercase);
+    TagBoxMenu(QPlainTextEdit *box, const ColourEditor &state, std::function<bool()> lowercase);
 
 protected:
     void showMenu(const QPoint &globalPos) override;
@@ -25,6 +25,6 @@ private:
     void copyAsCss();
 
     QPlainTextEdit *m_box;
-    const ColourState &m_state;
+    const ColourEditor &m_state;
     std::function<bool()> m_lowercase;
 };

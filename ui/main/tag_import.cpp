@@ -2,11 +2,15 @@
 #include "ui/main/tag_import.h"
 
 #include "core/body_tag.h"
+#include "model/colour_editor.h"
+#include "res/resource.h"
+#include "services/native_file_name.h"
 #include "ui/common/platform_ui.h"
-#include "ui/main/colour_state.h"
+#include "ui/dialogs/import_dlg.h"
 #include "ui/main/file_import_runner.h"
-#include "ui/main/native_file_name.h"
 
+#include <QCoreApplication>
+#include <QUrl>
 #include <QWidget>
 
 namespace {
@@ -19,11 +23,86 @@ void showMessage(
 
 } // namespace
 
-TagImport::TagImport(ColourState &state, QWidget *window)
+TagImport::TagImport(ColourEditor &state, QWidget *window)
     : QObject(window)
     , m_state(state)
     , m_window(window)
 { }
+
+void TagImport::importTag(
+    const QString &source, bool wantWebSafe, bool sourceIsTag, bool showMessages)
+{
+    if (sourceIsTag)
+        importText(source, wantWebSafe, showMessages);
+    else
+        importFile(nativeName(source), wantWebSafe, showMessages);
+}
+
+// The question and the refusal of a drop keep the window's context in the
+// catalogues, where translators find them with its other texts.
+int TagImport::askConvertImported()
+{
+    if (!m_state.isWebSafe())
+        return 0;
+    const auto answer = PlatformUi::instance().messageBox(m_window,
+        QCoreApplication::translate(
+            "CPickerDlg", "Convert all imported colours to web-safe values?"),
+        QCoreApplication::translate("CPickerDlg", "Confirm colour changes"), QMessageBox::Question,
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    switch (answer) {
+    case QMessageBox::Yes:
+        return IDYES;
+    case QMessageBox::No:
+        return IDNO;
+    default: // Cancel, Escape and the close box
+        return IDCANCEL;
+    }
+}
+
+void TagImport::importWithDialog()
+{
+    const int answer = askConvertImported();
+    if (answer == IDCANCEL)
+        return;
+
+    CImportDlg dlg(m_window);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    importTag(dlg.m_bSourceIsTag ? dlg.m_strTag : dlg.m_strFile, answer == IDYES,
+        dlg.m_bSourceIsTag != 0, true);
+}
+
+void TagImport::importDropped(const QList<QUrl> &urls)
+{
+    if (urls.isEmpty())
+        return;
+    if (urls.size() >= 2) {
+        showMessage(m_window,
+            QCoreApplication::translate("CPickerDlg", "You cannot import from more than one file."),
+            QCoreApplication::translate("CPickerDlg", "One at a time please!"),
+            QMessageBox::Warning);
+        return;
+    }
+
+    // Only a local file has a name here; anything else is a name that cannot
+    // be read. Names are taken whole, however long.
+    const QByteArray name = localFileName(urls.first());
+    if (name.isEmpty()) {
+        showUnreadableFile(m_window, QString());
+        return;
+    }
+
+    const int answer = askConvertImported();
+    if (answer != IDCANCEL)
+        importFile(name, answer == IDYES, true);
+}
+
+void TagImport::importPastedTag(const QString &text)
+{
+    const int answer = askConvertImported();
+    if (answer != IDCANCEL)
+        importText(text, answer == IDYES, true);
+}
 
 void TagImport::importText(const QString &tag, bool wantWebSafe, bool showMessages)
 {
@@ -59,7 +138,7 @@ void TagImport::showUnreadableFile(QWidget *parent, const QString &name)
 void TagImport::takeTag(
     const std::string &tag, bool sourceIsTag, bool wantWebSafe, bool showMessages)
 {
-    ColourSet imported;
+    BodyColours imported;
     if (!ParseBodyTag(tag, imported)) {
         m_state.takeImported(std::nullopt, wantWebSafe);
         if (showMessages) {

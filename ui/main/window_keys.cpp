@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/window_keys.h"
 
+#include "model/colour_editor.h"
 #include "ui/main/colour_paste.h"
-#include "ui/main/colour_state.h"
 #include "ui/main/screen_pick.h"
 
 #include <QKeyEvent>
 #include <QWidget>
 
-WindowKeys::WindowKeys(QWidget *window, ColourState &state, ColourPaste &paste, ScreenPick &pick,
+WindowKeys::WindowKeys(QWidget *window, ColourEditor &state, ColourPaste &paste, ScreenPick &pick,
     const QList<QWidget *> &ownPaste)
     : QObject(window)
     , m_state(state)

@@ -5,7 +5,7 @@
 #include <QObject>
 
 class ColourPaste;
-class ColourState;
+class ColourEditor;
 class ScreenPick;
 class QWidget;
 
@@ -20,14 +20,14 @@ class WindowKeys : public QObject
 
 public:
     // ownPaste: the controls that keep Ctrl+V to themselves.
-    WindowKeys(QWidget *window, ColourState &state, ColourPaste &paste, ScreenPick &pick,
+    WindowKeys(QWidget *window, ColourEditor &state, ColourPaste &paste, ScreenPick &pick,
         const QList<QWidget *> &ownPaste);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    ColourState &m_state;
+    ColourEditor &m_state;
     ColourPaste &m_paste;
     ScreenPick &m_pick;
     QList<QWidget *> m_ownPaste;

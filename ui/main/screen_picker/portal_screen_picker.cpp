@@ -52,7 +52,7 @@ std::optional<QColor> colourOf(const QVariantMap &results)
 } // namespace
 
 PortalScreenPicker::PortalScreenPicker(QWidget *window, QObject *parent)
-    : ScreenPicker(parent)
+    : PickBackend(parent)
     , m_window(window)
     , m_bus(QDBusConnection::sessionBus())
     , m_watcher(

@@ -13,7 +13,7 @@
 // the portal leaving the bus while a request is pending, ends the pick with
 // failed(); the picker can start again after every ending.
 
-#include "ui/main/screen_picker/screen_picker.h"
+#include "ui/main/screen_picker/pick_backend.h"
 
 #include <QDBusConnection>
 #include <QString>
@@ -22,7 +22,7 @@ class QDBusMessage;
 class QDBusServiceWatcher;
 class QWidget;
 
-class PortalScreenPicker : public ScreenPicker
+class PortalScreenPicker : public PickBackend
 {
     Q_OBJECT
 

@@ -26,6 +26,8 @@ constexpr int kLoupeZoom = 10; // logical pixels for each device pixel
 constexpr int kLoupeSize = kLoupePixels * kLoupeZoom;
 constexpr int kPadding = 8;
 constexpr int kPointerGap = 24; // between the pointer and the magnifier
+// How often the keyboard is asked for again while another program holds it.
+constexpr int kKeyboardRetryMs = 250;
 
 #ifdef SWATCHLING_HAS_XCB
 xcb_connection_t *xcbConnection()
@@ -34,6 +36,40 @@ xcb_connection_t *xcbConnection()
     return x11 ? x11->connection() : nullptr;
 }
 #endif
+
+enum class KeyboardGrab { Granted, Busy, NotYet };
+
+// The server's answer to a grab of the keyboard for window. Qt grabs
+// without saying whether the server agreed; asking again does, since the
+// server grants a grab again to the program that holds it and refuses it
+// while another one does (a menu that is open, a screen locker).
+KeyboardGrab grabKeyboardFor(WId window)
+{
+#ifdef SWATCHLING_HAS_XCB
+    xcb_connection_t *connection = xcbConnection();
+    if (!connection)
+        return KeyboardGrab::Granted;
+    const xcb_grab_keyboard_cookie_t cookie = xcb_grab_keyboard(connection, 0, xcb_window_t(window),
+        XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+    xcb_grab_keyboard_reply_t *reply = xcb_grab_keyboard_reply(connection, cookie, nullptr);
+    if (!reply)
+        return KeyboardGrab::NotYet;
+    const uint8_t status = reply->status;
+    std::free(reply);
+    switch (status) {
+    case XCB_GRAB_STATUS_SUCCESS:
+        return KeyboardGrab::Granted;
+    case XCB_GRAB_STATUS_ALREADY_GRABBED:
+    case XCB_GRAB_STATUS_FROZEN:
+        return KeyboardGrab::Busy;
+    default: // not viewable yet, or a time the server has not reached
+        return KeyboardGrab::NotYet;
+    }
+#else
+    Q_UNUSED(window);
+    return KeyboardGrab::Granted;
+#endif
+}
 
 } // namespace
 
@@ -52,6 +88,8 @@ X11PickerWindow::X11PickerWindow(QScreen *screen, QImage grab, QWidget *owner)
     setFocusPolicy(Qt::StrongFocus);
     setScreen(screen);
     setGeometry(screen->geometry());
+    m_keyboardRetry.setInterval(kKeyboardRetryMs);
+    connect(&m_keyboardRetry, &QTimer::timeout, this, &X11PickerWindow::askForKeyboard);
 
     m_notice = new SpokenNotice(this);
     m_speechPause.setSingleShot(true);
@@ -62,8 +100,11 @@ X11PickerWindow::X11PickerWindow(QScreen *screen, QImage grab, QWidget *owner)
     });
 }
 
-QString X11PickerWindow::hint()
+QString X11PickerWindow::hint() const
 {
+    if (m_keyboardBusy)
+        //: Another program holds the keyboard, so the keys do not reach the picker.
+        return tr("Keyboard busy · Click to pick · Right-click to cancel");
     return tr("Click or press Enter to pick · Esc to cancel");
 }
 
@@ -155,6 +196,40 @@ void X11PickerWindow::takeKeyboard()
         update();
 }
 
+bool X11PickerWindow::keyboardBusy() const
+{
+    return m_keyboardBusy;
+}
+
+void X11PickerWindow::askForKeyboard()
+{
+    if (!m_qtGrabbed) {
+        // Qt's own record of the grab, which sends this window the keys
+        // that reach the program's other windows too.
+        m_qtGrabbed = true;
+        grabKeyboard();
+    }
+    const KeyboardGrab answer = grabKeyboardFor(winId());
+    if (answer == KeyboardGrab::Granted)
+        m_keyboardRetry.stop();
+    else if (!m_keyboardRetry.isActive())
+        m_keyboardRetry.start();
+    if (answer != KeyboardGrab::NotYet)
+        setKeyboardBusy(answer == KeyboardGrab::Busy);
+}
+
+void X11PickerWindow::setKeyboardBusy(bool busy)
+{
+    if (busy == m_keyboardBusy)
+        return;
+    // The magnifier is as wide as its hint.
+    update(magnifierRect().adjusted(-2, -2, 2, 2));
+    m_keyboardBusy = busy;
+    setAccessibleDescription(hint());
+    update(magnifierRect().adjusted(-2, -2, 2, 2));
+    emit keyboardBusyChanged(busy);
+}
+
 void X11PickerWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -239,9 +314,9 @@ void X11PickerWindow::paintEvent(QPaintEvent *)
 {
     // The server gives the keyboard only to a window it shows, which this
     // one is by its first paint.
-    if (m_wantsKeyboard && !m_hasKeyboard) {
-        m_hasKeyboard = true;
-        grabKeyboard();
+    if (m_wantsKeyboard && !m_keyboardAsked) {
+        m_keyboardAsked = true;
+        askForKeyboard();
     }
     QPainter painter(this);
     // The grab's ratio is the window's: every pixel of it is one device

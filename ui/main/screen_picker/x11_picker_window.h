@@ -42,8 +42,14 @@ public:
     // The device pixel under the real pointer, if it is on this screen.
     std::optional<QPoint> queryPointer();
 
-    // Asks for the keyboard; the server gives it once the window shows.
+    // Asks for the keyboard; the server gives it once the window shows and
+    // no other program holds it. While one does, the window asks again now
+    // and then, and the hint says that only the mouse picks.
     void takeKeyboard();
+    // Whether another program keeps the keyboard from the pick: from this
+    // window, or from the one of another screen that asks for it.
+    bool keyboardBusy() const;
+    void setKeyboardBusy(bool busy);
     // The magnifier with its text, in the window's coordinates; empty while
     // the pointer is elsewhere.
     QRect magnifierRect() const;
@@ -51,7 +57,8 @@ public:
     // under the pointer.
     QRect magnifiedCell(const QPoint &offset) const;
 
-    static QString hint();
+    // How to pick, as the magnifier says it.
+    QString hint() const;
     // The least time between two spoken values under a moving pointer.
     static constexpr int kSpeechPauseMs = 150;
 
@@ -60,6 +67,7 @@ signals:
     void clicked(const QPoint &devicePixel);
     void cancelRequested();
     void keyPressed(int key, Qt::KeyboardModifiers modifiers);
+    void keyboardBusyChanged(bool busy);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -73,13 +81,17 @@ private:
     QRect zoomedRect() const;
     QString valueText() const;
     void announce();
+    void askForKeyboard();
     void speak();
 
     QScreen *m_screen;
     QImage m_grab;
     std::optional<QPoint> m_pointer;
     bool m_wantsKeyboard = false;
-    bool m_hasKeyboard = false;
+    bool m_keyboardAsked = false;
+    bool m_qtGrabbed = false;
+    bool m_keyboardBusy = false;
+    QTimer m_keyboardRetry;
     SpokenNotice *m_notice = nullptr;
     QTimer m_speechPause;
     QString m_spoken;

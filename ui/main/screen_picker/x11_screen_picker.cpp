@@ -16,7 +16,7 @@ constexpr int kShiftStep = 10;
 } // namespace
 
 X11ScreenPicker::X11ScreenPicker(QWidget *owner, QObject *parent)
-    : ScreenPicker(parent)
+    : PickBackend(parent)
     , m_owner(owner)
 { }
 
@@ -104,6 +104,12 @@ void X11ScreenPicker::start()
 
     m_keyboard = m_active;
     m_keyboard->takeKeyboard();
+    // The keys of every screen come through the one window: its hint is
+    // every screen's.
+    connect(m_keyboard, &X11PickerWindow::keyboardBusyChanged, this, [this](bool busy) {
+        for (X11PickerWindow *window : windows())
+            window->setKeyboardBusy(busy);
+    });
     for (X11PickerWindow *window : windows()) {
         if (window != m_keyboard)
             window->show();

@@ -7,9 +7,10 @@
 // pixels around it and their hex value. A click of the left button, Enter
 // or Space picks the device pixel under the pointer; the arrow keys move the
 // pointer by one device pixel (with Shift by ten); Escape or the right
-// button cancels.
+// button cancels. While another program holds the keyboard, the hint says
+// that only the mouse picks, until the keyboard comes free.
 
-#include "ui/main/screen_picker/screen_picker.h"
+#include "ui/main/screen_picker/pick_backend.h"
 
 #include <QList>
 #include <QPointer>
@@ -17,7 +18,7 @@
 class QWidget;
 class X11PickerWindow;
 
-class X11ScreenPicker : public ScreenPicker
+class X11ScreenPicker : public PickBackend
 {
     Q_OBJECT
 

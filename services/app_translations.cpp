@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/app_translations.h"
+#include "services/app_translations.h"
 
 #include "core/catalogue_choice.h"
 #include "res/template_adjustments.h"

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// One way of picking a colour from any pixel on the screen. start() begins
+// The back end of a pick: one way of picking a colour from any pixel on the
+// screen, which ScreenPick (screen_pick.h) runs for the window. start() begins
 // the pick and returns at once; exactly one of the three signals follows,
 // failed() with the sentence to show. start() again while a pick runs is
 // never ignored: each kind of picker says what it does then. After any of
@@ -14,7 +15,7 @@
 #include <QObject>
 #include <QString>
 
-class ScreenPicker : public QObject
+class PickBackend : public QObject
 {
     Q_OBJECT
 
@@ -22,7 +23,8 @@ public:
     using QObject::QObject;
     virtual void start() = 0;
 
-    // What failed() says when the desktop gave no colour.
+    // What failed() says when the desktop gave no colour; the catalogues
+    // hold it under the context it has always had.
     static QString couldNotPick()
     {
         return QCoreApplication::translate(

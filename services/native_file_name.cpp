@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/main/native_file_name.h"
+#include "services/native_file_name.h"
 
 #include <QFile>
 #include <QUrl>

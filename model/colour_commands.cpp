@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/main/colour_commands.h"
+#include "model/colour_commands.h"
 
-#include "ui/main/colour_values.h"
+#include "model/colour_set.h"
 
 #include <QCoreApplication>
 
-ElementColourCommand::ElementColourCommand(ColourValues &state, ColourElement element,
-    COLORREF before, COLORREF after, const QString &text)
+ElementColourCommand::ElementColourCommand(
+    ColourSet &state, ColourElement element, COLORREF before, COLORREF after, const QString &text)
     : QUndoCommand(text)
     , m_state(state)
     , m_element(element)
@@ -24,8 +24,9 @@ void ElementColourCommand::redo()
     m_state.applyElementColour(m_element, m_after);
 }
 
-ChannelEditCommand::ChannelEditCommand(ColourValues &state, const QObject *control, int run,
+ChannelEditCommand::ChannelEditCommand(ColourSet &state, const QObject *control, int run,
     ColourElement element, COLORREF before, COLORREF after)
+    // The history's texts keep the context the catalogues hold them in.
     : ElementColourCommand(state, element, before, after,
         QCoreApplication::translate("ColourState", "Change a channel"))
     , m_control(control)
@@ -46,8 +47,8 @@ bool ChannelEditCommand::mergeWith(const QUndoCommand *other)
     return true;
 }
 
-ColourSetCommand::ColourSetCommand(ColourValues &state, const QString &text,
-    const ColourSet &before, bool webSafeBefore, const ColourSet &after, bool webSafeAfter)
+ColourSetCommand::ColourSetCommand(ColourSet &state, const QString &text, const BodyColours &before,
+    bool webSafeBefore, const BodyColours &after, bool webSafeAfter)
     : QUndoCommand(text)
     , m_state(state)
     , m_before(before)

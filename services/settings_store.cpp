@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/settings_store.h"
+#include "services/settings_store.h"
 
 #include "core/colour.h"
 
@@ -36,7 +36,7 @@ constexpr QLatin1String colourName(int element)
 
 constexpr int colourDefault(int element)
 {
-    return static_cast<int>(ColourSet::kDefaults[element]);
+    return static_cast<int>(BodyColours::kDefaults[element]);
 }
 
 using namespace SettingsNames;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/main/colour_values.h"
+#include "model/colour_set.h"
 
-ColourValues::ColourValues(const ColourSet &colours, bool webSafe, QObject *parent)
+ColourSet::ColourSet(const BodyColours &colours, bool webSafe, QObject *parent)
     : QObject(parent)
     , m_colours(colours)
     , m_bWebSafe(webSafe)
@@ -9,12 +9,12 @@ ColourValues::ColourValues(const ColourSet &colours, bool webSafe, QObject *pare
     m_pCurrent = &m_colours[ColourElement::BGCOLOR];
 }
 
-ColourElement ColourValues::currentElement() const
+ColourElement ColourSet::currentElement() const
 {
     return static_cast<ColourElement>(m_pCurrent - m_colours.values.data());
 }
 
-void ColourValues::applyElementColour(ColourElement element, COLORREF colour)
+void ColourSet::applyElementColour(ColourElement element, COLORREF colour)
 {
     const bool moved = element != currentElement();
     m_colours[element] = colour;
@@ -22,7 +22,7 @@ void ColourValues::applyElementColour(ColourElement element, COLORREF colour)
     notify(moved ? ElementChanged | ColourChanged : Changes(ColourChanged), m_stepSource);
 }
 
-void ColourValues::applyColours(const ColourSet &colours, bool webSafe)
+void ColourSet::applyColours(const BodyColours &colours, bool webSafe)
 {
     Changes changes;
     if (webSafe != m_bWebSafe)

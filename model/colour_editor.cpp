@@ -1,15 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/main/colour_state.h"
+#include "model/colour_editor.h"
 
-#include "ui/main/colour_commands.h"
+#include "model/colour_commands.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <utility>
 
 namespace {
 
-ColourSet snapped(ColourSet colours)
+// The names of the history's steps, under the context the catalogues have
+// always held them in.
+QString historyText(const char *text)
+{
+    return QCoreApplication::translate("ColourState", text);
+}
+
+BodyColours snapped(BodyColours colours)
 {
     for (COLORREF &colour : colours.values)
         SnapColour(colour);
@@ -18,17 +26,17 @@ ColourSet snapped(ColourSet colours)
 
 } // namespace
 
-ColourState::ColourState(const ColourSet &colours, bool webSafe, QObject *parent)
-    : ColourValues(colours, webSafe, parent)
+ColourEditor::ColourEditor(const BodyColours &colours, bool webSafe, QObject *parent)
+    : ColourSet(colours, webSafe, parent)
 { }
 
-void ColourState::selectElement(ColourElement element, QObject *source)
+void ColourEditor::selectElement(ColourElement element, QObject *source)
 {
     selectCurrent(element);
     notify(ElementChanged, source);
 }
 
-void ColourState::setChannel(int shift, std::uint8_t value, QObject *source)
+void ColourEditor::setChannel(int shift, std::uint8_t value, QObject *source)
 {
     const COLORREF before = currentColour();
     const COLORREF after = (before & ~(COLORREF(0xFF) << shift)) | (COLORREF(value) << shift);
@@ -43,7 +51,7 @@ void ColourState::setChannel(int shift, std::uint8_t value, QObject *source)
     push(new ChannelEditCommand(*this, source, m_editRun, currentElement(), before, after), source);
 }
 
-void ColourState::setCurrentColour(COLORREF colour, const QString &stepText, QObject *source)
+void ColourEditor::setCurrentColour(COLORREF colour, const QString &stepText, QObject *source)
 {
     COLORREF next = colour & 0x00FFFFFF;
     if (isWebSafe())
@@ -56,59 +64,60 @@ void ColourState::setCurrentColour(COLORREF colour, const QString &stepText, QOb
     push(new ElementColourCommand(*this, currentElement(), before, next, stepText), source);
 }
 
-void ColourState::takeImported(const std::optional<ColourSet> &imported, bool webSafe)
+void ColourEditor::takeImported(const std::optional<BodyColours> &imported, bool webSafe)
 {
     if (!imported && webSafe == isWebSafe())
         return; // nothing came in, and nothing was asked
-    ColourSet after = colours();
+    BodyColours after = colours();
     if (imported)
         after = webSafe ? snapped(*imported) : *imported;
     if (after == colours() && webSafe == isWebSafe()) {
         notify(AllColoursChanged, nullptr);
         return;
     }
-    push(
-        new ColourSetCommand(*this, tr("Import"), colours(), isWebSafe(), after, webSafe), nullptr);
+    push(new ColourSetCommand(*this, historyText("Import"), colours(), isWebSafe(), after, webSafe),
+        nullptr);
 }
 
-void ColourState::setWebSafe(bool on)
+void ColourEditor::setWebSafe(bool on)
 {
     if (on == isWebSafe()) {
         notify(on ? AllColoursChanged : Changes(), nullptr);
         return;
     }
-    const QString text = on ? tr("Use only web-safe colours") : tr("Use any colour");
+    const QString text
+        = on ? historyText("Use only web-safe colours") : historyText("Use any colour");
     push(new ColourSetCommand(
              *this, text, colours(), isWebSafe(), on ? snapped(colours()) : colours(), on),
         nullptr);
 }
 
-void ColourState::undo()
+void ColourEditor::undo()
 {
     endEditRun();
     m_history.undo();
 }
 
-void ColourState::redo()
+void ColourEditor::redo()
 {
     endEditRun();
     m_history.redo();
 }
 
-void ColourState::clearHistory()
+void ColourEditor::clearHistory()
 {
     endEditRun();
     m_history.clear();
 }
 
-void ColourState::endEditRun()
+void ColourEditor::endEditRun()
 {
     ++m_editRun;
     if (std::exchange(m_runSource, nullptr))
         emit editRunChanged();
 }
 
-void ColourState::push(QUndoCommand *step, QObject *source)
+void ColourEditor::push(QUndoCommand *step, QObject *source)
 {
     // The stack runs the step's redo(), which makes the change.
     m_stepSource = source;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/colour.h"
-#include "ui/main/colour_values.h"
+#include "model/colour_set.h"
 
 #include <QUndoStack>
 
@@ -18,12 +18,12 @@ class QUndoCommand;
 // (none for a change that changes nothing) and then says what changed and
 // which control made the change, also when nothing did: a view that shows
 // text being typed is rewritten all the same.
-class ColourState : public ColourValues
+class ColourEditor : public ColourSet
 {
     Q_OBJECT
 
 public:
-    ColourState(const ColourSet &colours, bool webSafe, QObject *parent = nullptr);
+    ColourEditor(const BodyColours &colours, bool webSafe, QObject *parent = nullptr);
 
     const QUndoStack &history() const { return m_history; }
 
@@ -38,7 +38,7 @@ public:
     void setCurrentColour(COLORREF colour, const QString &stepText, QObject *source = nullptr);
     // Five imported colours with the mode the import asked for, as one step;
     // with no colours (the import failed or was cancelled) the mode alone.
-    void takeImported(const std::optional<ColourSet> &imported, bool webSafe);
+    void takeImported(const std::optional<BodyColours> &imported, bool webSafe);
     // On snaps all five colours; off changes none.
     void setWebSafe(bool on);
     void undo();

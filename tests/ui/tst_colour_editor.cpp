@@ -2,7 +2,7 @@
 // The main window's model on its own: which writes are steps, what each
 // notice says, and that undo and redo give back whole moments, the mode
 // with the colours.
-#include "ui/main/colour_state.h"
+#include "model/colour_editor.h"
 
 #include <QtTest>
 
@@ -15,24 +15,24 @@ constexpr COLORREF rgb(int r, int g, int b)
     return makeColour(std::uint8_t(r), std::uint8_t(g), std::uint8_t(b));
 }
 
-ColourSet startColours()
+BodyColours startColours()
 {
-    ColourSet set;
+    BodyColours set;
     set[ColourElement::BGCOLOR] = rgb(0x12, 0x34, 0x56);
     return set;
 }
 
 struct Notice
 {
-    ColourState::Changes changes;
+    ColourEditor::Changes changes;
     QObject *source;
 };
 
 } // namespace
 
-Q_DECLARE_METATYPE(std::function<void(ColourState &, QObject *)>)
+Q_DECLARE_METATYPE(std::function<void(ColourEditor &, QObject *)>)
 
-class TestColourState : public QObject
+class TestColourEditor : public QObject
 {
     Q_OBJECT
 
@@ -43,9 +43,9 @@ private slots:
     void undoAndRedoGiveBackTheMode();
 };
 
-using Write = std::function<void(ColourState &, QObject *)>;
+using Write = std::function<void(ColourEditor &, QObject *)>;
 
-void TestColourState::writes_data()
+void TestColourEditor::writes_data()
 {
     QTest::addColumn<bool>("webSafe");
     QTest::addColumn<Write>("write");
@@ -56,64 +56,64 @@ void TestColourState::writes_data()
 
     const auto channel = [](int value) {
         return Write(
-            [value](ColourState &s, QObject *c) { s.setChannel(0, std::uint8_t(value), c); });
+            [value](ColourEditor &s, QObject *c) { s.setChannel(0, std::uint8_t(value), c); });
     };
-    QTest::newRow("a channel") << false << channel(0x13) << 1 << int(ColourState::ColourChanged)
+    QTest::newRow("a channel") << false << channel(0x13) << 1 << int(ColourEditor::ColourChanged)
                                << true << rgb(0x13, 0x34, 0x56);
     QTest::newRow("a channel as it is: a notice, no step")
-        << false << channel(0x12) << 0 << int(ColourState::ColourChanged) << true
+        << false << channel(0x12) << 0 << int(ColourEditor::ColourChanged) << true
         << rgb(0x12, 0x34, 0x56);
     QTest::newRow("a channel is never snapped")
-        << true << channel(0x45) << 1 << int(ColourState::ColourChanged) << true
+        << true << channel(0x45) << 1 << int(ColourEditor::ColourChanged) << true
         << rgb(0x45, 0x34, 0x56);
-    QTest::newRow("a colour") << false << Write([](ColourState &s, QObject *c) {
+    QTest::newRow("a colour") << false << Write([](ColourEditor &s, QObject *c) {
         s.setCurrentColour(rgb(1, 2, 3), "Paste", c);
-    }) << 1 << int(ColourState::ColourChanged)
+    }) << 1 << int(ColourEditor::ColourChanged)
                               << true << rgb(1, 2, 3);
     QTest::newRow("a colour snapped in web-safe mode")
         << true
-        << Write([](ColourState &s, QObject *c) { s.setCurrentColour(rgb(1, 2, 3), "Paste", c); })
-        << 1 << int(ColourState::ColourChanged) << true << rgb(0, 0, 0);
+        << Write([](ColourEditor &s, QObject *c) { s.setCurrentColour(rgb(1, 2, 3), "Paste", c); })
+        << 1 << int(ColourEditor::ColourChanged) << true << rgb(0, 0, 0);
     QTest::newRow("the colour shown: a notice, no step")
-        << false << Write([](ColourState &s, QObject *c) {
+        << false << Write([](ColourEditor &s, QObject *c) {
                s.setCurrentColour(rgb(0x12, 0x34, 0x56), "Paste", c);
            })
-        << 0 << int(ColourState::ColourChanged) << true << rgb(0x12, 0x34, 0x56);
-    QTest::newRow("an element") << false << Write([](ColourState &s, QObject *c) {
+        << 0 << int(ColourEditor::ColourChanged) << true << rgb(0x12, 0x34, 0x56);
+    QTest::newRow("an element") << false << Write([](ColourEditor &s, QObject *c) {
         s.selectElement(ColourElement::TEXT, c);
-    }) << 0 << int(ColourState::ElementChanged)
+    }) << 0 << int(ColourEditor::ElementChanged)
                                 << true << rgb(0x12, 0x34, 0x56);
     QTest::newRow("mode on: every colour snapped")
-        << false << Write([](ColourState &s, QObject *) { s.setWebSafe(true); }) << 1
-        << int(ColourState::WebSafeChanged | ColourState::AllColoursChanged) << false
+        << false << Write([](ColourEditor &s, QObject *) { s.setWebSafe(true); }) << 1
+        << int(ColourEditor::WebSafeChanged | ColourEditor::AllColoursChanged) << false
         << rgb(0x00, 0x33, 0x66);
     QTest::newRow("mode off: a step of its own")
-        << true << Write([](ColourState &s, QObject *) { s.setWebSafe(false); }) << 1
-        << int(ColourState::WebSafeChanged) << false << rgb(0x12, 0x34, 0x56);
-    QTest::newRow("an import") << false << Write([](ColourState &s, QObject *) {
-        ColourSet set;
+        << true << Write([](ColourEditor &s, QObject *) { s.setWebSafe(false); }) << 1
+        << int(ColourEditor::WebSafeChanged) << false << rgb(0x12, 0x34, 0x56);
+    QTest::newRow("an import") << false << Write([](ColourEditor &s, QObject *) {
+        BodyColours set;
         set[ColourElement::BGCOLOR] = rgb(9, 9, 9);
         s.takeImported(set, false);
-    }) << 1 << int(ColourState::AllColoursChanged)
+    }) << 1 << int(ColourEditor::AllColoursChanged)
                                << false << rgb(9, 9, 9);
     QTest::newRow("an import that turns the mode off")
-        << true << Write([](ColourState &s, QObject *) {
-               ColourSet set;
+        << true << Write([](ColourEditor &s, QObject *) {
+               BodyColours set;
                set[ColourElement::BGCOLOR] = rgb(9, 9, 9);
                s.takeImported(set, false);
            })
-        << 1 << int(ColourState::AllColoursChanged | ColourState::WebSafeChanged) << false
+        << 1 << int(ColourEditor::AllColoursChanged | ColourEditor::WebSafeChanged) << false
         << rgb(9, 9, 9);
     QTest::newRow("the colours shown imported: a notice, no step")
-        << false << Write([](ColourState &s, QObject *) { s.takeImported(s.colours(), false); })
-        << 0 << int(ColourState::AllColoursChanged) << false << rgb(0x12, 0x34, 0x56);
+        << false << Write([](ColourEditor &s, QObject *) { s.takeImported(s.colours(), false); })
+        << 0 << int(ColourEditor::AllColoursChanged) << false << rgb(0x12, 0x34, 0x56);
     QTest::newRow("a failed import that turns the mode off")
-        << true << Write([](ColourState &s, QObject *) { s.takeImported(std::nullopt, false); })
-        << 1 << int(ColourState::WebSafeChanged) << false << rgb(0x12, 0x34, 0x56);
+        << true << Write([](ColourEditor &s, QObject *) { s.takeImported(std::nullopt, false); })
+        << 1 << int(ColourEditor::WebSafeChanged) << false << rgb(0x12, 0x34, 0x56);
 }
 
 // Every write sends exactly one notice, also when it changes nothing.
-void TestColourState::writes()
+void TestColourEditor::writes()
 {
     QFETCH(bool, webSafe);
     QFETCH(Write, write);
@@ -121,10 +121,10 @@ void TestColourState::writes()
     QFETCH(int, changes);
     QFETCH(bool, fromControl);
     QFETCH(COLORREF, background);
-    ColourState state(startColours(), webSafe);
+    ColourEditor state(startColours(), webSafe);
     QObject control;
     QList<Notice> notices;
-    connect(&state, &ColourState::changed, this, [&](ColourState::Changes c, QObject *source) {
+    connect(&state, &ColourEditor::changed, this, [&](ColourEditor::Changes c, QObject *source) {
         notices.append({c, source});
     });
 
@@ -136,9 +136,9 @@ void TestColourState::writes()
     QCOMPARE(state.colours()[ColourElement::BGCOLOR], background);
 }
 
-void TestColourState::runsMergeUntilTheyEnd()
+void TestColourEditor::runsMergeUntilTheyEnd()
 {
-    ColourState state(startColours(), false);
+    ColourEditor state(startColours(), false);
     QObject red, green;
     state.setChannel(0, 0x20, &red);
     state.setChannel(0, 0x21, &red);
@@ -163,9 +163,9 @@ void TestColourState::runsMergeUntilTheyEnd()
 }
 
 // Undo and redo give back a mode and colours that were shown together.
-void TestColourState::undoAndRedoGiveBackTheMode()
+void TestColourEditor::undoAndRedoGiveBackTheMode()
 {
-    ColourState state(startColours(), false);
+    ColourEditor state(startColours(), false);
     state.setWebSafe(true);
     state.setWebSafe(false);
     state.setCurrentColour(rgb(0x12, 0x34, 0x56), "Paste");
@@ -185,5 +185,5 @@ void TestColourState::undoAndRedoGiveBackTheMode()
     QVERIFY(!state.isWebSafe());
 }
 
-QTEST_GUILESS_MAIN(TestColourState)
-#include "tst_colour_state.moc"
+QTEST_GUILESS_MAIN(TestColourEditor)
+#include "tst_colour_editor.moc"

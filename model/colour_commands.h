@@ -2,7 +2,7 @@
 #pragma once
 
 // The steps of the main window's undo history, one class per kind of change.
-// Each acts on the ColourState: pushing a step runs its redo(), which makes
+// Each acts on the ColourEditor: pushing a step runs its redo(), which makes
 // the change; undo() puts back what was there before.
 
 #include "core/colour.h"
@@ -10,7 +10,7 @@
 #include <QString>
 #include <QUndoCommand>
 
-class ColourValues;
+class ColourSet;
 class QObject;
 
 // The colour of one element set whole: the chooser's OK, a paste, a pick,
@@ -18,13 +18,13 @@ class QObject;
 class ElementColourCommand : public QUndoCommand
 {
 public:
-    ElementColourCommand(ColourValues &state, ColourElement element, COLORREF before,
-        COLORREF after, const QString &text);
+    ElementColourCommand(ColourSet &state, ColourElement element, COLORREF before, COLORREF after,
+        const QString &text);
     void undo() override;
     void redo() override;
 
 protected:
-    ColourValues &m_state;
+    ColourSet &m_state;
     ColourElement m_element;
     COLORREF m_before;
     COLORREF m_after;
@@ -36,7 +36,7 @@ protected:
 class ChannelEditCommand : public ElementColourCommand
 {
 public:
-    ChannelEditCommand(ColourValues &state, const QObject *control, int run, ColourElement element,
+    ChannelEditCommand(ColourSet &state, const QObject *control, int run, ColourElement element,
         COLORREF before, COLORREF after);
     int id() const override { return 1; }
     bool mergeWith(const QUndoCommand *other) override;
@@ -51,15 +51,15 @@ private:
 class ColourSetCommand : public QUndoCommand
 {
 public:
-    ColourSetCommand(ColourValues &state, const QString &text, const ColourSet &before,
-        bool webSafeBefore, const ColourSet &after, bool webSafeAfter);
+    ColourSetCommand(ColourSet &state, const QString &text, const BodyColours &before,
+        bool webSafeBefore, const BodyColours &after, bool webSafeAfter);
     void undo() override;
     void redo() override;
 
 private:
-    ColourValues &m_state;
-    ColourSet m_before;
-    ColourSet m_after;
+    ColourSet &m_state;
+    BodyColours m_before;
+    BodyColours m_after;
     bool m_webSafeBefore;
     bool m_webSafeAfter;
 };

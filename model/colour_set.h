@@ -8,8 +8,8 @@
 // What the main window's colours are at one moment: the five of the tag, the
 // element being edited and web-safe mode, with the notice that follows every
 // change. Only the steps of the undo history (colour_commands.h) write them;
-// ColourState, built on this, is what everything else changes them through.
-class ColourValues : public QObject
+// ColourEditor, built on this, is what everything else changes them through.
+class ColourSet : public QObject
 {
     Q_OBJECT
 
@@ -22,17 +22,17 @@ public:
     };
     Q_DECLARE_FLAGS(Changes, Change)
 
-    const ColourSet &colours() const { return m_colours; }
+    const BodyColours &colours() const { return m_colours; }
     ColourElement currentElement() const;
     COLORREF currentColour() const { return *m_pCurrent; }
     bool isWebSafe() const { return m_bWebSafe; }
 
 signals:
     // What changed, and the control that made the change (null for none).
-    void changed(ColourValues::Changes changes, QObject *source);
+    void changed(ColourSet::Changes changes, QObject *source);
 
 protected:
-    ColourValues(const ColourSet &colours, bool webSafe, QObject *parent);
+    ColourSet(const BodyColours &colours, bool webSafe, QObject *parent);
 
     void selectCurrent(ColourElement element) { m_pCurrent = &m_colours[element]; }
     void notify(Changes changes, QObject *source) { emit changed(changes, source); }
@@ -48,11 +48,11 @@ private:
     // Selects element and gives it colour.
     void applyElementColour(ColourElement element, COLORREF colour);
     // All five colours and the mode; the current element stays.
-    void applyColours(const ColourSet &colours, bool webSafe);
+    void applyColours(const BodyColours &colours, bool webSafe);
 
-    ColourSet m_colours;
+    BodyColours m_colours;
     COLORREF *m_pCurrent = nullptr;
     bool m_bWebSafe = false;
 };
 
-Q_DECLARE_OPERATORS_FOR_FLAGS(ColourValues::Changes)
+Q_DECLARE_OPERATORS_FOR_FLAGS(ColourSet::Changes)

@@ -68,7 +68,7 @@ QString shownKey(const QAction *action)
 
 } // namespace
 
-class TestPickerFound : public QObject
+class TestMenuKeysAndBalloons : public QObject
 {
     Q_OBJECT
 
@@ -99,25 +99,25 @@ private:
     std::unique_ptr<ScriptedUi> m_ui;
 };
 
-void TestPickerFound::initTestCase()
+void TestMenuKeysAndBalloons::initTestCase()
 {
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/swatchling-test-bus");
 }
 
-void TestPickerFound::init()
+void TestMenuKeysAndBalloons::init()
 {
     m_ui = std::make_unique<ScriptedUi>();
     QGuiApplication::clipboard()->clear();
 }
 
-void TestPickerFound::cleanup()
+void TestMenuKeysAndBalloons::cleanup()
 {
     QToolTip::hideText();
     m_ui.reset();
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void TestPickerFound::menuUndoesAndRedoes()
+void TestMenuKeysAndBalloons::menuUndoesAndRedoes()
 {
     PickerFixture f;
     storeColours(f, {0xFFFFFF, 0x000000, 0x0000FF, 0x990099, 0xFF0000});
@@ -157,7 +157,7 @@ void TestPickerFound::menuUndoesAndRedoes()
     QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], rgb(0x1A, 0x2B, 0x3C));
 }
 
-void TestPickerFound::menuShowsEveryKey()
+void TestMenuKeysAndBalloons::menuShowsEveryKey()
 {
     PickerFixture f;
     storeColours(f, {0xFFFFFF, 0x000000, 0x0000FF, 0x990099, 0xFF0000});
@@ -179,7 +179,7 @@ void TestPickerFound::menuShowsEveryKey()
 }
 
 // With the menu closed the window's keys act, once each.
-void TestPickerFound::shownKeysActOnce()
+void TestMenuKeysAndBalloons::shownKeysActOnce()
 {
     PickerFixture f;
     storeColours(f, {0xFFFFFF, 0x000000, 0x0000FF, 0x990099, 0xFF0000});
@@ -201,7 +201,7 @@ void TestPickerFound::shownKeysActOnce()
     QCOMPARE(f.dialog().undoStack()->index(), 1);
 }
 
-void TestPickerFound::boxTooltipNamesTheMenu()
+void TestMenuKeysAndBalloons::boxTooltipNamesTheMenu()
 {
     PickerFixture f;
     storeColours(f, {0xFFFFFF, 0x000000, 0x0000FF, 0x990099, 0xFF0000});
@@ -212,7 +212,7 @@ void TestPickerFound::boxTooltipNamesTheMenu()
         QVERIFY2(tip.contains(QLatin1String(part)), part);
 }
 
-void TestPickerFound::raiseEntrySaysWhyItIsOff_data()
+void TestMenuKeysAndBalloons::raiseEntrySaysWhyItIsOff_data()
 {
     QTest::addColumn<COLORREF>("background");
     QTest::addColumn<COLORREF>("text");
@@ -234,7 +234,7 @@ void TestPickerFound::raiseEntrySaysWhyItIsOff_data()
         << QStringLiteral("Raise contrast to 7:1 (AAA) – no colour reaches it");
 }
 
-void TestPickerFound::raiseEntrySaysWhyItIsOff()
+void TestMenuKeysAndBalloons::raiseEntrySaysWhyItIsOff()
 {
     QFETCH(COLORREF, background);
     QFETCH(COLORREF, text);
@@ -256,7 +256,7 @@ void TestPickerFound::raiseEntrySaysWhyItIsOff()
     menu->close();
 }
 
-void TestPickerFound::hexBoxTakesAWholeColour_data()
+void TestMenuKeysAndBalloons::hexBoxTakesAWholeColour_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<COLORREF>("colour");
@@ -269,7 +269,7 @@ void TestPickerFound::hexBoxTakesAWholeColour_data()
     QTest::newRow("#rgb, the box's menu") << "#abc" << rgb(0xAA, 0xBB, 0xCC) << "menu";
 }
 
-void TestPickerFound::hexBoxTakesAWholeColour()
+void TestMenuKeysAndBalloons::hexBoxTakesAWholeColour()
 {
     QFETCH(QString, text);
     QFETCH(COLORREF, colour);
@@ -317,7 +317,7 @@ void TestPickerFound::hexBoxTakesAWholeColour()
     QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], rgb(0xFF, 0xFF, 0xFF));
 }
 
-void TestPickerFound::hexBoxKeepsTwoDigits()
+void TestMenuKeysAndBalloons::hexBoxKeepsTwoDigits()
 {
     PickerFixture f;
     storeColours(f, {0xFFFFFF, 0x000000, 0x0000FF, 0x990099, 0xFF0000});
@@ -332,7 +332,7 @@ void TestPickerFound::hexBoxKeepsTwoDigits()
     QCOMPARE(m_ui->beeps, 0);
 }
 
-void TestPickerFound::readOnlyHexBoxTakesNothing()
+void TestMenuKeysAndBalloons::readOnlyHexBoxTakesNothing()
 {
     PickerFixture f;
     storeColours(f, {0xFFFFFF, 0x000000, 0x0000FF, 0x990099, 0xFF0000});
@@ -347,7 +347,7 @@ void TestPickerFound::readOnlyHexBoxTakesNothing()
     QCOMPARE(f.dialog().undoStack()->count(), 0);
 }
 
-void TestPickerFound::refusedPasteShowsABalloon_data()
+void TestMenuKeysAndBalloons::refusedPasteShowsABalloon_data()
 {
     QTest::addColumn<int>("control");
     QTest::addColumn<QString>("text");
@@ -365,7 +365,7 @@ void TestPickerFound::refusedPasteShowsABalloon_data()
         << QStringLiteral("Not a colour: ") + QString(39, QLatin1Char('x')) + QChar(0x2026);
 }
 
-void TestPickerFound::refusedPasteShowsABalloon()
+void TestMenuKeysAndBalloons::refusedPasteShowsABalloon()
 {
     QFETCH(int, control);
     QFETCH(QString, text);
@@ -397,7 +397,7 @@ QAccessibleInterface *previewLine(CPickerDlg &dlg, int index)
 
 } // namespace
 
-void TestPickerFound::previewLinesAreNamedWithTheirFigures()
+void TestMenuKeysAndBalloons::previewLinesAreNamedWithTheirFigures()
 {
     PickerFixture f;
     storeColours(f, {0xFFFFFF, 0x000000, 0xFF0000, 0x990099, 0x0000FF});
@@ -423,7 +423,7 @@ void TestPickerFound::previewLinesAreNamedWithTheirFigures()
 
 // The names are those of the colours now; the events that tell a screen
 // reader of new names are heard through AT-SPI (tests/accessibility).
-void TestPickerFound::previewNamesFollowEveryChange()
+void TestMenuKeysAndBalloons::previewNamesFollowEveryChange()
 {
     PickerFixture f;
     storeColours(f, {0xFFFFFF, 0x000000, 0xFF0000, 0x990099, 0x0000FF});
@@ -437,7 +437,7 @@ void TestPickerFound::previewNamesFollowEveryChange()
         QStringLiteral("This is some plain text: 21.00 to 1 against the background, AAA"));
 }
 
-void TestPickerFound::previewNamesSaySimulatedVision()
+void TestMenuKeysAndBalloons::previewNamesSaySimulatedVision()
 {
     PickerFixture f;
     storeColours(f, {0x00FFFF, 0xFF0000, 0x0000FF, 0x990099, 0xFF0000});
@@ -450,5 +450,5 @@ void TestPickerFound::previewNamesSaySimulatedVision()
         qPrintable(name));
 }
 
-QTEST_MAIN(TestPickerFound)
-#include "tst_picker_found.moc"
+QTEST_MAIN(TestMenuKeysAndBalloons)
+#include "tst_menu_keys_and_balloons.moc"

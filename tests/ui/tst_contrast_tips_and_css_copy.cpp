@@ -40,7 +40,7 @@ constexpr std::array<int, kColourElementCount> kElementButtons {
 void storeDefaults(PickerFixture &f)
 {
     for (int i = 0; i < kColourElementCount; ++i)
-        f.setColour(ColourElement(i), ColourSet::kDefaults[i]);
+        f.setColour(ColourElement(i), BodyColours::kDefaults[i]);
 }
 
 // What QApplication sends when the pointer rests on the window at pos.
@@ -51,7 +51,7 @@ bool askForToolTip(QWidget &window, QPoint pos)
     return help.isAccepted();
 }
 
-QString tipFor(int line, const ColourSet &c, COLORREF current)
+QString tipFor(int line, const BodyColours &c, COLORREF current)
 {
     const COLORREF background = c[ColourElement::BGCOLOR];
     const COLORREF text = c[ColourElement::TEXT];
@@ -94,7 +94,7 @@ QStringList entries(QMenu *menu)
 
 } // namespace
 
-class TestPickerExtras : public QObject
+class TestContrastTipsAndCssCopy : public QObject
 {
     Q_OBJECT
 
@@ -121,19 +121,19 @@ private:
     std::unique_ptr<ScriptedUi> m_ui;
 };
 
-void TestPickerExtras::init()
+void TestContrastTipsAndCssCopy::init()
 {
     m_ui = std::make_unique<ScriptedUi>();
 }
 
-void TestPickerExtras::cleanup()
+void TestContrastTipsAndCssCopy::cleanup()
 {
     m_ui.reset();
     QToolTip::hideText();
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void TestPickerExtras::theDefaultColoursTips()
+void TestContrastTipsAndCssCopy::theDefaultColoursTips()
 {
     PickerFixture f;
     storeDefaults(f);
@@ -171,7 +171,7 @@ void TestPickerExtras::theDefaultColoursTips()
     }
 }
 
-void TestPickerExtras::tipsFollowTheColoursAtOnce_data()
+void TestContrastTipsAndCssCopy::tipsFollowTheColoursAtOnce_data()
 {
     QTest::addColumn<QPoint>("pos");
     QTest::addColumn<int>("line"); // ColourElement, or kSwatch
@@ -199,7 +199,7 @@ void TestPickerExtras::tipsFollowTheColoursAtOnce_data()
 
 // The colour is changed through the window (element button, colour chooser)
 // while the tip is up; the next tooltip event shows the new figures.
-void TestPickerExtras::tipsFollowTheColoursAtOnce()
+void TestContrastTipsAndCssCopy::tipsFollowTheColoursAtOnce()
 {
     QFETCH(QPoint, pos);
     QFETCH(int, line);
@@ -208,7 +208,7 @@ void TestPickerExtras::tipsFollowTheColoursAtOnce()
     PickerFixture f;
     storeDefaults(f);
     QVERIFY(f.open());
-    ColourSet expected;
+    BodyColours expected;
 
     QVERIFY(askForToolTip(f.dialog(), pos));
     QCOMPARE(QToolTip::text(), tipFor(line, expected, expected[ColourElement::BGCOLOR]));
@@ -226,7 +226,7 @@ void TestPickerExtras::tipsFollowTheColoursAtOnce()
 
 // The whole way: the pointer rests over the "Preview" group box, whose child
 // gets the tooltip event first and passes it on to the window.
-void TestPickerExtras::restingThePointerOnALineShowsItsTip()
+void TestContrastTipsAndCssCopy::restingThePointerOnALineShowsItsTip()
 {
     PickerFixture f;
     storeDefaults(f);
@@ -234,12 +234,12 @@ void TestPickerExtras::restingThePointerOnALineShowsItsTip()
     const QPoint pos(60, 432);
     QVERIFY(f.dialog().childAt(pos)); // the group box lies over the painted panel
     QTest::mouseMove(f.dialog().windowHandle(), pos);
-    const ColourSet colours;
+    const BodyColours colours;
     QTRY_COMPARE(QToolTip::text(), tipFor(int(ColourElement::ALINK), colours, 0));
     QVERIFY(QToolTip::isVisible());
 }
 
-void TestPickerExtras::noTipOffTheLinesAndTheSwatch_data()
+void TestContrastTipsAndCssCopy::noTipOffTheLinesAndTheSwatch_data()
 {
     QTest::addColumn<QPoint>("pos");
     QTest::newRow("preview below the last line") << QPoint(100, 443);
@@ -251,7 +251,7 @@ void TestPickerExtras::noTipOffTheLinesAndTheSwatch_data()
     QTest::newRow("window background") << QPoint(3, 3);
 }
 
-void TestPickerExtras::noTipOffTheLinesAndTheSwatch()
+void TestContrastTipsAndCssCopy::noTipOffTheLinesAndTheSwatch()
 {
     QFETCH(QPoint, pos);
     PickerFixture f;
@@ -266,7 +266,7 @@ void TestPickerExtras::noTipOffTheLinesAndTheSwatch()
 
 // A tooltip event over a control goes to the control; the ones without a
 // tip pass it on to the window, which shows none for them.
-void TestPickerExtras::controlsKeepTheirOwnTips()
+void TestContrastTipsAndCssCopy::controlsKeepTheirOwnTips()
 {
     PickerFixture f;
     storeDefaults(f);
@@ -287,7 +287,7 @@ void TestPickerExtras::controlsKeepTheirOwnTips()
     }
 }
 
-void TestPickerExtras::tagMenuIsTheEditMenuAndOneEntry_data()
+void TestContrastTipsAndCssCopy::tagMenuIsTheEditMenuAndOneEntry_data()
 {
     QTest::addColumn<bool>("onViewport");
     QTest::addColumn<int>("reason");
@@ -295,7 +295,7 @@ void TestPickerExtras::tagMenuIsTheEditMenuAndOneEntry_data()
     QTest::newRow("keyboard, at the box") << false << int(QContextMenuEvent::Keyboard);
 }
 
-void TestPickerExtras::tagMenuIsTheEditMenuAndOneEntry()
+void TestContrastTipsAndCssCopy::tagMenuIsTheEditMenuAndOneEntry()
 {
     QFETCH(bool, onViewport);
     QFETCH(int, reason);
@@ -325,7 +325,7 @@ void TestPickerExtras::tagMenuIsTheEditMenuAndOneEntry()
     QCOMPARE(box->toPlainText(), tag);
 }
 
-void TestPickerExtras::copyAsCssFollowsLowercaseTags_data()
+void TestContrastTipsAndCssCopy::copyAsCssFollowsLowercaseTags_data()
 {
     QTest::addColumn<QVariant>("atStart"); // invalid: not stored
     QTest::addColumn<int>("atCopy");
@@ -339,7 +339,7 @@ void TestPickerExtras::copyAsCssFollowsLowercaseTags_data()
     QTest::newRow("not stored: lower case, as the tag box") << QVariant() << -1 << lower;
 }
 
-void TestPickerExtras::copyAsCssFollowsLowercaseTags()
+void TestContrastTipsAndCssCopy::copyAsCssFollowsLowercaseTags()
 {
     QFETCH(QVariant, atStart);
     QFETCH(int, atCopy);
@@ -372,7 +372,7 @@ void TestPickerExtras::copyAsCssFollowsLowercaseTags()
     QVERIFY(box->textCursor().selectedText().isEmpty());
 }
 
-void TestPickerExtras::keyboardOpensTheTagMenu_data()
+void TestContrastTipsAndCssCopy::keyboardOpensTheTagMenu_data()
 {
     QTest::addColumn<bool>("shiftF10"); // else the Menu key
     QTest::addColumn<bool>("focusOnBox");
@@ -385,7 +385,7 @@ void TestPickerExtras::keyboardOpensTheTagMenu_data()
 // The Menu key reaches Qt from the window system as a keyboard context-menu
 // event for the window, which Qt hands to the focused control; the test
 // raises that event as the desktop's platform plugin does.
-void TestPickerExtras::keyboardOpensTheTagMenu()
+void TestContrastTipsAndCssCopy::keyboardOpensTheTagMenu()
 {
     QFETCH(bool, shiftF10);
     QFETCH(bool, focusOnBox);
@@ -427,5 +427,5 @@ void TestPickerExtras::keyboardOpensTheTagMenu()
     QCOMPARE(QApplication::focusWidget(), box);
 }
 
-QTEST_MAIN(TestPickerExtras)
-#include "tst_picker_extras.moc"
+QTEST_MAIN(TestContrastTipsAndCssCopy)
+#include "tst_contrast_tips_and_css_copy.moc"
