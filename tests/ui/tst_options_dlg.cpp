@@ -107,16 +107,19 @@ void TestOptionsDlg::checkBoxesShowAndReturnTheValues()
     dlg.m_bUnderline = 1;
     dlg.m_bSaveColours = 0;
     dlg.m_bLowercaseTags = 7; // any value but 0 shows a tick
+    dlg.m_bShowContrast = 1;
     dlg.show();
     QVERIFY(checked(dlg, IDC_BOLD));
     QVERIFY(!checked(dlg, IDC_ITALIC));
     QVERIFY(checked(dlg, IDC_UNDERLINE));
     QVERIFY(!checked(dlg, IDC_SAVE_COLOURS));
     QVERIFY(checked(dlg, IDC_LOWERCASE_TAGS));
+    QVERIFY(checked(dlg, IDC_SHOW_CONTRAST));
 
     click(dlg, IDC_BOLD);
     click(dlg, IDC_ITALIC);
     click(dlg, IDC_SAVE_COLOURS);
+    click(dlg, IDC_SHOW_CONTRAST);
     click(dlg, IDOK);
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QCOMPARE(dlg.m_bBold, 0);
@@ -124,6 +127,7 @@ void TestOptionsDlg::checkBoxesShowAndReturnTheValues()
     QCOMPARE(dlg.m_bUnderline, 1);
     QCOMPARE(dlg.m_bSaveColours, 1);
     QCOMPARE(dlg.m_bLowercaseTags, 1);
+    QCOMPARE(dlg.m_bShowContrast, 0);
 }
 
 void TestOptionsDlg::cancelReturnsNothing()
@@ -197,8 +201,8 @@ void TestOptionsDlg::visionComesAfterTheTemplatesControls()
     COptionsDlg dlg;
     dlg.show();
     const std::pair<int, QRect> places[] = {
-        {IDOK, {70, 162, 50, 14}},
-        {IDCANCEL, {125, 162, 50, 14}},
+        {IDOK, {70, 176, 50, 14}},
+        {IDCANCEL, {125, 176, 50, 14}},
         {IDC_FONT_ARIAL, {15, 20, 29, 10}},
         {IDC_LOWERCASE_TAGS, {15, 98, 126, 10}},
     };
@@ -211,7 +215,12 @@ void TestOptionsDlg::visionComesAfterTheTemplatesControls()
     while (!(next->focusPolicy() & Qt::TabFocus))
         next = next->nextInFocusChain();
     QCOMPARE(next, list);
+    // "Show contrast in the preview" below the list, in the same group.
     next = list->nextInFocusChain();
+    while (!(next->focusPolicy() & Qt::TabFocus))
+        next = next->nextInFocusChain();
+    QCOMPARE(next, dlg.GetDlgItem(IDC_SHOW_CONTRAST));
+    next = next->nextInFocusChain();
     while (!(next->focusPolicy() & Qt::TabFocus))
         next = next->nextInFocusChain();
     QCOMPARE(next, dlg.GetDlgItem(IDOK));
@@ -231,6 +240,7 @@ void TestOptionsDlg::visionComesAfterTheTemplatesControls()
     const QRect inside = group->geometry();
     QVERIFY(inside.contains(label->geometry()));
     QVERIFY(inside.contains(list->geometry()));
+    QVERIFY(inside.contains(windowGeometry(*dlg.GetDlgItem(IDC_SHOW_CONTRAST))));
     QVERIFY(inside.top() > windowGeometry(*dlg.GetDlgItem(IDC_LOWERCASE_TAGS)).bottom());
     QVERIFY(inside.bottom() < windowGeometry(*dlg.GetDlgItem(IDOK)).y());
     QVERIFY(dlg.rect().contains(windowGeometry(*dlg.GetDlgItem(IDOK))));

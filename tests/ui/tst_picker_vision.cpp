@@ -113,6 +113,7 @@ void TestPickerVision::previewIsPaintedInTheSimulatedColours()
     f.setSetting(kUnderline, 0);
     f.setSetting(kVision, stored);
     f.setSetting(kLowercaseTags, 0);
+    f.setSetting(kShowContrast, 0); // the lines alone, without their verdicts
     QVERIFY(f.open());
     CPickerDlg &dlg = f.dialog();
     QCoreApplication::processEvents();

@@ -115,6 +115,7 @@ CPickerDlg::CPickerDlg(SettingsStore &store, QWidget *parent)
     m_lfText = FontRecord {100, 400, 0, 0, QString()};
     BuildPreviewFonts();
     readVision();
+    m_preview->setShowsContrast(m_settings.showsContrast());
 
     m_hIcon = applicationWindowIcon();
 }
@@ -580,14 +581,16 @@ void CPickerDlg::showOptions()
     dlg.m_bSaveColours = options.saveColours;
     dlg.m_bLowercaseTags = options.lowercaseTags;
     dlg.m_nVision = options.vision;
+    dlg.m_bShowContrast = options.showContrast;
     if (dlg.exec() != QDialog::Accepted)
         return;
 
     options = {dlg.m_bBold, dlg.m_bItalic, dlg.m_bUnderline, dlg.m_nFont, dlg.m_bSaveColours,
-        dlg.m_bLowercaseTags, dlg.m_nVision};
+        dlg.m_bLowercaseTags, dlg.m_nVision, dlg.m_bShowContrast};
     m_settings.setOptions(options);
     BuildPreviewFonts();
     readVision();
+    m_preview->setShowsContrast(m_settings.showsContrast());
     ApplyTagCase();
     RefreshDisplay(true, true, true);
 }
