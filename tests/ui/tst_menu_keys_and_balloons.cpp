@@ -87,7 +87,8 @@ private slots:
     void hexBoxTakesAWholeColour_data();
     void hexBoxTakesAWholeColour();
     void hexBoxKeepsTwoDigits();
-    void readOnlyHexBoxTakesNothing();
+    void readOnlyHexBoxTakesTheColourSnapped_data();
+    void readOnlyHexBoxTakesTheColourSnapped();
     void refusedPasteShowsABalloon_data();
     void refusedPasteShowsABalloon();
 
@@ -332,8 +333,22 @@ void TestMenuKeysAndBalloons::hexBoxKeepsTwoDigits()
     QCOMPARE(m_ui->beeps, 0);
 }
 
-void TestMenuKeysAndBalloons::readOnlyHexBoxTakesNothing()
+void TestMenuKeysAndBalloons::readOnlyHexBoxTakesTheColourSnapped_data()
 {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<COLORREF>("colour");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a whole colour") << "#1a2b3c" << rgb(0x33, 0x33, 0x33) << "33";
+    QTest::newRow("two digits, the box's channel") << "C8" << rgb(0xCC, 0xFF, 0xFF) << "CC";
+}
+
+// Web-safe mode makes the boxes read-only for typing, but Ctrl+V still
+// works there, as anywhere in the window: the colour, snapped, as one step.
+void TestMenuKeysAndBalloons::readOnlyHexBoxTakesTheColourSnapped()
+{
+    QFETCH(QString, text);
+    QFETCH(COLORREF, colour);
+    QFETCH(QString, shown);
     PickerFixture f;
     storeColours(f, {0xFFFFFF, 0x000000, 0x0000FF, 0x990099, 0xFF0000});
     f.setSetting(kNetscapePalette, 1);
@@ -341,10 +356,14 @@ void TestMenuKeysAndBalloons::readOnlyHexBoxTakesNothing()
     auto *red = f.item<QLineEdit>(IDC_RED_HEX);
     QVERIFY(red->isReadOnly());
     red->setFocus();
-    QGuiApplication::clipboard()->setText(QStringLiteral("#1a2b3c"));
+    QGuiApplication::clipboard()->setText(text);
     QTest::keyClick(red, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], rgb(0xFF, 0xFF, 0xFF));
-    QCOMPARE(f.dialog().undoStack()->count(), 0);
+    QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], colour);
+    QCOMPARE(red->text(), shown);
+    QCOMPARE(f.item<QLineEdit>(IDC_COLOUR_VALUE)->text().toUpper(),
+        QString::fromStdString(FormatColourValue(colour)));
+    QCOMPARE(f.dialog().undoStack()->count(), 1);
+    QCOMPARE(m_ui->beeps, 0);
 }
 
 void TestMenuKeysAndBalloons::refusedPasteShowsABalloon_data()

@@ -61,12 +61,16 @@ void HexBoxPaste::showMenu(QLineEdit *box, const QPoint &globalPos)
 
 bool HexBoxPaste::paste(QLineEdit *box)
 {
-    if (box->isReadOnly())
-        return false;
     const QString text = QGuiApplication::clipboard()->text();
     std::uint8_t digits = 0;
-    if (ParseHexChannel(text.trimmed().toStdString(), digits))
-        return false;
+    if (ParseHexChannel(text.trimmed().toStdString(), digits)) {
+        // A read-only box (web-safe mode) pastes nothing itself: the digits
+        // go in as the window's text, which snaps them.
+        if (!box->isReadOnly())
+            return false;
+        box->setText(text.trimmed());
+        return true;
+    }
     m_paste.takeColour(text, box);
     return true;
 }

@@ -10,9 +10,10 @@ class QLineEdit;
 
 // A whole colour pasted into a hex box (Ctrl+V, Shift+Insert or the box's
 // menu): every form the window's Ctrl+V takes becomes the current colour,
-// its three channels in one step (ColourPaste). One or two hexadecimal digits are the box's own
-// paste, as is anything pasted into a read-only box (web-safe mode); other text is refused with the
-// beep and a balloon. Installed on the three boxes.
+// its three channels in one step (ColourPaste), snapped in web-safe mode. One
+// or two hexadecimal digits are the box's own paste; a read-only box (web-safe
+// mode) takes them as its text, which the window snaps. Other text is refused
+// with the beep and a balloon. Installed on the three boxes.
 class HexBoxPaste : public QObject
 {
     Q_OBJECT

@@ -146,6 +146,7 @@ private:
     void copyTag();
     void saveAndExit();
     void OnHexChanged(int id, std::uint8_t nOld);
+    void OnHexLeft(int id);
     void OnChooseColour();
     void OnWebSafe();
     QString inBoxCase(const QString &text) const;
