@@ -87,6 +87,8 @@ private slots:
     void hexBoxTakesAWholeColour_data();
     void hexBoxTakesAWholeColour();
     void hexBoxKeepsTwoDigits();
+    void hexBoxMenuUndoesTheColours_data();
+    void hexBoxMenuUndoesTheColours();
     void readOnlyHexBoxTakesTheColourSnapped_data();
     void readOnlyHexBoxTakesTheColourSnapped();
     void refusedPasteShowsABalloon_data();
@@ -331,6 +333,62 @@ void TestMenuKeysAndBalloons::hexBoxKeepsTwoDigits()
     QCOMPARE(red->text(), QStringLiteral("3C"));
     QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], rgb(0x3C, 0xFF, 0xFF));
     QCOMPARE(m_ui->beeps, 0);
+}
+
+void TestMenuKeysAndBalloons::hexBoxMenuUndoesTheColours_data()
+{
+    QTest::addColumn<bool>("webSafe");
+    QTest::newRow("a box that takes typing") << false;
+    QTest::newRow("a read-only box, web-safe mode") << true;
+}
+
+// The hex box's menu offers the window's Undo and Redo, enabled as the
+// history allows, as Ctrl+Z in the box does.
+void TestMenuKeysAndBalloons::hexBoxMenuUndoesTheColours()
+{
+    QFETCH(bool, webSafe);
+    PickerFixture f;
+    storeColours(f, {0xFFFFFF, 0x000000, 0x0000FF, 0x990099, 0xFF0000});
+    f.setSetting(kNetscapePalette, webSafe ? 1 : 0);
+    QVERIFY(f.open());
+    auto *green = f.item<QLineEdit>(IDC_GREEN_HEX);
+    green->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("#336699"));
+    QTest::keyClick(green, Qt::Key_V, Qt::ControlModifier);
+    const COLORREF pasted = rgb(0x33, 0x66, 0x99);
+    QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], pasted);
+
+    const auto entry = [&](const QString &start) -> QAction * {
+        const QPoint pos(5, 5);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, green->mapToGlobal(pos));
+        QApplication::sendEvent(green, &event);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return nullptr;
+        for (QAction *action : menu->actions()) {
+            if (action->text().startsWith(start))
+                return action;
+        }
+        return nullptr;
+    };
+    QAction *redo = entry(QStringLiteral("&Redo"));
+    QVERIFY(redo);
+    QVERIFY(!redo->isEnabled());
+    QApplication::activePopupWidget()->close();
+    QAction *undo = entry(QStringLiteral("&Undo"));
+    QVERIFY(undo && undo->isEnabled());
+    undo->trigger();
+    QApplication::activePopupWidget()->close();
+    QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], rgb(0xFF, 0xFF, 0xFF));
+    QCOMPARE(green->text(), QStringLiteral("FF"));
+
+    redo = entry(QStringLiteral("&Redo"));
+    QVERIFY(redo && redo->isEnabled());
+    redo->trigger();
+    QApplication::activePopupWidget()->close();
+    QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], pasted);
+    QVERIFY(!entry(QStringLiteral("&Redo"))->isEnabled());
+    QApplication::activePopupWidget()->close();
 }
 
 void TestMenuKeysAndBalloons::readOnlyHexBoxTakesTheColourSnapped_data()

@@ -2,19 +2,24 @@
 #include "ui/main/hex_box_paste.h"
 
 #include "core/colour.h"
+#include "model/colour_editor.h"
 #include "ui/main/colour_paste.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QUndoStack>
 
 #include <algorithm>
 
-HexBoxPaste::HexBoxPaste(ColourPaste &paste, const QList<QLineEdit *> &boxes, QObject *parent)
+HexBoxPaste::HexBoxPaste(
+    ColourEditor &state, ColourPaste &paste, const QList<QLineEdit *> &boxes, QObject *parent)
     : QObject(parent)
+    , m_state(state)
     , m_paste(paste)
     , m_boxes(boxes)
 {
@@ -37,25 +42,50 @@ bool HexBoxPaste::eventFilter(QObject *watched, QEvent *event)
     return paste(box);
 }
 
-// The box's own menu, whose "Paste" goes the way of Ctrl+V.
+// The box's own menu, whose "Undo" and "Redo" are the window's and whose
+// "Paste" goes the way of Ctrl+V.
 void HexBoxPaste::showMenu(QLineEdit *box, const QPoint &globalPos)
 {
     QMenu *menu = box->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    // Qt's entry is known by the key it shows: "&Paste\tCtrl+V" in English.
-    const QString key
-        = QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    // Qt's entries are known by the keys they show: "&Paste\tCtrl+V" in
+    // English. A read-only box (web-safe mode) has none of the three: they
+    // come first, in Qt's words, since its keys work there too.
     const QList<QAction *> entries = menu->actions();
-    const auto found = std::find_if(entries.cbegin(), entries.cend(),
-        [&key](const QAction *action) { return action->text().endsWith(key); });
-    if (found != entries.cend()) {
-        QAction *entry = *found;
-        disconnect(entry, &QAction::triggered, nullptr, nullptr);
-        connect(entry, &QAction::triggered, box, [this, box] {
-            if (!paste(box))
+    QAction *first = entries.value(0);
+    const bool added = box->isReadOnly();
+    const auto entry = [&](QKeySequence::StandardKey standard, const char *qtText) -> QAction * {
+        const QString key
+            = QLatin1Char('\t') + QKeySequence(standard).toString(QKeySequence::NativeText);
+        const auto found = std::find_if(entries.cbegin(), entries.cend(),
+            [&key](const QAction *action) { return action->text().endsWith(key); });
+        if (found != entries.cend()) {
+            disconnect(*found, &QAction::triggered, nullptr, nullptr);
+            return *found;
+        }
+        if (!added)
+            return nullptr;
+        auto *action = new QAction(QCoreApplication::translate("QLineEdit", qtText) + key, menu);
+        menu->insertAction(first, action);
+        return action;
+    };
+    const QUndoStack &history = m_state.history();
+    if (QAction *undo = entry(QKeySequence::Undo, "&Undo")) {
+        undo->setEnabled(history.canUndo());
+        connect(undo, &QAction::triggered, &m_state, &ColourEditor::undo);
+    }
+    if (QAction *redo = entry(QKeySequence::Redo, "&Redo")) {
+        redo->setEnabled(history.canRedo());
+        connect(redo, &QAction::triggered, &m_state, &ColourEditor::redo);
+    }
+    if (QAction *paste = entry(QKeySequence::Paste, "&Paste")) {
+        connect(paste, &QAction::triggered, box, [this, box] {
+            if (!this->paste(box))
                 box->paste();
         });
     }
+    if (added && first)
+        menu->insertSeparator(first);
     menu->popup(globalPos);
 }
 

@@ -183,7 +183,7 @@ void CPickerDlg::createParts()
     for (const Channel &c : kChannels)
         hexBoxes.append(dlgItem<QLineEdit>(c.hexBox));
     new WindowKeys(this, m_state, *m_paste, *m_pick, {hexBoxes.cbegin(), hexBoxes.cend()});
-    new HexBoxPaste(*m_paste, hexBoxes, this);
+    new HexBoxPaste(m_state, *m_paste, hexBoxes, this);
     m_rightButton = new RightButtonRule(this);
     connect(m_rightButton, &RightButtonRule::aboutRequested, this, &CPickerDlg::OnRButtonUp);
     new EditRunWatch(this, m_state);
