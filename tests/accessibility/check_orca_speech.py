@@ -3,7 +3,7 @@
 the program's process id. The picker's colour is heard each time it changes
 under the pointer and the picked colour at the end; coming back to the main
 window names the window and the focused control, never the preview's lines
-or the hint; a refused paste is heard; the group of the element buttons is
+or the hint; an undo says what it undid; a refused paste is heard; the group of the element buttons is
 named when the focus comes into it."""
 
 import os
@@ -92,7 +92,7 @@ def walk(node):
 
 # The X key symbols of the keys pressed, and the modifier masks held.
 RETURN, TAB = 0xFF0D, 0xFF09
-P, V = 0x70, 0x76
+P, V, Z = 0x70, 0x76, 0x7A
 CONTROL, SHIFT_AND_CONTROL = 0x4, 0x1 | 0x4
 
 
@@ -152,6 +152,13 @@ def check_picker(app, dlg, swatch):
     print("picker: %d words: %r" % (words(spoken()[start:end]), spoken()[start:end]), flush=True)
 
 
+def check_undo():
+    mark = settle()
+    press(Z, CONTROL)
+    check(heard(mark, lambda s: "Undone: Pick from the screen" in s),
+          "the undo was not heard: %r" % spoken()[mark:])
+
+
 def check_refused_paste():
     subprocess.run(["xclip", "-selection", "clipboard"], input=b"banana", check=True,
                    timeout=10)
@@ -183,6 +190,7 @@ def main():
 
     swatch = wait_for(lambda: next(n for n in walk(dlg) if n.getRole() == pyatspi.ROLE_IMAGE))
     check_picker(app, dlg, swatch)
+    check_undo()
     check_refused_paste()
     check_group_named()
 

@@ -7,6 +7,7 @@
 
 #include "res/resource.h"
 #include "tests/support/scripted_ui.h"
+#include "ui/common/spoken_notice.h"
 #include "ui/main/preview_panel.h"
 
 #include <QAccessible>
@@ -19,7 +20,9 @@
 #include <QRadioButton>
 #include <QToolTip>
 #include <QUndoStack>
+
 #include <QtTest>
+#include <functional>
 
 using namespace SettingsNames;
 
@@ -87,6 +90,7 @@ private slots:
     void hexBoxTakesAWholeColour_data();
     void hexBoxTakesAWholeColour();
     void hexBoxKeepsTwoDigits();
+    void actionsAreToldToScreenReaders();
     void hexBoxMenuUndoesTheColours_data();
     void hexBoxMenuUndoesTheColours();
     void readOnlyHexBoxTakesTheColourSnapped_data();
@@ -333,6 +337,50 @@ void TestMenuKeysAndBalloons::hexBoxKeepsTwoDigits()
     QCOMPARE(red->text(), QStringLiteral("3C"));
     QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], rgb(0x3C, 0xFF, 0xFF));
     QCOMPARE(m_ui->beeps, 0);
+}
+
+// What a paste, an undo and a redo did, and why a paste was refused, as the
+// window's notice for screen readers says it.
+void TestMenuKeysAndBalloons::actionsAreToldToScreenReaders()
+{
+    PickerFixture f;
+    storeColours(f, {0xFFFFFF, 0x000000, 0x0000FF, 0x990099, 0xFF0000});
+    QVERIFY(f.open());
+    QTest::mouseClick(f.item<QRadioButton>(IDC_TEXT), Qt::LeftButton);
+    auto *green = f.item<QLineEdit>(IDC_GREEN_HEX);
+    green->setFocus();
+    const auto notice = [&] {
+        const auto *spoken = f.dialog().findChild<SpokenNotice *>();
+        return spoken ? spoken->lastNotice() : QString();
+    };
+    const struct
+    {
+        const char *what;
+        std::function<void()> act;
+        const char *said;
+    } steps[] = {
+        {"a paste",
+            [&] {
+                QGuiApplication::clipboard()->setText(QStringLiteral("#1e90ff"));
+                QTest::keyClick(green, Qt::Key_V, Qt::ControlModifier);
+            },
+            "Pasted #1E90FF for the text"},
+        {"an undo", [&] { QTest::keyClick(green, Qt::Key_Z, Qt::ControlModifier); },
+            "Undone: Paste a colour"},
+        {"a redo",
+            [&] { QTest::keyClick(green, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); },
+            "Redone: Paste a colour"},
+        {"a refused paste",
+            [&] {
+                QGuiApplication::clipboard()->setText(QStringLiteral("banana"));
+                QTest::keyClick(green, Qt::Key_V, Qt::ControlModifier);
+            },
+            "Not a colour: banana"},
+    };
+    for (const auto &step : steps) {
+        step.act();
+        QCOMPARE(notice(), QString::fromUtf8(step.said));
+    }
 }
 
 void TestMenuKeysAndBalloons::hexBoxMenuUndoesTheColours_data()

@@ -19,6 +19,7 @@
 #include "ui/dialogs/about_dlg.h"
 #include "ui/dialogs/options_dlg.h"
 #include "ui/main/accessible_factory.h"
+#include "ui/main/action_notice.h"
 #include "ui/main/channel_bar.h"
 #include "ui/main/colour_paste.h"
 #include "ui/main/colour_swatch.h"
@@ -189,6 +190,12 @@ void CPickerDlg::createParts()
     new EditRunWatch(this, m_state);
 
     connect(&m_state, &ColourEditor::changed, this, &CPickerDlg::showChange);
+    // Undo and redo leave the focus where it is: a screen reader's user hears
+    // what they did.
+    connect(&m_state, &ColourEditor::undone, this,
+        [this](const QString &step) { ActionNotice::tell(this, ActionNotice::undone(step)); });
+    connect(&m_state, &ColourEditor::redone, this,
+        [this](const QString &step) { ActionNotice::tell(this, ActionNotice::redone(step)); });
 }
 
 bool CPickerDlg::OnInitDialog()
