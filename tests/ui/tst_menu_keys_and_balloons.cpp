@@ -87,6 +87,7 @@ private slots:
     void raiseEntrySaysWhyItIsOff_data();
     void raiseEntrySaysWhyItIsOff();
 
+    void keyboardReachesAnEntryThatIsOff();
     void hexBoxTakesAWholeColour_data();
     void hexBoxTakesAWholeColour();
     void hexBoxKeepsTwoDigits();
@@ -261,6 +262,32 @@ void TestMenuKeysAndBalloons::raiseEntrySaysWhyItIsOff()
     QCOMPARE(first->isEnabled(), !aa.contains(QChar(0x2013)));
     QCOMPARE(second->isEnabled(), !aaa.contains(QChar(0x2013)));
     menu->close();
+}
+
+// The arrow keys stop on a Raise contrast entry that is off, so that a
+// screen reader reads its reason; Enter there changes nothing.
+void TestMenuKeysAndBalloons::keyboardReachesAnEntryThatIsOff()
+{
+    PickerFixture f;
+    storeColours(f, {0xFFFFFF, 0x000000, 0x0000FF, 0x990099, 0xFF0000});
+    QVERIFY(f.open());
+    QTest::mouseClick(f.item<QRadioButton>(IDC_TEXT), Qt::LeftButton);
+    QMenu *menu = openValueMenu(f);
+    QVERIFY(menu);
+    QAction *reached = startingWith(menu, QStringLiteral("Raise contrast to 4.5:1"));
+    QVERIFY(reached);
+    QVERIFY(!reached->isEnabled());
+    QVERIFY(reached->text().contains(QStringLiteral("reached (21.00:1)")));
+    bool met = false;
+    for (qsizetype i = 0; i < menu->actions().size() && !met; ++i) {
+        QTest::keyClick(menu, Qt::Key_Down);
+        met = menu->activeAction() == reached;
+    }
+    QVERIFY(met);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QCOMPARE(f.dialog().undoStack()->count(), 0);
+    if (QApplication::activePopupWidget())
+        QApplication::activePopupWidget()->close();
 }
 
 void TestMenuKeysAndBalloons::hexBoxTakesAWholeColour_data()
