@@ -286,8 +286,9 @@ void TestOptionsFlow::visionIsWrittenOnOkOnly()
     QCOMPARE(p.stored(kVision), 0);
 }
 
-// "Show contrast in the preview": on while "Show Contrast" is missing; off,
-// the preview is painted again without its verdicts, as it looked before.
+// "Show contrast in the preview": on while "Show Contrast" is missing (the
+// store's defaults leave it out); off, the preview is painted again without
+// its verdicts, as it looked before.
 void TestOptionsFlow::contrastInThePreviewTurnsOffAndOn()
 {
     Picker p;
