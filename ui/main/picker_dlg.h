@@ -21,9 +21,10 @@
 // WindowKeys, RightButtonRule and EditRunWatch each watch the window's
 // controls for one job. What a pick, a paste, an undo or a redo did reaches a
 // screen reader through the window's SpokenNotice (ActionNotice has the
-// texts); PickerDlgAccessible presents the window as a frame. From the services (services/, Qt Core only): the
-// settings through PickerSettings, "Create Page..." through writePageFile
-// (page_file_writer.h); modal dialogs and sounds go through PlatformUi.
+// texts); PickerDlgAccessible presents the window as a frame. From the
+// services (services/, Qt Core only): the settings through PickerSettings,
+// "Create Page..." through writePageFile (page_file_writer.h); modal dialogs
+// and sounds go through PlatformUi.
 // Nothing here includes this header.
 
 #include "core/colour.h"
