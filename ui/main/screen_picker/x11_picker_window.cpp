@@ -289,8 +289,9 @@ QString X11PickerWindow::valueText() const
 // The overlay is named after the value under the pointer, and its
 // description says how to pick; a screen reader reads both when the overlay
 // gets the keyboard. A change of the name alone is not spoken by every
-// screen reader, so each new value is also a notice, at most one a pause:
-// a moving pointer is heard where it rests, not at every pixel.
+// screen reader, so each new value is also a notice: the first of a run at
+// once, then the latest at most once a pause, so that a moving pointer is
+// heard where it goes and where it rests, not at every pixel.
 void X11PickerWindow::announce()
 {
     const QString name = tr("Colour under the pointer: %1").arg(valueText());
