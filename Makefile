@@ -15,7 +15,7 @@ CMAKE_FLAGS ?=
 MAKEFLAGS += --no-print-directory
 CONFIGURE = cmake -S . -DCMAKE_TARGET_MESSAGES=OFF
 
-.PHONY: all deps deps-run build run test sanitize fuzz bench package screenshot format clean
+.PHONY: all deps deps-run build run test sanitize fuzz cross bench package screenshot format clean
 
 all: build
 
@@ -54,6 +54,29 @@ fuzz: deps
 	@cmake --build build-fuzz -j $(JOBS)
 	@scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS)
 
+# The other systems, as far as they can be reached from here: the core and
+# its tests built for Windows with MinGW-w64 and run under Wine, in
+# build-windows/; the core and its tests with clang and libc++, the C++
+# library of macOS, in build-libcxx/; and every other source file compiled
+# for Windows against this machine's Qt headers (scripts/windows-syntax-check),
+# in build-windows-check/. GoogleTest is built from its sources for both.
+GTEST_SOURCE = /usr/src/googletest
+cross:
+	@scripts/bootstrap cross
+	@$(CONFIGURE) -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+		-DCMAKE_BUILD_TYPE=$(TYPE) -DSWATCHLING_GUI=OFF -DBUILD_TESTING=ON \
+		-DSWATCHLING_GTEST_SOURCE=$(GTEST_SOURCE) >/dev/null
+	@cmake --build build-windows -j $(JOBS)
+	@ctest --test-dir build-windows --output-on-failure
+	@$(CONFIGURE) -B build-libcxx -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+		-DCMAKE_CXX_FLAGS=-stdlib=libc++ -DCMAKE_EXE_LINKER_FLAGS=-stdlib=libc++ \
+		-DCMAKE_BUILD_TYPE=$(TYPE) -DSWATCHLING_GUI=OFF -DBUILD_TESTING=ON \
+		-DSWATCHLING_GTEST_SOURCE=$(GTEST_SOURCE) >/dev/null
+	@cmake --build build-libcxx -j $(JOBS)
+	@ctest --test-dir build-libcxx --output-on-failure --progress -j $(JOBS)
+	@$(CONFIGURE) -B $(BUILD) -DCMAKE_BUILD_TYPE=$(TYPE) -DBUILD_TESTING=ON $(CMAKE_FLAGS) >/dev/null
+	@scripts/windows-syntax-check $(BUILD) build-windows-check $(JOBS)
+
 bench: deps
 	@$(CONFIGURE) -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DSWATCHLING_BENCH=ON >/dev/null
 	@cmake --build build-bench -j $(JOBS)
@@ -74,4 +97,4 @@ format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	@rm -rf $(BUILD) build-asan build-fuzz build-bench
+	@rm -rf $(BUILD) build-asan build-fuzz build-bench build-windows build-libcxx build-windows-check

@@ -45,6 +45,14 @@ std::string translated(const char *text)
     return local(QCoreApplication::translate(kContext, text));
 }
 
+// A template of a line in the user's language. The file and line are not
+// part of the templates, so that "FILE:LINE: " reads the same in every
+// language.
+std::string translatedTemplate(const std::string &text)
+{
+    return local(QCoreApplication::translate(kContext, text.c_str()));
+}
+
 // An argument as a message shows it: the name of a file that starts with '-'
 // comes back as an unknown option, and its escape sequences must not reach
 // the terminal either.
@@ -240,7 +248,7 @@ int runPageCheck(int argc, char *argv[])
         return usageError(*error);
 
     PageCheckTexts texts;
-    texts.translateAll([](const std::string &text) { return translated(text.c_str()); });
+    texts.translateAll([](const std::string &text) { return translatedTemplate(text); });
     // The figures in prose follow the locale ("2,07:1" in German); the JSON
     // keeps its own.
     const QLocale locale;
@@ -273,14 +281,14 @@ int runPageCheck(int argc, char *argv[])
                 results.flush();
                 printError(
                     FormatFileError(shown, check, systemErrorText(check.scan.systemError), texts));
-            } else if (!check.page.passes()) {
+            } else if (!check.passes()) {
                 ++failing;
             }
             if (request.json)
                 results.write(FormatCheckJson(bytes, check, request.options));
             else if (check.checked())
                 results.write(
-                    FormatCheckLines(shown, check.page, request.options, request.verbose, texts));
+                    FormatFileCheckLines(shown, check, request.options, request.verbose, texts));
         });
 
     if (!request.json) {

@@ -3,8 +3,9 @@
 
 // swatchling --check (-c) FILE...: checks the colours of pages without a
 // window, a display or the settings, for a Makefile, a git hook or CI. Each
-// file's first <BODY> tag is read as the command-line import reads it; the
-// lines follow the user's language, the JSON never changes.
+// page's colours are read from its <BODY> attributes and its style sheets as
+// a browser shows them, in the light reading and the dark one; the lines
+// follow the user's language, the JSON never changes.
 
 // A --check or -c among the arguments before any "--".
 bool pageCheckRequested(int argc, const char *const argv[]);

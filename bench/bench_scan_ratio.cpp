@@ -1,14 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The file scanner beside the ceiling for any program that reads a file (a
-// plain read() loop with a 1 MiB buffer) and beside `grep -c -i -F '<body'`,
-// in one run, on cached files of 256 MiB and 1 GiB whose <body> tag stands on
-// the last line. Two kinds of content: long lines of prose with a little
-// inline markup, and table rows with a '<' every 10 to 20 bytes and CR LF
-// line ends; each also as UTF-16 with a byte-order mark. The three run in
-// turn, several rounds; each throughput is the median over the rounds, and
-// each ratio (the scanner's throughput over the read loop's and over grep's)
-// the median of the ratios within a round, which a load that changes from
-// round to round moves less.
+// plain read() loop into a page-aligned buffer of 1 MiB, looking at nothing)
+// and beside `grep -c -i -F '<body'`, in one run, on cached files of 256 MiB
+// and 1 GiB whose <body> tag stands on the last line. Two kinds of content:
+// long lines of prose with a little inline markup, and table rows with a '<'
+// every 10 to 20 bytes and CR LF line ends; each also as UTF-16 with a
+// byte-order mark.
+//
+// For the record the read loop also runs with page-aligned buffers of 64 KiB
+// to 512 KiB, which stay in the processor's cache and read faster, and with
+// a 1 MiB buffer from make_unique<char[]>, 16 bytes into a page, where the
+// kernel's copy is slower. "/1M" is the scanner's throughput over the
+// aligned 1 MiB loop's, "/best" over the fastest of the aligned loops, and
+// "/grep" over grep's.
+//
+// They run in turn, several rounds; each throughput is the median over the
+// rounds, and each ratio the median of the ratios within a round, which a
+// load that changes from round to round moves less.
 //
 // `bench_scan_ratio [SIZE_MIB...]` measures only the sizes given.
 
@@ -176,20 +184,56 @@ double now()
         .count();
 }
 
-// The ceiling: read() into one buffer of 1 MiB until the end, looking at
-// nothing.
-double timeReadLoop(const fs::path &file, std::size_t size)
+// A buffer for the read loop: page-aligned, or where make_unique<char[]>
+// puts a block of that size.
+struct LoopBuffer
 {
-    static const auto buffer = [] {
-        auto b = std::make_unique<char[]>(kReadBuffer);
-        std::memset(b.get(), 1, kReadBuffer);
-        return b;
-    }();
+    std::size_t size;
+    bool aligned;
+    char *data = nullptr;
+    std::unique_ptr<char[]> unaligned;
+
+    LoopBuffer(std::size_t bytes, bool pageAligned)
+        : size(bytes)
+        , aligned(pageAligned)
+    {
+        if (aligned) {
+            data = static_cast<char *>(std::aligned_alloc(4096, size));
+        } else {
+            unaligned = std::make_unique<char[]>(size);
+            data = unaligned.get();
+        }
+        // Touched once, so that no run pays for its first faults.
+        std::memset(data, 1, size);
+    }
+    ~LoopBuffer()
+    {
+        if (aligned)
+            std::free(data);
+    }
+    LoopBuffer(const LoopBuffer &) = delete;
+    LoopBuffer &operator=(const LoopBuffer &) = delete;
+
+    std::string name() const
+    {
+        std::string text = size >= (std::size_t(1) << 20) ? std::to_string(size >> 20) + "M"
+                                                          : std::to_string(size >> 10) + "K";
+        if (!aligned) {
+            text += '+';
+            text += std::to_string(reinterpret_cast<std::uintptr_t>(data) % 4096);
+        }
+        return text;
+    }
+};
+
+// read() into the buffer until the end, looking at nothing.
+double timeReadLoop(const fs::path &file, std::size_t size, const LoopBuffer &buffer)
+{
     const double start = now();
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     std::size_t total = 0;
     ssize_t n;
-    while (fd >= 0 && (n = ::read(fd, buffer.get(), kReadBuffer)) > 0)
+    while (fd >= 0 && (n = ::read(fd, buffer.data, buffer.size)) > 0)
         total += std::size_t(n);
     if (fd >= 0)
         ::close(fd);
@@ -268,12 +312,24 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench_scan_ratio: cannot make a temporary folder\n");
         return 1;
     }
-    std::printf(
-        "files in %s, read in turn: the scanner and read() with 1 MiB (either first), grep;\n"
-        "medians over the rounds; ratios are the scanner's throughput over the others'\n",
+    // The yardstick first; the others only for the record.
+    const std::size_t kLoopSizes[]
+        = {std::size_t(1) << 20, 64 << 10, 128 << 10, 256 << 10, 512 << 10};
+    std::vector<std::unique_ptr<LoopBuffer>> loops;
+    for (const std::size_t bytes : kLoopSizes)
+        loops.push_back(std::make_unique<LoopBuffer>(bytes, true));
+    loops.push_back(std::make_unique<LoopBuffer>(kReadBuffer, false));
+    const std::size_t kAlignedLoops = std::size(kLoopSizes);
+
+    std::printf("files in %s, read in turn: the scanner and the aligned 1 MiB read() loop (either\n"
+                "first), the other loops, grep; medians over the rounds; read() columns name the\n"
+                "buffer's size (+N: that many bytes into a page); ratios are the scanner's\n"
+                "throughput over the others'; throughputs in GB/s\n",
         folder.path().c_str());
-    std::printf("%-18s %-8s %6s  %14s %14s %14s  %7s %7s\n", "content", "encoding", "MiB",
-        "scanner GB/s", "read() GB/s", "grep GB/s", "/read", "/grep");
+    std::printf("%-17s %-8s %5s %7s", "content", "encoding", "MiB", "scanner");
+    for (const auto &loop : loops)
+        std::printf(" %7s", loop->name().c_str());
+    std::printf(" %6s  %5s %5s %5s\n", "grep", "/1M", "/best", "/grep");
 
     const Kind kinds[] = {Kind::Prose, Kind::TableRows};
     const Encoding encodings[] = {Encoding::Utf8, Encoding::Utf16LE, Encoding::Utf16BE};
@@ -299,23 +355,33 @@ int main(int argc, char **argv)
                 }
                 std::string tag;
                 std::string count;
-                timeReadLoop(file, size); // into the page cache
+                timeReadLoop(file, size, *loops[0]); // into the page cache
                 timeScanner(file, tag);
-                std::vector<double> scan, read, grep, overRead, overGrep;
+                std::vector<double> scan, grep, overAligned, overBest, overGrep;
+                std::vector<std::vector<double>> read(loops.size());
                 bool ok = true;
                 for (int run = 0; run < runs && ok; ++run) {
-                    // The scanner and the read loop take turns at going first.
+                    // The scanner and the yardstick take turns at going first.
                     if (run % 2 == 0) {
                         scan.push_back(timeScanner(file, tag));
-                        read.push_back(timeReadLoop(file, size));
+                        read[0].push_back(timeReadLoop(file, size, *loops[0]));
                     } else {
-                        read.push_back(timeReadLoop(file, size));
+                        read[0].push_back(timeReadLoop(file, size, *loops[0]));
                         scan.push_back(timeScanner(file, tag));
                     }
+                    for (std::size_t i = 1; i < loops.size(); ++i)
+                        read[i].push_back(timeReadLoop(file, size, *loops[i]));
                     grep.push_back(timeGrep(file, count));
-                    ok = scan.back() > 0 && read.back() > 0 && grep.back() > 0;
+                    ok = scan.back() > 0 && grep.back() > 0;
+                    double fastest = read[0].back();
+                    for (std::size_t i = 0; i < loops.size(); ++i) {
+                        ok = ok && read[i].back() > 0;
+                        if (i < kAlignedLoops)
+                            fastest = std::min(fastest, read[i].back());
+                    }
                     // Runs side by side meet the same load of the machine.
-                    overRead.push_back(read.back() / scan.back());
+                    overAligned.push_back(read[0].back() / scan.back());
+                    overBest.push_back(fastest / scan.back());
                     overGrep.push_back(grep.back() / scan.back());
                 }
                 fs::remove(file);
@@ -325,11 +391,12 @@ int main(int argc, char **argv)
                     return 1;
                 }
                 const double gb = double(size) / 1e9;
-                std::printf(
-                    "%-18s %-8s %6zu  %14.2f %14.2f %14.2f  %7.2f %7.2f   (grep found %s)\n",
-                    kindName(kind), encodingName(encoding), size >> 20, gb / median(scan),
-                    gb / median(read), gb / median(grep), median(overRead), median(overGrep),
-                    count.c_str());
+                std::printf("%-17s %-8s %5zu %7.2f", kindName(kind), encodingName(encoding),
+                    size >> 20, gb / median(scan));
+                for (const auto &times : read)
+                    std::printf(" %7.2f", gb / median(times));
+                std::printf(" %6.2f  %5.2f %5.2f %5.1f   (grep found %s)\n", gb / median(grep),
+                    median(overAligned), median(overBest), median(overGrep), count.c_str());
                 std::fflush(stdout);
             }
         }

@@ -15,6 +15,10 @@ set(SWATCHLING_SCREENSHOT_URL "${_swatchling_site}/screenshot.png" CACHE STRING
 install(TARGETS swatchling
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
     BUNDLE DESTINATION .)
+# swatchling.com beside it, through which a console runs the command lines.
+if(TARGET swatchling_console)
+    install(TARGETS swatchling_console RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 
 if(UNIX AND NOT APPLE)
     set(_res "${PROJECT_SOURCE_DIR}/res")

@@ -3,16 +3,50 @@
 # environment. Every test gets a settings folder of its own under the build
 # tree and never touches the real home.
 
+# GoogleTest built from its sources with this build's compiler, where the
+# system's copy does not fit: a cross build for Windows, or one against
+# another C++ library (libc++). Debian keeps the sources in /usr/src/googletest.
+set(SWATCHLING_GTEST_SOURCE "" CACHE PATH "Build GoogleTest from these sources instead of finding it")
+
+macro(_swatchling_find_gtest)
+    if(NOT TARGET GTest::gtest)
+        if(SWATCHLING_GTEST_SOURCE)
+            set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+            set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+            add_subdirectory(${SWATCHLING_GTEST_SOURCE} ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+            if(NOT TARGET GTest::gtest)
+                add_library(GTest::gtest ALIAS gtest)
+                add_library(GTest::gtest_main ALIAS gtest_main)
+            endif()
+        else()
+            find_package(GTest REQUIRED)
+        endif()
+    endif()
+endmacro()
+
 # swatchling_add_gtest(<name> SOURCES ... [LIBS ...])
-#   A GoogleTest executable; each TEST becomes a CTest test of its own.
+#   A GoogleTest executable; each TEST becomes a CTest test of its own. In a
+#   cross build the program is one CTest test, run through the emulator
+#   (Wine), whose start costs seconds: GoogleTest's own runner reports each
+#   case. The program is linked statically there, so that it needs no DLL
+#   of the compiler's.
 function(swatchling_add_gtest name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-    find_package(GTest REQUIRED)
+    _swatchling_find_gtest()
     include(GoogleTest)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "SWATCHLING_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data")
+    set(environment "SWATCHLING_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/data")
+    if(CMAKE_CROSSCOMPILING)
+        if(MINGW)
+            target_link_options(${name} PRIVATE -static)
+        endif()
+        add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+        list(APPEND environment "WINEPREFIX=${PROJECT_BINARY_DIR}/wine-prefix")
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 300)
+    else()
+        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${environment}")
+    endif()
 endfunction()
 
 # The environment and time limit of every Qt test run: the offscreen

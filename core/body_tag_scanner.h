@@ -32,6 +32,10 @@ public:
 
     // "<BODY" was found.
     bool started() const noexcept { return m_started; }
+    // Not started, and the last piece did not end in what may begin a
+    // "<BODY": a text without "<BO" in it (without a '<' at its end, nor a
+    // "<B") would leave the scanner as it is, and may be left out.
+    bool searching() const noexcept { return !m_started && m_matched == 0; }
     // The '>' that closes the tag was found, within the longest tag allowed.
     bool done() const noexcept { return m_done; }
     // The tag grew beyond the longest allowed before its '>' came.

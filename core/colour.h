@@ -13,7 +13,13 @@
 #include <string>
 #include <string_view>
 
+#ifdef _WIN32
+// The type <windows.h> gives the name (a DWORD), so that both may be
+// declared in one file.
+using COLORREF = unsigned long;
+#else
 using COLORREF = std::uint32_t;
+#endif
 
 // The fixed order of the radio buttons, the stored values, the attributes of
 // the tag and the preview lines.

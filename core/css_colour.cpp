@@ -2,6 +2,7 @@
 #include "core/css_colour.h"
 
 #include "core/ascii.h"
+#include "core/decimal_number.h"
 #include "core/hsl.h"
 
 #include <algorithm>
@@ -201,8 +202,9 @@ std::uint8_t roundChannel(double value)
     return std::uint8_t(std::floor(std::clamp(value, 0.0, 255.0) + 0.5));
 }
 
-// With anyAlpha, the alpha digits are read past, whatever they say.
-std::optional<COLORREF> parseHex(std::string_view digits, bool anyAlpha)
+// With anyAlpha, the alpha digits are read past, whatever they say; alpha
+// receives them from 0 to 1.
+std::optional<COLORREF> parseHex(std::string_view digits, bool anyAlpha, double &alpha)
 {
     const std::size_t n = digits.size();
     if (n != 3 && n != 4 && n != 6 && n != 8)
@@ -212,6 +214,7 @@ std::optional<COLORREF> parseHex(std::string_view digits, bool anyAlpha)
         if (!ParseHexChannel(digits.substr(i, 1), d[i]))
             return std::nullopt;
     }
+    alpha = n == 4 ? d[3] / 15.0 : n == 8 ? (d[6] * 16 + d[7]) / 255.0 : 1.0;
     if (n <= 4) {
         if (n == 4 && d[3] != 15 && !anyAlpha)
             return std::nullopt;
@@ -306,7 +309,7 @@ public:
         double magnitude = 0;
         const char *first = m_text.data() + digitsStart;
         const char *last = m_text.data() + m_pos;
-        const auto [end, error] = std::from_chars(first, last, magnitude);
+        const auto [end, error] = ReadDecimalNumber(first, last, magnitude);
         if (error == std::errc::result_out_of_range)
             magnitude = tinyExponent || !hugeExponent ? 0.0 : 1e300;
         else if (error != std::errc() || end != last)
@@ -359,7 +362,7 @@ private:
 struct Arguments4
 {
     std::array<Component, 3> c;
-    bool opaque = true;
+    double alpha = 1;
 };
 
 std::optional<Arguments4> parseArguments(std::string_view text, bool hsl)
@@ -388,7 +391,7 @@ std::optional<Arguments4> parseArguments(std::string_view text, bool hsl)
         if (!alpha)
             return std::nullopt;
         const double a = alpha->percent ? alpha->value / 100.0 : alpha->value;
-        out.opaque = a >= 1.0;
+        out.alpha = std::isnan(a) ? 0.0 : std::clamp(a, 0.0, 1.0);
     }
     if (!args.atEnd())
         return std::nullopt;
@@ -400,14 +403,16 @@ double rgbChannel(const Component &c)
     return c.percent ? c.value * 255.0 / 100.0 : c.value;
 }
 
-std::optional<COLORREF> parseFunction(std::string_view name, std::string_view inside, bool anyAlpha)
+std::optional<COLORREF> parseFunction(
+    std::string_view name, std::string_view inside, bool anyAlpha, double &alpha)
 {
     const bool hsl = name == "hsl" || name == "hsla";
     if (!hsl && name != "rgb" && name != "rgba")
         return std::nullopt;
     const auto args = parseArguments(inside, hsl);
-    if (!args || (!args->opaque && !anyAlpha))
+    if (!args || (args->alpha < 1.0 && !anyAlpha))
         return std::nullopt;
+    alpha = args->alpha;
     if (hsl)
         return FromHsl({args->c[0].value, args->c[1].value / 100.0, args->c[2].value / 100.0});
     return makeColour(roundChannel(rgbChannel(args->c[0])), roundChannel(rgbChannel(args->c[1])),
@@ -415,9 +420,11 @@ std::optional<COLORREF> parseFunction(std::string_view name, std::string_view in
 }
 
 // The colour that text names; with anyAlpha also one that is not opaque,
-// its alpha left out.
-std::optional<COLORREF> parseColour(std::string_view text, bool anyAlpha)
+// its alpha given apart. Bare digits only with bareHex.
+std::optional<COLORREF> parseColour(
+    std::string_view text, bool anyAlpha, double &alpha, bool bareHex = true)
 {
+    alpha = 1.0;
     text = trimmed(text);
     if (!text.empty() && text.back() == ';')
         text = trimmed(text.substr(0, text.size() - 1));
@@ -430,32 +437,46 @@ std::optional<COLORREF> parseColour(std::string_view text, bool anyAlpha)
     const std::string_view t = lower;
 
     if (t.front() == '#')
-        return parseHex(t.substr(1), anyAlpha);
-    if (t.size() == 6) {
-        if (auto bare = parseHex(t, anyAlpha))
+        return parseHex(t.substr(1), anyAlpha, alpha);
+    if (t.size() == 6 && bareHex) {
+        if (auto bare = parseHex(t, anyAlpha, alpha))
             return bare;
     }
     const std::size_t open = t.find('(');
     if (open == std::string_view::npos) {
-        if (anyAlpha && t == "transparent")
+        if (anyAlpha && t == "transparent") {
+            alpha = 0.0;
             return makeColour(0, 0, 0);
+        }
         return parseName(t);
     }
     if (t.back() != ')')
         return std::nullopt;
-    return parseFunction(t.substr(0, open), t.substr(open + 1, t.size() - open - 2), anyAlpha);
+    return parseFunction(
+        t.substr(0, open), t.substr(open + 1, t.size() - open - 2), anyAlpha, alpha);
 }
 
 } // namespace
 
 std::optional<COLORREF> ParseCssColour(std::string_view text)
 {
-    return parseColour(text, false);
+    double alpha = 1;
+    return parseColour(text, false, alpha);
 }
 
 bool IsTranslucentCssColour(std::string_view text)
 {
-    return !parseColour(text, false) && parseColour(text, true);
+    double alpha = 1;
+    return !parseColour(text, false, alpha) && parseColour(text, true, alpha);
+}
+
+std::optional<CssColourWithAlpha> ParseCssColourWithAlpha(std::string_view text)
+{
+    double alpha = 1;
+    const auto colour = parseColour(text, true, alpha, false);
+    if (!colour)
+        return std::nullopt;
+    return CssColourWithAlpha {*colour, alpha};
 }
 
 std::string FormatCssHex(COLORREF colour)

@@ -22,6 +22,18 @@ std::optional<COLORREF> ParseCssColour(std::string_view text);
 // transparency: "#1a2b3c80", "rgb(0 0 0 / 50%)", "transparent".
 bool IsTranslucentCssColour(std::string_view text);
 
+// A colour of a style sheet, which may let what is behind it show through:
+// alpha from 0 (transparent) to 1 (opaque).
+struct CssColourWithAlpha
+{
+    COLORREF colour = 0;
+    double alpha = 1;
+};
+
+// The forms ParseCssColour() reads, translucent ones and "transparent" too,
+// but never bare digits without '#', which only a page's oldest mode reads.
+std::optional<CssColourWithAlpha> ParseCssColourWithAlpha(std::string_view text);
+
 // "#CCCCCC": upper-case digits, red first.
 std::string FormatCssHex(COLORREF colour);
 // "rgb(204, 204, 204)".

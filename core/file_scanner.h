@@ -3,10 +3,13 @@
 
 // Finds the first <BODY ...> tag of a text file.
 
+#include "core/css/byte_source.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 // The file is read in pieces of this size and only the tag is kept, so a
@@ -19,7 +22,8 @@ inline constexpr std::size_t kFileScanChunkSize = 256 * 1024;
 inline constexpr std::size_t kMaxBodyTagLength = std::size_t(1) << 20;
 
 // Called between pieces with the bytes read so far and the size the file had
-// when it was opened; a false result stops the scan, which then gives false.
+// when it was opened (which done passes on a file that holds more than its
+// size says); a false result stops the scan, which then gives false.
 // It runs on the scanning thread.
 using FileScanProgress = std::function<bool(std::uint64_t done, std::uint64_t total)>;
 
@@ -35,10 +39,11 @@ using FileScanProgress = std::function<bool(std::uint64_t done, std::uint64_t to
 // the tag must not be used then. The tag is replaced only once a "<BODY" is
 // found. Never throws, never blocks on a device or a FIFO.
 //
-// Only the bytes the file held when it was opened are read, so a file that
-// another program keeps writing ends there. A file that begins with a UTF-16
-// byte-order mark (either order) is read as UTF-16 and scanned as its UTF-8
-// form.
+// A file that another program keeps writing ends at the size it had when it
+// was opened. A file that holds more than its size says (0 for a file in
+// /proc, less on some FUSE and network file systems) is read to its end. A
+// file that begins with a UTF-16 byte-order mark (either order) is read as
+// UTF-16 and scanned as its UTF-8 form.
 bool ReadBodyTagFromFile(const std::filesystem::path &path, std::string &tag,
     const FileScanProgress &progress = {}) noexcept;
 
@@ -67,3 +72,19 @@ struct FileScanStatus
 // exactly when the result is Found.
 FileScanStatus ScanBodyTagFile(const std::filesystem::path &path, std::string &tag,
     const FileScanProgress &progress = {}) noexcept;
+
+// A regular file read as text a piece at a time, for readers that pull it:
+// opened as ScanBodyTagFile() opens it, read up to the size it had then, a
+// UTF-16 file (by its mark) given as UTF-8, a UTF-8 mark left out.
+class TextFileSource : public ByteSource
+{
+public:
+    // Found until a read fails; then ReadError with the system's number.
+    virtual const FileScanStatus &status() const noexcept = 0;
+    // The size the file had when it was opened.
+    virtual std::uint64_t size() const noexcept = 0;
+};
+
+// Null, with the reason in status, when the file cannot be opened.
+std::unique_ptr<TextFileSource> OpenTextFile(
+    const std::filesystem::path &path, FileScanStatus &status) noexcept;

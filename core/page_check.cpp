@@ -4,6 +4,7 @@
 #include "core/ascii.h"
 #include "core/body_tag.h"
 #include "core/contrast.h"
+#include "core/css/page_style.h"
 
 #include <algorithm>
 #include <string>
@@ -45,16 +46,18 @@ bool PageCheck::passes() const
 
 int PageCheck::failures() const
 {
-    return int(std::count_if(
-        checks.begin(), checks.end(), [](const ContrastCheck &c) { return !c.passes; }));
+    return int(std::count_if(checks.begin(), checks.end(),
+        [](const ContrastCheck &c) { return c.checked && !c.passes; }));
 }
 
 PageCheck CheckPageColours(const BodyColours &colours,
-    const std::array<bool, kColourElementCount> &fromPage, const PageCheckOptions &options)
+    const std::array<bool, kColourElementCount> &fromPage, const PageCheckOptions &options,
+    const std::array<bool, kColourElementCount> &computed)
 {
     PageCheck page;
     page.colours = colours;
     page.fromPage = fromPage;
+    page.computed = computed;
     for (std::size_t i = 0; i < kCheckPairs.size(); ++i) {
         ContrastCheck &c = page.checks[i];
         c.element = kCheckPairs[i].element;
@@ -69,7 +72,26 @@ PageCheck CheckPageColours(const BodyColours &colours,
         c.needed
             = c.against == ColourElement::TEXT ? kLinkTextContrast : CheckLevelRatio(options.level);
         c.passes = c.ratio >= c.needed;
+        c.checked = computed[std::size_t(c.element)] && computed[std::size_t(c.against)];
     }
+    return page;
+}
+
+PageCheck CheckSchemeColours(const SchemeColours &scheme, const PageCheckOptions &options)
+{
+    BodyColours colours;
+    std::array<bool, kColourElementCount> fromPage {};
+    std::array<bool, kColourElementCount> computed {};
+    std::array<int, kColourElementCount> lines {};
+    for (int e = 0; e < kColourElementCount; ++e) {
+        const PageColour &c = scheme.colours[std::size_t(e)];
+        colours.values[std::size_t(e)] = c.colour;
+        fromPage[std::size_t(e)] = c.state != PageColour::State::Default;
+        computed[std::size_t(e)] = c.state != PageColour::State::NotComputed;
+        lines[std::size_t(e)] = c.state == PageColour::State::Default ? 0 : c.source.pageLine;
+    }
+    PageCheck page = CheckPageColours(colours, fromPage, options, computed);
+    page.lines = lines;
     return page;
 }
 

@@ -46,6 +46,9 @@ struct ContrastCheck
     double needed = 0;
     // ratio >= needed, unrounded: 4.499 fails 4.5:1 though it shows as 4.50.
     bool passes = false;
+    // Both colours are known; a check with a colour that is not computed
+    // here neither passes nor fails, and is not shown.
+    bool checked = true;
 };
 
 // TEXT, LINK, VLINK and ALINK on BGCOLOR, then LINK, VLINK and ALINK
@@ -58,6 +61,10 @@ struct PageCheck
     // false where the tag lacks the attribute (or it is unreadable) and the
     // default stands in.
     std::array<bool, kColourElementCount> fromPage {};
+    // false where the page gives a value that is not computed here.
+    std::array<bool, kColourElementCount> computed {true, true, true, true, true};
+    // The page's line of what decides each colour; 0 for a default.
+    std::array<int, kColourElementCount> lines {};
     std::array<ContrastCheck, kPageCheckCount> checks {};
 
     bool passes() const;
@@ -65,7 +72,13 @@ struct PageCheck
 };
 
 PageCheck CheckPageColours(const BodyColours &colours,
-    const std::array<bool, kColourElementCount> &fromPage, const PageCheckOptions &options);
+    const std::array<bool, kColourElementCount> &fromPage, const PageCheckOptions &options,
+    const std::array<bool, kColourElementCount> &computed = {true, true, true, true, true});
+
+struct SchemeColours;
+// The checks of one reading of a page's style: the colours as shown, the
+// browser's defaults where the page sets none.
+PageCheck CheckSchemeColours(const SchemeColours &scheme, const PageCheckOptions &options);
 
 // Reads the tag as an import does (the defaults for missing attributes) and
 // checks it. False, the check untouched, when ParseBodyTag() refuses the tag:

@@ -10,14 +10,37 @@
 #include <system_error>
 #include <thread>
 
-FileCheck CheckFile(const std::filesystem::path &path, const PageCheckOptions &options) noexcept
+FileCheck CheckPageStyle(PageStyle style, const PageCheckOptions &options)
 {
     FileCheck check;
-    std::string tag;
-    check.scan = ScanBodyTagFile(path, tag);
-    if (check.scan.result == FileScanResult::Found)
-        check.hasColours = CheckBodyTag(tag, options, check.page);
+    check.style = std::move(style);
+    check.setsNoColours = check.style.setsNone;
+    check.hasColours = !check.style.setsNone;
+    check.page = CheckSchemeColours(check.style.light, options);
+    check.hasDark = check.style.hasDark;
+    if (check.hasDark)
+        check.dark = CheckSchemeColours(check.style.dark, options);
     return check;
+}
+
+FileCheck CheckFile(
+    const std::filesystem::path &path, const PageCheckOptions &options, SheetCache &cache) noexcept
+{
+    PageStyle style;
+    const FileScanStatus scan = ReadPageStyleFile(path.generic_string(), cache, style);
+    if (scan.result != FileScanResult::Found) {
+        FileCheck check;
+        check.scan = scan;
+        return check;
+    }
+    return CheckPageStyle(std::move(style), options);
+}
+
+FileCheck CheckFile(const std::filesystem::path &path, const PageCheckOptions &options) noexcept
+{
+    FileSheetLoader loader;
+    SheetCache cache(loader);
+    return CheckFile(path, options, cache);
 }
 
 unsigned CheckThreadCount(std::size_t files)
@@ -32,12 +55,15 @@ unsigned CheckThreadCount(std::size_t files)
 }
 
 void CheckFiles(const std::vector<std::filesystem::path> &paths, const PageCheckOptions &options,
-    unsigned threads, const FileCheckReport &report)
+    unsigned threads, const FileCheckReport &report, SheetLoader *loader)
 {
     const std::size_t count = paths.size();
+    // The run's sheets: each is read once, whatever thread asks first.
+    FileSheetLoader files;
+    SheetCache cache(loader ? *loader : files);
     if (threads <= 1 || count < 2) {
         for (std::size_t i = 0; i < count; ++i)
-            report(i, CheckFile(paths[i], options));
+            report(i, CheckFile(paths[i], options, cache));
         return;
     }
 
@@ -55,7 +81,7 @@ void CheckFiles(const std::vector<std::filesystem::path> &paths, const PageCheck
         const std::size_t i = next.fetch_add(1);
         if (i >= count)
             return false;
-        FileCheck check = CheckFile(paths[i], options);
+        FileCheck check = CheckFile(paths[i], options, cache);
         bool wake = false;
         {
             const std::lock_guard lock(mutex);
@@ -70,7 +96,18 @@ void CheckFiles(const std::vector<std::filesystem::path> &paths, const PageCheck
     // A system that gives no more threads (a limit on processes, on address
     // space for their stacks) leaves the files to those that started, down
     // to the calling thread alone: the results are the same, only slower.
-    std::vector<std::jthread> pool;
+    // Plain threads joined on the way out, as std::jthread would be: libc++
+    // 14 has no std::jthread.
+    std::vector<std::thread> pool;
+    struct Joiner
+    {
+        std::vector<std::thread> &threads;
+        ~Joiner()
+        {
+            for (std::thread &thread : threads)
+                thread.join();
+        }
+    } joiner {pool};
     pool.reserve(threads - 1);
     try {
         for (unsigned t = 1; t < threads; ++t)

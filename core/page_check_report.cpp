@@ -2,6 +2,7 @@
 #include "core/page_check_report.h"
 
 #include "core/contrast.h"
+#include "core/css/css_colour_value.h"
 #include "core/file_name_text.h"
 
 #include <charconv>
@@ -76,10 +77,66 @@ void appendField(std::string &out, std::string_view key)
     out += ':';
 }
 
+// "colours": the five as shown; null for one not computed here.
+void appendColours(std::string &out, const PageCheck &page, const SchemeColours &colours)
+{
+    appendField(out, "colours");
+    out += '{';
+    for (int e = 0; e < kColourElementCount; ++e) {
+        const auto element = static_cast<ColourElement>(e);
+        appendField(out, attributeName(element));
+        if (colours.colours[std::size_t(e)].state == PageColour::State::NotComputed)
+            out += "null";
+        else
+            appendJsonString(out, hexColour(page.colours[element] & 0x00FFFFFF));
+    }
+    out += '}';
+}
+
 std::string visionWord(Vision vision)
 {
     const std::string_view name = VisionName(vision);
     return name.empty() ? std::string("normal") : std::string(name);
+}
+
+// "checks": those of a page that sets colours, each with both colours known.
+void appendChecks(std::string &out, const FileCheck &check, const PageCheck &page)
+{
+    appendField(out, "checks");
+    out += '[';
+    bool first = true;
+    for (const ContrastCheck &c : page.checks) {
+        if (check.setsNoColours || !c.checked)
+            continue;
+        if (!first)
+            out += ',';
+        first = false;
+        out += '{';
+        appendField(out, "element");
+        appendJsonString(out, attributeName(c.element));
+        appendField(out, "against");
+        appendJsonString(out, attributeName(c.against));
+        appendField(out, "colour");
+        appendJsonString(out, hexColour(c.colour));
+        appendField(out, "against_colour");
+        appendJsonString(out, hexColour(c.againstColour));
+        appendField(out, "seen");
+        appendJsonString(out, hexColour(c.seen));
+        appendField(out, "seen_against");
+        appendJsonString(out, hexColour(c.seenAgainst));
+        appendField(out, "luminance");
+        appendJsonNumber(out, c.luminance);
+        appendField(out, "against_luminance");
+        appendJsonNumber(out, c.againstLuminance);
+        appendField(out, "ratio");
+        appendJsonNumber(out, c.ratio);
+        appendField(out, "needed");
+        appendJsonNumber(out, c.needed);
+        appendField(out, "passes");
+        out += c.passes ? "true" : "false";
+        out += '}';
+    }
+    out += ']';
 }
 
 std::string countPhrase(int count, const char *one, const char *other)
@@ -93,8 +150,12 @@ void PageCheckTexts::translateAll(const std::function<std::string(const std::str
 {
     for (std::string *text : {&backgroundPasses, &backgroundFails, &textPasses, &textFails,
              &seenBackgroundPasses, &seenBackgroundFails, &seenTextPasses, &seenTextFails,
-             &noSuchFile, &directory, &notRegularFile, &cannotOpen, &readError, &noTag,
-             &tagNotClosed, &tagTooLong, &noColours, &summary, &summaryWithUnchecked})
+             &browserDefault, &source, &sourceNotComputed, &setsNoColours, &remoteSheet,
+             &missingSheet, &unreadableSheet, &importTooLate, &importLoop, &nestedRule,
+             &backgroundImage, &tooDeep, &tooMany, &notComputed, &translucent, &reasonColourSpace,
+             &reasonMix, &reasonRelative, &reasonLightDark, &reasonSystem, &noSuchFile, &directory,
+             &notRegularFile, &cannotOpen, &readError, &noTag, &tagNotClosed, &tagTooLong,
+             &noColours, &summary, &summaryWithUnchecked})
         *text = translate(*text);
     for (std::string &name : visionNames) {
         if (!name.empty())
@@ -137,16 +198,21 @@ std::string FormatNeededRatio(double ratio)
     return text;
 }
 
-std::string FormatCheckLine(std::string_view fileName, const ContrastCheck &check,
+std::string FormatCheckText(const ContrastCheck &check, const PageCheck &page,
     const PageCheckOptions &options, const PageCheckTexts &texts)
 {
     const bool seen = options.vision != Vision::Normal;
+    const auto shown = [&](ColourElement element, COLORREF colour) {
+        const std::string hex = hexColour(colour);
+        if (page.fromPage[std::size_t(element)])
+            return hex;
+        return SubstituteArguments(texts.browserDefault, {hex});
+    };
     std::vector<std::string> arguments {
-        std::string(fileName),
         elementName(check.element),
-        hexColour(check.colour),
+        shown(check.element, check.colour),
         elementName(check.against),
-        hexColour(check.againstColour),
+        shown(check.against, check.againstColour),
         texts.formatRatio ? texts.formatRatio(ShownContrastRatio(check.ratio, check.needed))
                           : FormatContrastRatio(check.ratio, check.needed),
         std::string(CheckLevelName(options.level)),
@@ -161,16 +227,129 @@ std::string FormatCheckLine(std::string_view fileName, const ContrastCheck &chec
     return SubstituteArguments(lineTemplate(check, seen, texts), arguments);
 }
 
-std::string FormatCheckLines(std::string_view fileName, const PageCheck &page,
-    const PageCheckOptions &options, bool all, const PageCheckTexts &texts)
+int CheckLine(const ContrastCheck &check, const PageCheck &page, int fallback)
 {
-    std::string lines;
-    for (const ContrastCheck &check : page.checks) {
-        if (all || !check.passes) {
-            lines += FormatCheckLine(fileName, check, options, texts);
-            lines += '\n';
+    if (const int line = page.lines[std::size_t(check.element)]; line > 0)
+        return line;
+    if (const int line = page.lines[std::size_t(check.against)]; line > 0)
+        return line;
+    return fallback;
+}
+
+std::string LinePrefix(std::string_view fileName, int line, bool dark)
+{
+    std::string prefix(fileName);
+    prefix += ':';
+    prefix += std::to_string(line);
+    prefix += ": ";
+    if (dark)
+        prefix += "dark: ";
+    return prefix;
+}
+
+std::string FormatNoteText(const CssNote &note, const PageCheckTexts &texts)
+{
+    switch (note.kind) {
+    case CssNoteKind::RemoteSheet:
+        return SubstituteArguments(texts.remoteSheet, {note.subject});
+    case CssNoteKind::MissingSheet:
+        return SubstituteArguments(texts.missingSheet, {note.subject});
+    case CssNoteKind::UnreadableSheet:
+        return SubstituteArguments(texts.unreadableSheet, {note.subject});
+    case CssNoteKind::ImportTooLate:
+        return SubstituteArguments(texts.importTooLate, {note.subject});
+    case CssNoteKind::ImportLoop:
+        return SubstituteArguments(texts.importLoop, {note.subject});
+    case CssNoteKind::NestedRule:
+        return SubstituteArguments(texts.nestedRule, {note.subject});
+    case CssNoteKind::BackgroundImage:
+        return SubstituteArguments(texts.backgroundImage, {note.subject});
+    case CssNoteKind::TooDeep:
+        return texts.tooDeep;
+    case CssNoteKind::TooMany:
+        return texts.tooMany;
+    case CssNoteKind::NotComputed: {
+        const NotComputedReason why = ClassifyCssColour(note.detail, true).reason;
+        const std::string &text = why == NotComputedReason::Mix ? texts.reasonMix
+            : why == NotComputedReason::Relative                ? texts.reasonRelative
+            : why == NotComputedReason::LightDark               ? texts.reasonLightDark
+            : why == NotComputedReason::System                  ? texts.reasonSystem
+                                                                : texts.reasonColourSpace;
+        return SubstituteArguments(texts.notComputed, {note.subject, note.detail, text});
+    }
+    case CssNoteKind::Translucent:
+        return SubstituteArguments(texts.translucent, {note.subject, note.detail});
+    }
+    return {};
+}
+
+namespace {
+
+// The line a page's lines fall back to: its <BODY> tag's, or the first.
+int fallbackLine(const FileCheck &check)
+{
+    int line = 0;
+    for (const SchemeColours *s : {&check.style.light, &check.style.dark}) {
+        for (const PageColour &c : s->colours) {
+            if (c.state != PageColour::State::Default && c.source.pageLine > 0
+                && (line == 0 || c.source.pageLine < line))
+                line = c.source.pageLine;
         }
     }
+    return line > 0 ? line : 1;
+}
+
+std::string sourceText(ColourElement element, const PageColour &colour, const PageCheckTexts &texts)
+{
+    const std::string name = elementName(element);
+    if (colour.state == PageColour::State::Default)
+        return name + ' ' + SubstituteArguments(texts.browserDefault, {hexColour(colour.colour)});
+    const std::vector<std::string> arguments {name,
+        colour.state == PageColour::State::NotComputed ? colour.value : hexColour(colour.colour),
+        colour.source.file, std::to_string(colour.source.line), colour.source.selector};
+    return SubstituteArguments(
+        colour.state == PageColour::State::NotComputed ? texts.sourceNotComputed : texts.source,
+        arguments);
+}
+
+} // namespace
+
+std::string FormatFileCheckLines(std::string_view fileName, const FileCheck &check,
+    const PageCheckOptions &options, bool verbose, const PageCheckTexts &texts)
+{
+    std::string lines;
+    const int fallback = fallbackLine(check);
+    for (const CssNote &note : check.style.notes) {
+        lines += LinePrefix(
+            fileName, note.where.pageLine > 0 ? note.where.pageLine : fallback, false);
+        lines += FormatNoteText(note, texts);
+        lines += '\n';
+    }
+    if (check.setsNoColours) {
+        lines += LinePrefix(fileName, fallback, false) + texts.setsNoColours + '\n';
+        return lines;
+    }
+    const auto scheme = [&](const PageCheck &page, const SchemeColours &colours, bool dark) {
+        if (verbose) {
+            for (int e = 0; e < kColourElementCount; ++e) {
+                const auto element = static_cast<ColourElement>(e);
+                const int line = page.lines[std::size_t(e)];
+                lines += LinePrefix(fileName, line > 0 ? line : fallback, dark);
+                lines += sourceText(element, colours[element], texts);
+                lines += '\n';
+            }
+        }
+        for (const ContrastCheck &c : page.checks) {
+            if (!c.checked || (!verbose && c.passes))
+                continue;
+            lines += LinePrefix(fileName, CheckLine(c, page, fallback), dark);
+            lines += FormatCheckText(c, page, options, texts);
+            lines += '\n';
+        }
+    };
+    scheme(check.page, check.style.light, false);
+    if (check.hasDark)
+        scheme(check.dark, check.style.dark, true);
     return lines;
 }
 
@@ -207,7 +386,8 @@ std::string FormatFileError(std::string_view fileName, const FileCheck &check,
         text = &texts.tagTooLong;
         break;
     }
-    return SubstituteArguments(*text, {std::string(fileName), std::string(systemErrorText)});
+    return std::string(fileName) + ": "
+        + SubstituteArguments(*text, {std::string(systemErrorText)});
 }
 
 std::string EnglishFileCount(int files)
@@ -255,7 +435,7 @@ std::string_view FileErrorCode(const FileCheck &check)
     case FileScanResult::TagTooLong:
         return "tag-too-long";
     }
-    return check.hasColours ? std::string_view() : "no-colours";
+    return check.checked() ? std::string_view() : "no-colours";
 }
 
 std::string FormatCheckJson(
@@ -286,24 +466,18 @@ std::string FormatCheckJson(
         return out;
     }
 
-    const PageCheck &page = check.page;
     appendField(out, "passes");
-    out += page.passes() ? "true" : "false";
+    out += check.passes() ? "true" : "false";
     appendField(out, "failures");
-    out += std::to_string(page.failures());
-    appendField(out, "colours");
-    out += '{';
-    for (int e = 0; e < kColourElementCount; ++e) {
-        const auto element = static_cast<ColourElement>(e);
-        appendField(out, attributeName(element));
-        appendJsonString(out, hexColour(page.colours[element] & 0x00FFFFFF));
-    }
-    out += '}';
+    out += std::to_string(check.failures());
+    appendField(out, "sets_no_colours");
+    out += check.setsNoColours ? "true" : "false";
+    appendColours(out, check.page, check.style.light);
     appendField(out, "defaults");
     out += '[';
     bool first = true;
     for (int e = 0; e < kColourElementCount; ++e) {
-        if (page.fromPage[std::size_t(e)])
+        if (check.page.fromPage[std::size_t(e)])
             continue;
         if (!first)
             out += ',';
@@ -311,35 +485,62 @@ std::string FormatCheckJson(
         appendJsonString(out, attributeName(static_cast<ColourElement>(e)));
     }
     out += ']';
-    appendField(out, "checks");
+    appendChecks(out, check, check.page);
+    appendField(out, "schemes");
+    out += '{';
+    const auto scheme
+        = [&](std::string_view name, const PageCheck &page, const SchemeColours &colours) {
+              appendField(out, name);
+              out += '{';
+              appendColours(out, page, colours);
+              appendField(out, "sources");
+              out += '{';
+              for (int e = 0; e < kColourElementCount; ++e) {
+                  const PageColour &c = colours.colours[std::size_t(e)];
+                  appendField(out, attributeName(static_cast<ColourElement>(e)));
+                  if (c.state == PageColour::State::Default) {
+                      out += "null";
+                      continue;
+                  }
+                  out += '{';
+                  appendField(out, "file");
+                  appendJsonString(out, c.source.file);
+                  appendField(out, "line");
+                  out += std::to_string(c.source.line);
+                  appendField(out, "selector");
+                  appendJsonString(out, c.source.selector);
+                  if (c.state == PageColour::State::NotComputed) {
+                      appendField(out, "value");
+                      appendJsonString(out, c.value);
+                  }
+                  if (c.alpha < 1) {
+                      appendField(out, "alpha");
+                      appendJsonNumber(out, c.alpha);
+                  }
+                  out += '}';
+              }
+              out += '}';
+              appendChecks(out, check, page);
+              out += '}';
+          };
+    scheme("light", check.page, check.style.light);
+    if (check.hasDark)
+        scheme("dark", check.dark, check.style.dark);
+    out += '}';
+    appendField(out, "notes");
     out += '[';
-    for (std::size_t i = 0; i < page.checks.size(); ++i) {
-        const ContrastCheck &c = page.checks[i];
+    const PageCheckTexts english;
+    for (std::size_t i = 0; i < check.style.notes.size(); ++i) {
+        const CssNote &note = check.style.notes[i];
         if (i > 0)
             out += ',';
         out += '{';
-        appendField(out, "element");
-        appendJsonString(out, attributeName(c.element));
-        appendField(out, "against");
-        appendJsonString(out, attributeName(c.against));
-        appendField(out, "colour");
-        appendJsonString(out, hexColour(c.colour));
-        appendField(out, "against_colour");
-        appendJsonString(out, hexColour(c.againstColour));
-        appendField(out, "seen");
-        appendJsonString(out, hexColour(c.seen));
-        appendField(out, "seen_against");
-        appendJsonString(out, hexColour(c.seenAgainst));
-        appendField(out, "luminance");
-        appendJsonNumber(out, c.luminance);
-        appendField(out, "against_luminance");
-        appendJsonNumber(out, c.againstLuminance);
-        appendField(out, "ratio");
-        appendJsonNumber(out, c.ratio);
-        appendField(out, "needed");
-        appendJsonNumber(out, c.needed);
-        appendField(out, "passes");
-        out += c.passes ? "true" : "false";
+        appendField(out, "file");
+        appendJsonString(out, note.where.file);
+        appendField(out, "line");
+        out += std::to_string(note.where.line);
+        appendField(out, "text");
+        appendJsonString(out, FormatNoteText(note, english));
         out += '}';
     }
     out += "]}\n";

@@ -82,6 +82,32 @@ const char *findWords(const char *from, const char *end) noexcept
     return findPlain(from, end);
 }
 
+// The code unit at at is the ASCII character c (for a letter, either case);
+// a unit that end cuts off or that lies beyond it counts as one.
+bool unitMatches(const char *at, const char *end, bool bigEndian, char c) noexcept
+{
+    if (end - at < 2)
+        return true;
+    const char high = bigEndian ? at[0] : at[1];
+    const char low = bigEndian ? at[1] : at[0];
+    return high == 0 && (c == '<' ? low == '<' : isLetter(low, c));
+}
+
+bool isUtf16Candidate(const char *at, const char *end, bool bigEndian) noexcept
+{
+    return unitMatches(at, end, bigEndian, '<') && unitMatches(at + 2, end, bigEndian, 'b')
+        && unitMatches(at + 4, end, bigEndian, 'o');
+}
+
+const char *findUtf16Plain(const char *from, const char *end, bool bigEndian) noexcept
+{
+    for (; from < end; from += 2) {
+        if (isUtf16Candidate(from, end, bigEndian))
+            return from;
+    }
+    return nullptr;
+}
+
 #ifdef SWATCHLING_SEARCH_SSE2
 
 const char *findSse2(const char *from, const char *end) noexcept
@@ -180,39 +206,129 @@ SWATCHLING_AVX2 const char *findAvx2(const char *from, const char *end) noexcept
     return findPlain(from, end);
 }
 
-// Sixty-four positions a register, the tests combined in mask registers.
-// Where AVX-512 runs, AVX2 runs too: the last bytes are left to it.
-__attribute__((target("avx2,avx512f,avx512bw"))) const char *findAvx512(
-    const char *from, const char *end) noexcept
+// In UTF-16 the low byte of a unit '<' has the low byte of an O four bytes
+// on; the first sift looks for that at every byte, and the units where it
+// found it are then tested one by one. The sift starts where the units do,
+// so that in either order its loads begin on the same boundaries.
+SWATCHLING_AVX2 __m256i roughUtf16Avx2(const char *at) noexcept
 {
-    const __m512i lower = _mm512_set1_epi8(0x20);
-    const auto rough = [&](const char *at) __attribute__((target("avx2,avx512f,avx512bw")))
-    {
-        const __mmask64 open
-            = _mm512_cmpeq_epi8_mask(_mm512_loadu_si512(at), _mm512_set1_epi8('<'));
-        return _mm512_mask_cmpeq_epi8_mask(
-            open, _mm512_or_si512(_mm512_loadu_si512(at + 2), lower), _mm512_set1_epi8('o'));
-    };
-    const auto exact
-        = [&](const char *at, __mmask64 passed) __attribute__((target("avx2,avx512f,avx512bw")))
-    {
-        return _mm512_mask_cmpeq_epi8_mask(
-            passed, _mm512_or_si512(_mm512_loadu_si512(at + 1), lower), _mm512_set1_epi8('b'));
-    };
-    while (end - from >= 130) {
-        __mmask64 first = rough(from);
-        __mmask64 second = rough(from + 64);
-        if ((first | second) != 0) {
-            first = exact(from, first);
-            if (first != 0)
-                return from + std::countr_zero(std::uint64_t(first));
-            second = exact(from + 64, second);
-            if (second != 0)
-                return from + 64 + std::countr_zero(std::uint64_t(second));
+    const __m256i open = _mm256_cmpeq_epi8(
+        _mm256_loadu_si256(reinterpret_cast<const __m256i *>(at)), _mm256_set1_epi8('<'));
+    const __m256i o = _mm256_cmpeq_epi8(
+        _mm256_or_si256(
+            _mm256_loadu_si256(reinterpret_cast<const __m256i *>(at + 4)), _mm256_set1_epi8(0x20)),
+        _mm256_set1_epi8('o'));
+    return _mm256_and_si256(open, o);
+}
+
+// Of the byte positions in mask from block, a unit boundary, those that are
+// low bytes (the second byte of a unit in big-endian text): the first unit
+// there that is a candidate, or null.
+const char *firstUtf16Candidate(
+    const char *block, std::uint64_t mask, const char *end, bool bigEndian) noexcept
+{
+    mask &= bigEndian ? 0xAAAAAAAAAAAAAAAAu : 0x5555555555555555u;
+    const char *const unit = block - (bigEndian ? 1 : 0);
+    for (; mask != 0; mask &= mask - 1) {
+        const char *at = unit + std::countr_zero(mask);
+        if (isUtf16Candidate(at, end, bigEndian))
+            return at;
+    }
+    return nullptr;
+}
+
+SWATCHLING_AVX2 const char *findUtf16Avx2(
+    const char *from, const char *end, bool bigEndian) noexcept
+{
+    const char *at = from;
+    while (end - at >= 132) {
+        const __m256i m0 = roughUtf16Avx2(at);
+        const __m256i m1 = roughUtf16Avx2(at + 32);
+        const __m256i m2 = roughUtf16Avx2(at + 64);
+        const __m256i m3 = roughUtf16Avx2(at + 96);
+        const __m256i any = _mm256_or_si256(_mm256_or_si256(m0, m1), _mm256_or_si256(m2, m3));
+        if (!_mm256_testz_si256(any, any)) {
+            if (const char *hit
+                = firstUtf16Candidate(at, bitsAvx2(m0) | bitsAvx2(m1) << 32, end, bigEndian))
+                return hit;
+            if (const char *hit
+                = firstUtf16Candidate(at + 64, bitsAvx2(m2) | bitsAvx2(m3) << 32, end, bigEndian))
+                return hit;
         }
-        from += 128;
+        at += 128;
+    }
+    return findUtf16Plain(at, end, bigEndian);
+}
+
+// Sixty-four positions a register. The first sift is all vector work: a
+// byte of (at ^ '<') | ((at + 2 ^ 'o') & ~0x20) is zero where a '<' has O
+// two bytes on, and the smallest byte of four such registers is zero when
+// any of them is; only then are the B tested, in mask registers. Where
+// AVX-512 runs, AVX2 runs too: the last bytes are left to it.
+#define SWATCHLING_AVX512 __attribute__((target("avx2,avx512f,avx512bw")))
+
+SWATCHLING_AVX512 __m512i roughAvx512(const char *at) noexcept
+{
+    const __m512i open = _mm512_xor_si512(_mm512_loadu_si512(at), _mm512_set1_epi8('<'));
+    const __m512i o = _mm512_xor_si512(_mm512_loadu_si512(at + 2), _mm512_set1_epi8('o'));
+    // open | (o & ~0x20)
+    return _mm512_ternarylogic_epi32(open, o, _mm512_set1_epi8(char(~0x20)), 0xF8);
+}
+
+// The positions of rough that passed the first sift and have B after the '<'.
+SWATCHLING_AVX512 std::uint64_t exactAvx512(const char *at, __m512i rough) noexcept
+{
+    const __m512i b = _mm512_or_si512(_mm512_loadu_si512(at + 1), _mm512_set1_epi8(0x20));
+    return _mm512_mask_cmpeq_epi8_mask(
+        _mm512_testn_epi8_mask(rough, rough), b, _mm512_set1_epi8('b'));
+}
+
+SWATCHLING_AVX512 const char *findAvx512(const char *from, const char *end) noexcept
+{
+    while (end - from >= 258) {
+        const __m512i m0 = roughAvx512(from);
+        const __m512i m1 = roughAvx512(from + 64);
+        const __m512i m2 = roughAvx512(from + 128);
+        const __m512i m3 = roughAvx512(from + 192);
+        const __m512i least = _mm512_min_epu8(_mm512_min_epu8(m0, m1), _mm512_min_epu8(m2, m3));
+        if (_mm512_testn_epi8_mask(least, least) != 0) {
+            const __m512i rough[] = {m0, m1, m2, m3};
+            for (int k = 0; k < 4; ++k) {
+                if (const std::uint64_t hits = exactAvx512(from + 64 * k, rough[k]))
+                    return from + 64 * k + std::countr_zero(hits);
+            }
+        }
+        from += 256;
     }
     return findAvx2(from, end);
+}
+
+SWATCHLING_AVX512 __m512i roughUtf16Avx512(const char *at) noexcept
+{
+    const __m512i open = _mm512_xor_si512(_mm512_loadu_si512(at), _mm512_set1_epi8('<'));
+    const __m512i o = _mm512_xor_si512(_mm512_loadu_si512(at + 4), _mm512_set1_epi8('o'));
+    return _mm512_ternarylogic_epi32(open, o, _mm512_set1_epi8(char(~0x20)), 0xF8);
+}
+
+SWATCHLING_AVX512 const char *findUtf16Avx512(
+    const char *from, const char *end, bool bigEndian) noexcept
+{
+    const char *at = from;
+    while (end - at >= 260) {
+        const __m512i m[] = {roughUtf16Avx512(at), roughUtf16Avx512(at + 64),
+            roughUtf16Avx512(at + 128), roughUtf16Avx512(at + 192)};
+        const __m512i least
+            = _mm512_min_epu8(_mm512_min_epu8(m[0], m[1]), _mm512_min_epu8(m[2], m[3]));
+        if (_mm512_testn_epi8_mask(least, least) != 0) {
+            for (int k = 0; k < 4; ++k) {
+                if (const char *hit = firstUtf16Candidate(
+                        at + 64 * k, _mm512_testn_epi8_mask(m[k], m[k]), end, bigEndian))
+                    return hit;
+            }
+        }
+        at += 256;
+    }
+    return findUtf16Avx2(at, end, bigEndian);
 }
 
 bool hasAvx512() noexcept
@@ -248,6 +364,41 @@ const char *findCandidate(const char *from, const char *end) noexcept
 {
     static const Finder best = fastest();
     return best(from, end);
+}
+
+const char *findUtf16Candidate(const char *from, const char *end, bool bigEndian) noexcept
+{
+    static const Utf16Finder best = [] {
+#ifdef SWATCHLING_SEARCH_AVX2
+        if (hasAvx512())
+            return Utf16Finder(findUtf16Avx512);
+        if (hasAvx2())
+            return Utf16Finder(findUtf16Avx2);
+#endif
+        return Utf16Finder(nullptr);
+    }();
+    return best ? best(from, end, bigEndian) : from;
+}
+
+std::span<const Utf16Way> utf16Ways() noexcept
+{
+    struct List
+    {
+        Utf16Way ways[3];
+        std::size_t count = 0;
+    };
+    static const List list = [] {
+        List l;
+        l.ways[l.count++] = {"plain", findUtf16Plain};
+#ifdef SWATCHLING_SEARCH_AVX2
+        if (hasAvx2())
+            l.ways[l.count++] = {"avx2", findUtf16Avx2};
+        if (hasAvx512())
+            l.ways[l.count++] = {"avx512", findUtf16Avx512};
+#endif
+        return l;
+    }();
+    return {list.ways, list.count};
 }
 
 std::span<const Way> ways() noexcept

@@ -32,4 +32,23 @@ struct Way
 // that the tests and the fuzzer can hold each one against the others.
 std::span<const Way> ways() noexcept;
 
+// The same for UTF-16 text, in code units of two bytes in the order given:
+// the first unit from from on, at an even distance from it, that is '<' with
+// units B and O after it in either case, counting the units cut off by end
+// or beyond it as matching. Null when there is none. Where this build and
+// processor have no fast way, the answer is from itself, which passes over
+// nothing: a caller that goes on converting from there loses nothing but time.
+using Utf16Finder = const char *(*)(const char *from, const char *end, bool bigEndian) noexcept;
+
+const char *findUtf16Candidate(const char *from, const char *end, bool bigEndian) noexcept;
+
+struct Utf16Way
+{
+    const char *name;
+    Utf16Finder find;
+};
+
+// Every way of the UTF-16 search, the plain one first, as ways() above.
+std::span<const Utf16Way> utf16Ways() noexcept;
+
 } // namespace tagsearch

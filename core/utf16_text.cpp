@@ -229,6 +229,18 @@ void Utf16ToUtf8::convert(std::string_view piece, std::string &out)
     out.resize(old + convert(piece, out.data() + old));
 }
 
+void Utf16ToUtf8::skip(std::string_view units) noexcept
+{
+    if (units.size() < 2)
+        return;
+    const auto first = static_cast<unsigned char>(units[units.size() - 2]);
+    const auto second = static_cast<unsigned char>(units[units.size() - 1]);
+    const std::uint32_t last = m_order == Order::LittleEndian ? std::uint32_t(first | second << 8)
+                                                              : std::uint32_t(first << 8 | second);
+    // Whatever came before, a high surrogate waits only when it ends them.
+    m_highSurrogate = isHighSurrogate(last) ? std::uint16_t(last) : 0;
+}
+
 char *Utf16ToUtf8::take(std::uint32_t unit, char *out) noexcept
 {
     if (m_highSurrogate != 0) {

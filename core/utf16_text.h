@@ -58,6 +58,15 @@ public:
     // The same, appended to out.
     void convert(std::string_view piece, std::string &out);
 
+    // The next piece's place in the text is the start of a unit: no byte of
+    // one is waiting for the next piece.
+    bool atUnitStart() const noexcept { return m_oddByte < 0; }
+    Order order() const noexcept { return m_order; }
+    // Takes whole units (atUnitStart(), an even count of bytes) as convert()
+    // would, writing nothing: only what they leave for the next piece is
+    // kept, a high surrogate at their end.
+    void skip(std::string_view units) noexcept;
+
 private:
     char *take(std::uint32_t unit, char *out) noexcept;
 

@@ -7,8 +7,9 @@
 // byte may ask for the input as UTF-16 with a byte-order mark (each byte one
 // code unit, in either order), which must give what the UTF-8 form of those
 // characters gives. The piece scanner is also fed the input cut at places the
-// input chooses. Every way of searching for a tag start, and every way of
-// copying runs of ASCII out of UTF-16, must give what the plain one gives.
+// input chooses. Every way of searching for a tag start (in UTF-8 and in
+// UTF-16), and every way of copying runs of ASCII out of UTF-16, must give
+// what the plain one gives.
 
 #include "core/body_tag_scanner.h"
 #include "core/file_scanner.h"
@@ -79,6 +80,26 @@ void checkSearchWays(std::string_view text)
             if (!expected)
                 break;
             at = expected + 1;
+        }
+    }
+}
+
+// The same for the search in UTF-16, in both orders, up to every end near
+// the input's own (so also odd ones).
+void checkUtf16SearchWays(std::string_view bytes)
+{
+    const auto ways = tagsearch::utf16Ways();
+    for (const bool bigEndian : {false, true}) {
+        for (std::size_t cut = 0; cut < std::min<std::size_t>(bytes.size() + 1, 4); ++cut) {
+            const char *end = bytes.data() + bytes.size() - cut;
+            for (const char *at = bytes.data(); at < end;) {
+                const char *expected = ways.front().find(at, end, bigEndian);
+                for (const tagsearch::Utf16Way &way : ways.subspan(1))
+                    FUZZ_CHECK(way.find(at, end, bigEndian) == expected);
+                if (!expected)
+                    break;
+                at = expected + 2;
+            }
         }
     }
 }
@@ -182,6 +203,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_CHECK(scanner.tag() == pieceExpected);
 
     checkSearchWays(input);
+    checkUtf16SearchWays(input);
     // The input bytes as they are, and each byte as one code unit (little
     // endian), which gives the long runs of ASCII that are copied in blocks.
     checkUtf16Ways(input, control);

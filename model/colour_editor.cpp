@@ -75,7 +75,8 @@ void ColourEditor::takeImported(const std::optional<BodyColours> &imported, bool
         notify(AllColoursChanged, nullptr);
         return;
     }
-    push(new ColourSetCommand(*this, historyText("Import"), colours(), isWebSafe(), after, webSafe),
+    push(new ColourSetCommand(*this, historyText(QT_TRANSLATE_NOOP("ColourState", "Import")),
+             colours(), isWebSafe(), after, webSafe),
         nullptr);
 }
 
@@ -85,8 +86,9 @@ void ColourEditor::setWebSafe(bool on)
         notify(on ? AllColoursChanged : Changes(), nullptr);
         return;
     }
-    const QString text
-        = on ? historyText("Use only web-safe colours") : historyText("Use any colour");
+    const QString text = on
+        ? historyText(QT_TRANSLATE_NOOP("ColourState", "Use only web-safe colours"))
+        : historyText(QT_TRANSLATE_NOOP("ColourState", "Use any colour"));
     push(new ColourSetCommand(
              *this, text, colours(), isWebSafe(), on ? snapped(colours()) : colours(), on),
         nullptr);

@@ -14,10 +14,12 @@ inline constexpr int IDD_IMPORT = 131;
 inline constexpr int IDR_MAINFRAME = 128;
 
 // Shared command buttons
+#ifndef IDOK // else <windows.h> came first, with the same values
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
 inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;
+#endif
 inline constexpr int IDC_STATIC = -1;
 
 // Main window (template 102)

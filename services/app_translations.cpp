@@ -116,7 +116,7 @@ const QTranslator &DeferredCatalogue::loaded() const
 {
     // A catalogue that cannot be read after all leaves Qt's texts English.
     std::call_once(m_once, [this] {
-        m_catalogue.load(m_file);
+        static_cast<void>(m_catalogue.load(m_file));
         m_read = true;
     });
     return m_catalogue;

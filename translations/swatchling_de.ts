@@ -72,7 +72,7 @@
         <translation>Tag importieren</translation>
     </message>
     <message>
-        <location filename="../ui/dialogs/import_dlg.cpp" line="+31"/>
+        <location filename="../ui/dialogs/import_dlg.cpp" line="+33"/>
         <source>&lt;BODY&gt; tag to import</source>
         <translation>Zu importierendes &lt;BODY&gt;-Tag</translation>
     </message>
@@ -288,7 +288,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/main/picker_dlg.cpp" line="+85"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="+81"/>
         <source>Preview</source>
         <translation>Vorschau</translation>
     </message>
@@ -310,13 +310,13 @@ Informationen)</translation>
         <translation>Nur websichere Farben verwenden</translation>
     </message>
     <message>
-        <location filename="../ui/main/picker_dlg.cpp" line="+76"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="+53"/>
         <source>%1, hexadecimal</source>
         <extracomment>A screen reader&apos;s name of a channel&apos;s hex box: &quot;Red, hexadecimal&quot;</extracomment>
         <translation>%1, hexadezimal</translation>
     </message>
     <message>
-        <location line="+257"/>
+        <location line="+242"/>
         <source>Choose a colour</source>
         <translation>Farbe wählen</translation>
     </message>
@@ -329,23 +329,23 @@ in websichere Werte umgewandelt werden?</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+121"/>
+        <location filename="../ui/main/tag_import.cpp" line="+76"/>
         <source>Confirm colour changes</source>
         <translation>Farbänderungen bestätigen</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="+83"/>
         <source>%1 (%2)</source>
         <extracomment>The preview&apos;s title with the simulated vision: &quot;Preview (protanopia)&quot;</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location filename="../ui/main/tag_import.cpp" line="-2"/>
         <source>Convert all imported colours to web-safe values?</source>
         <translation>Alle importierten Farben in websichere Werte umwandeln?</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <source>You cannot import from more than one file.</source>
         <translation>Es kann nur aus einer Datei importiert werden.</translation>
     </message>
@@ -355,7 +355,7 @@ in websichere Werte umgewandelt werden?</translation>
         <translation>Bitte eine nach der anderen!</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="+80"/>
         <source>New file successfully created:
 %1</source>
         <translation>Neue Datei erfolgreich erstellt:
@@ -380,30 +380,37 @@ in websichere Werte umgewandelt werden?</translation>
     </message>
 </context>
 <context>
+    <name>ClipboardReader</name>
+    <message>
+        <location filename="../ui/common/clipboard_reader.cpp" line="+153"/>
+        <source>The clipboard&apos;s owner did not answer</source>
+        <translation>Das Programm, dem die Zwischenablage gehört, hat nicht geantwortet</translation>
+    </message>
+</context>
+<context>
     <name>ColourState</name>
     <message>
-        <location filename="../ui/main/colour_commands.cpp" line="+30"/>
+        <location filename="../model/colour_commands.cpp" line="+31"/>
         <source>Change a channel</source>
         <translation>Farbkanal ändern</translation>
     </message>
     <message>
-        <location filename="../ui/main/colour_state.cpp" line="+71"/>
+        <location filename="../model/colour_editor.cpp" line="+78"/>
         <source>Import</source>
         <translation>Importieren</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Use only web-safe colours</source>
         <translation>Nur websichere Farben verwenden</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Use any colour</source>
         <translation>Beliebige Farben verwenden</translation>
     </message>
     <message>
-        <location filename="../ui/main/colour_paste.cpp" line="+29"/>
-        <location filename="../ui/main/hex_box_paste.cpp" line="+74"/>
+        <location filename="../ui/main/colour_paste.cpp" line="+63"/>
         <source>Paste a colour</source>
         <translation>Farbe einfügen</translation>
     </message>
@@ -419,7 +426,7 @@ in websichere Werte umgewandelt werden?</translation>
 <context>
     <name>ColourValueMenu</name>
     <message>
-        <location filename="../ui/main/colour_value_menu.cpp" line="+54"/>
+        <location filename="../ui/main/colour_value_menu.cpp" line="+48"/>
         <source>Right-click or press Shift+F10 for: undo and redo, copy as #RRGGBB, rgb() or hsl(), paste a colour, pick from the screen, raise contrast</source>
         <translation>Rechtsklick oder Umschalt+F10 für: Rückgängig und Wiederherstellen, als #RRGGBB, rgb() oder hsl() kopieren, Farbe einfügen, vom Bildschirm wählen, Kontrast erhöhen</translation>
     </message>
@@ -465,7 +472,7 @@ in websichere Werte umgewandelt werden?</translation>
         <translation>Farbe einfügen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>Pick from the screen</source>
         <translation>Vom Bildschirm wählen</translation>
     </message>
@@ -473,7 +480,7 @@ in websichere Werte umgewandelt werden?</translation>
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../app/command_line_info.cpp" line="+50"/>
+        <location filename="../app/command_line_info.cpp" line="+51"/>
         <source>Usage: swatchling [Qt-option ...] [FILE]
        swatchling --check [--verbose] [--level=AA|AAA] [--vision=NAME]
                   [--format=text|json] FILE ...
@@ -553,10 +560,12 @@ Mehr dazu: man swatchling
         <translation>swatchling: Start nicht möglich: keine Anzeige (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt)</translation>
     </message>
     <message>
+        <location filename="../app/command_line_info.cpp" line="+67"/>
         <source>swatchling: cannot write to standard output: %1</source>
         <translation>swatchling: kann nicht in die Standardausgabe schreiben: %1</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>swatchling: cannot write to standard output</source>
         <translation>swatchling: kann nicht in die Standardausgabe schreiben</translation>
     </message>
@@ -631,7 +640,7 @@ Großer Text: erfüllt AA (mindestens 3:1)</translation>
         <translation>ausreichend</translation>
     </message>
     <message>
-        <location filename="../app/page_check_command.cpp" line="+202"/>
+        <location filename="../app/page_check_command.cpp" line="+286"/>
         <location line="+3"/>
         <location filename="../ui/main/contrast_texts.cpp" line="+15"/>
         <source>%1:1</source>
@@ -657,7 +666,7 @@ Großer Text: erfüllt AA (mindestens 3:1)</translation>
         <translation>Kontrast erhöhen</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+40"/>
         <source>%1 – reached (%2)</source>
         <extracomment>The figure is the contrast the colours have now, e.g. &quot;8.21:1&quot;.</extracomment>
         <translation>%1 – erreicht (%2)</translation>
@@ -671,7 +680,7 @@ Großer Text: erfüllt AA (mindestens 3:1)</translation>
 <context>
     <name>FileImportRunner</name>
     <message>
-        <location filename="../ui/main/file_import_runner.cpp" line="+84"/>
+        <location filename="../ui/main/file_import_runner.cpp" line="+89"/>
         <source>Importing tag</source>
         <translation>Tag wird importiert</translation>
     </message>
@@ -783,7 +792,7 @@ kein Programm zugeordnet.</translation>
         <translation>Die angegebene DLL wurde nicht gefunden.</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+85"/>
         <source>Unknown Error (%1) occurred.</source>
         <translation>Unbekannter Fehler (%1) aufgetreten.</translation>
     </message>
@@ -800,7 +809,7 @@ kein Programm zugeordnet.</translation>
 <context>
     <name>PageCheck</name>
     <message>
-        <location filename="../app/page_check_command.cpp" line="-148"/>
+        <location filename="../app/page_check_command.cpp" line="-184"/>
         <source>Try &apos;swatchling --help&apos;.</source>
         <translation>Mehr dazu mit „swatchling --help“.</translation>
     </message>
@@ -835,7 +844,7 @@ kein Programm zugeordnet.</translation>
         <translation>--check braucht mindestens eine Datei</translation>
     </message>
     <message numerus="yes">
-        <location line="+90"/>
+        <location line="+128"/>
         <source>%n file(s)</source>
         <translation>
             <numerusform>%n Datei</numerusform>
@@ -859,49 +868,54 @@ kein Programm zugeordnet.</translation>
         </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
+        <source>cannot write the results: %1</source>
+        <translation>die Ergebnisse können nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>cannot write the results</source>
         <translation>die Ergebnisse können nicht geschrieben werden</translation>
     </message>
     <message>
-        <location filename="../core/page_check_report.h" line="+26"/>
-        <source>%1: %2 %3 on %4 %5: %6, passes %7 (needs %8)</source>
-        <translation>%1: %2 %3 auf %4 %5: %6, erfüllt %7 (nötig: %8)</translation>
+        <location filename="../core/page_check_report.h" line="+29"/>
+        <source>%1 %2 on %3 %4: %5, passes %6 (needs %7)</source>
+        <translation>%1 %2 auf %3 %4: %5, erfüllt %6 (nötig: %7)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: %2 %3 on %4 %5: %6, fails %7 (needs %8)</source>
-        <translation>%1: %2 %3 auf %4 %5: %6, erfüllt %7 nicht (nötig: %8)</translation>
+        <source>%1 %2 on %3 %4: %5, fails %6 (needs %7)</source>
+        <translation>%1 %2 auf %3 %4: %5, erfüllt %6 nicht (nötig: %7)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: %2 %3 against %4 %5: %6, passes (needs %8)</source>
-        <translation>%1: %2 %3 gegen %4 %5: %6, erfüllt (nötig: %8)</translation>
+        <source>%1 %2 against %3 %4: %5, passes (needs %7)</source>
+        <translation>%1 %2 gegen %3 %4: %5, erfüllt (nötig: %7)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: %2 %3 against %4 %5: %6, fails (needs %8)</source>
-        <translation>%1: %2 %3 gegen %4 %5: %6, nicht erfüllt (nötig: %8)</translation>
+        <source>%1 %2 against %3 %4: %5, fails (needs %7)</source>
+        <translation>%1 %2 gegen %3 %4: %5, nicht erfüllt (nötig: %7)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1: %2 %3 on %4 %5, seen with %9 as %10 on %11: %6, passes %7 (needs %8)</source>
-        <translation>%1: %2 %3 auf %4 %5, bei %9 gesehen als %10 auf %11: %6, erfüllt %7 (nötig: %8)</translation>
+        <source>%1 %2 on %3 %4, seen with %8 as %9 on %10: %5, passes %6 (needs %7)</source>
+        <translation>%1 %2 auf %3 %4, bei %8 gesehen als %9 auf %10: %5, erfüllt %6 (nötig: %7)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: %2 %3 on %4 %5, seen with %9 as %10 on %11: %6, fails %7 (needs %8)</source>
-        <translation>%1: %2 %3 auf %4 %5, bei %9 gesehen als %10 auf %11: %6, erfüllt %7 nicht (nötig: %8)</translation>
+        <source>%1 %2 on %3 %4, seen with %8 as %9 on %10: %5, fails %6 (needs %7)</source>
+        <translation>%1 %2 auf %3 %4, bei %8 gesehen als %9 auf %10: %5, erfüllt %6 nicht (nötig: %7)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: %2 %3 against %4 %5, seen with %9 as %10 against %11: %6, passes (needs %8)</source>
-        <translation>%1: %2 %3 gegen %4 %5, bei %9 gesehen als %10 gegen %11: %6, erfüllt (nötig: %8)</translation>
+        <source>%1 %2 against %3 %4, seen with %8 as %9 against %10: %5, passes (needs %7)</source>
+        <translation>%1 %2 gegen %3 %4, bei %8 gesehen als %9 gegen %10: %5, erfüllt (nötig: %7)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: %2 %3 against %4 %5, seen with %9 as %10 against %11: %6, fails (needs %8)</source>
-        <translation>%1: %2 %3 gegen %4 %5, bei %9 gesehen als %10 gegen %11: %6, nicht erfüllt (nötig: %8)</translation>
+        <source>%1 %2 against %3 %4, seen with %8 as %9 against %10: %5, fails (needs %7)</source>
+        <translation>%1 %2 gegen %3 %4, bei %8 gesehen als %9 gegen %10: %5, nicht erfüllt (nötig: %7)</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -924,49 +938,149 @@ kein Programm zugeordnet.</translation>
         <translation>Achromatopsie</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>%1: no such file</source>
-        <translation>%1: Datei nicht vorhanden</translation>
+        <location line="+2"/>
+        <source>%1 (browser default)</source>
+        <translation>%1 (Standard des Browsers)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>%1: is a directory</source>
-        <translation>%1: ist ein Ordner</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1: is not a regular file</source>
-        <translation>%1: ist keine normale Datei</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1: cannot be opened: %2</source>
-        <translation>%1: kann nicht geöffnet werden: %2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1: cannot be read: %2</source>
-        <translation>%1: kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1: holds no &lt;BODY&gt; tag</source>
-        <translation>%1: enthält kein &lt;BODY&gt;-Tag</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1: its &lt;BODY&gt; tag is not closed</source>
-        <translation>%1: das &lt;BODY&gt;-Tag ist nicht geschlossen</translation>
+        <location line="+4"/>
+        <source>%1 %2 from %3:%4 (%5)</source>
+        <translation>%1 %2 aus %3:%4 (%5)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: its &lt;BODY&gt; tag is not closed within 1 MiB</source>
-        <translation>%1: das &lt;BODY&gt;-Tag ist innerhalb von 1 MiB nicht geschlossen</translation>
+        <source>%1 %2 from %3:%4 (%5), not computed here</source>
+        <translation>%1 %2 aus %3:%4 (%5), hier nicht berechnet</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1: its &lt;BODY&gt; tag has no colour attribute that can be read</source>
-        <translation>%1: das &lt;BODY&gt;-Tag hat kein lesbares Farbattribut</translation>
+        <source>sets no colours</source>
+        <translation>setzt keine Farben</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the sheet %1 is not read: it is not a local file</source>
+        <translation>das Stylesheet %1 wird nicht gelesen: es ist keine lokale Datei</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the sheet %1 is not read: no such file</source>
+        <translation>das Stylesheet %1 wird nicht gelesen: Datei nicht vorhanden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the sheet %1 cannot be read</source>
+        <translation>das Stylesheet %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>@import %1 is ignored: it comes after other rules</source>
+        <translation>@import %1 wird übergangen: es steht nach anderen Regeln</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>@import %1 is ignored: the sheet imports itself</source>
+        <translation>@import %1 wird übergangen: das Stylesheet importiert sich selbst</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the nested rule %1 is not read: nested rules are not supported</source>
+        <translation>die verschachtelte Regel %1 wird nicht gelesen: verschachtelte Regeln werden nicht unterstützt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the background of %1 has an image: only its colour is checked</source>
+        <translation>der Hintergrund von %1 hat ein Bild: nur seine Farbe wird geprüft</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the rest of this sheet is not read: its blocks nest too deeply</source>
+        <translation>der Rest dieses Stylesheets wird nicht gelesen: seine Blöcke sind zu tief verschachtelt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the sheets set too many properties: the rest are not read</source>
+        <translation>die Stylesheets setzen zu viele Eigenschaften: der Rest wird nicht gelesen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is %2, which is not computed here (%3): its checks are left out</source>
+        <translation>%1 ist %2, was hier nicht berechnet wird (%3): die Prüfungen damit entfallen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is %2, which is translucent: it is checked as laid over the colour behind it</source>
+        <translation>%1 ist %2, also durchscheinend: geprüft wird es über der Farbe dahinter</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a colour space other than sRGB</source>
+        <translation>ein anderer Farbraum als sRGB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a mix of colours</source>
+        <translation>eine Mischung von Farben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a colour made from another</source>
+        <translation>eine aus einer anderen abgeleitete Farbe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it depends on the colour scheme</source>
+        <translation>es hängt vom Farbschema ab</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a system colour, which the browser and the desktop decide</source>
+        <translation>eine Systemfarbe, die Browser und Arbeitsumgebung bestimmen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>no such file</source>
+        <translation>Datei nicht vorhanden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>is a directory</source>
+        <translation>ist ein Ordner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>is not a regular file</source>
+        <translation>ist keine normale Datei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cannot be opened: %1</source>
+        <translation>kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cannot be read: %1</source>
+        <translation>kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>holds neither a &lt;BODY&gt; tag nor a style sheet</source>
+        <translation>enthält weder ein &lt;BODY&gt;-Tag noch ein Stylesheet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>its &lt;BODY&gt; tag is not closed</source>
+        <translation>das &lt;BODY&gt;-Tag ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its &lt;BODY&gt; tag is not closed within 1 MiB</source>
+        <translation>das &lt;BODY&gt;-Tag ist innerhalb von 1 MiB nicht geschlossen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>its &lt;BODY&gt; tag has no colour attribute that can be read</source>
+        <translation>das &lt;BODY&gt;-Tag hat kein lesbares Farbattribut</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -982,11 +1096,24 @@ kein Programm zugeordnet.</translation>
 <context>
     <name>PageFileWriter</name>
     <message>
-        <location filename="../ui/main/page_file_writer.cpp" line="+567"/>
+        <location filename="../services/page_file_writer.cpp" line="+889"/>
         <source>A copy of the earlier page was left at:
 %1</source>
         <translation>Eine Kopie der früheren Seite liegt unter:
 %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>There are also %n other copies of earlier pages of this file.</source>
+        <translation>
+            <numerusform>Es gibt noch %n weitere Kopie einer früheren Fassung dieser Datei.</numerusform>
+            <numerusform>Es gibt noch %n weitere Kopien früherer Fassungen dieser Datei.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Another program replaced or changed the file meanwhile; nothing was written.</source>
+        <translation>Ein anderes Programm hat die Datei inzwischen ersetzt oder geändert; es wurde nichts geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -1038,10 +1165,48 @@ kein Programm zugeordnet.</translation>
 <context>
     <name>QGuiApplication</name>
     <message>
-        <location filename="../app/app_translations.cpp" line="+19"/>
+        <location filename="../services/app_translations.cpp" line="+19"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;LTR&quot; for a language written from left to right, &quot;RTL&quot; for one written from right to left (Hebrew, Arabic): the windows are laid out after it.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <location filename="../ui/common/edit_box_menu.cpp" line="+31"/>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Redo</source>
+        <translation>Wieder&amp;herstellen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Paste</source>
+        <translation>Einf&amp;ügen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
     </message>
 </context>
 <context>
@@ -1060,12 +1225,12 @@ kein Programm zugeordnet.</translation>
 <context>
     <name>ScreenPick</name>
     <message>
-        <location filename="../ui/main/screen_pick.cpp" line="+17"/>
+        <location filename="../ui/main/screen_pick.cpp" line="+19"/>
         <source>Pick from the screen</source>
         <translation>Vom Bildschirm wählen</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+36"/>
         <source>This desktop offers no way to pick colours from the screen.</source>
         <translation>Diese Arbeitsumgebung bietet keine Möglichkeit, Farben vom Bildschirm zu wählen.</translation>
     </message>
@@ -1073,7 +1238,7 @@ kein Programm zugeordnet.</translation>
 <context>
     <name>ScreenPicker</name>
     <message>
-        <location filename="../ui/main/screen_picker/screen_picker.h" line="+28"/>
+        <location filename="../ui/main/screen_picker/pick_backend.h" line="+30"/>
         <source>The colour could not be picked from the screen.</source>
         <translation>Die Farbe konnte nicht vom Bildschirm gewählt werden.</translation>
     </message>
@@ -1166,16 +1331,20 @@ kein Programm zugeordnet.</translation>
 </context>
 <context>
     <name>TagEdit</name>
-    <message>
-        <location filename="../ui/dialogs/tag_edit.cpp" line="+47"/>
-        <source>Not pasted: the text has %1 characters, and a tag can have at most %2.</source>
-        <translation>Nicht eingefügt: Der Text hat %1 Zeichen, ein Tag darf höchstens %2 haben.</translation>
+    <message numerus="yes">
+        <location filename="../ui/dialogs/tag_edit.cpp" line="+56"/>
+        <source>Not pasted: the text has %Ln character(s), and a tag can have at most %1.</source>
+        <extracomment>%Ln: the length of the text refused; %1: the longest a tag can be.</extracomment>
+        <translation>
+            <numerusform>Nicht eingefügt: Der Text hat %Ln Zeichen, ein Tag darf höchstens %1 haben.</numerusform>
+            <numerusform>Nicht eingefügt: Der Text hat %Ln Zeichen, ein Tag darf höchstens %1 haben.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>TagImport</name>
     <message>
-        <location filename="../ui/main/tag_import.cpp" line="+55"/>
+        <location filename="../ui/main/tag_import.cpp" line="+59"/>
         <source>The file %1
 could not be opened or does not contain a valid &lt;BODY&gt; tag.</source>
         <translation>Die Datei %1
@@ -1183,7 +1352,7 @@ konnte nicht geöffnet werden oder enthält kein gültiges &lt;BODY&gt;-Tag.</tr
     </message>
     <message>
         <location line="+1"/>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Error importing tag</source>
         <translation>Fehler beim Importieren</translation>
     </message>
@@ -1206,16 +1375,44 @@ oder enthielt keine Farbattribute.
 Es wurden keine Werte importiert.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+20"/>
+        <location line="+22"/>
+        <location line="+6"/>
         <source>The &lt;BODY&gt; tag has been successfully imported.
 Any missing attributes have been set to default values.</source>
         <translation>Das &lt;BODY&gt;-Tag wurde erfolgreich importiert.
 Fehlende Attribute haben ihre Standardwerte erhalten.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-26"/>
+        <location line="+22"/>
         <source>Tag imported</source>
         <translation>Tag importiert</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The page&apos;s colours have been imported.
+Any colour the page does not set is the browser&apos;s default.</source>
+        <translation>Die Farben der Seite wurden importiert.
+Jede Farbe, die die Seite nicht setzt, ist die Standardfarbe des Browsers.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 could not be worked out here and kept the default.</source>
+        <extracomment>%1 lists colour names such as &quot;TEXT, LINK&quot;.</extracomment>
+        <translation>Hier nicht berechenbar, daher mit Standardwert: %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The page has colours of its own for a dark scheme as well;
+those of the light scheme have been imported.</source>
+        <translation>Die Seite hat auch eigene Farben für ein dunkles Farbschema;
+importiert wurden die des hellen Schemas.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Colours imported</source>
+        <translation>Farben importiert</translation>
     </message>
 </context>
 <context>
@@ -1244,17 +1441,23 @@ Fehlende Attribute haben ihre Standardwerte erhalten.</translation>
 <context>
     <name>X11PickerWindow</name>
     <message>
-        <location filename="../ui/main/screen_picker/x11_picker_window.cpp" line="+47"/>
+        <location filename="../ui/main/screen_picker/x11_picker_window.cpp" line="+83"/>
         <source>Pick from the screen</source>
         <translation>Vom Bildschirm wählen</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
+        <source>Keyboard busy · Click to pick · Right-click to cancel</source>
+        <extracomment>Another program holds the keyboard, so the keys do not reach the picker.</extracomment>
+        <translation>Tastatur belegt · Klicken zum Wählen · Rechtsklick zum Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Click or press Enter to pick · Esc to cancel</source>
         <translation>Klicken oder Eingabetaste zum Wählen · Esc zum Abbrechen</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+185"/>
         <source>Colour under the pointer: %1</source>
         <translation>Farbe unter dem Mauszeiger: %1</translation>
     </message>

@@ -72,7 +72,7 @@
         <translation>Importar una etiqueta</translation>
     </message>
     <message>
-        <location filename="../ui/dialogs/import_dlg.cpp" line="+31"/>
+        <location filename="../ui/dialogs/import_dlg.cpp" line="+33"/>
         <source>&lt;BODY&gt; tag to import</source>
         <translation>Etiqueta &lt;BODY&gt; que importar</translation>
     </message>
@@ -288,7 +288,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/main/picker_dlg.cpp" line="+85"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="+81"/>
         <source>Preview</source>
         <translation>Vista previa</translation>
     </message>
@@ -310,13 +310,13 @@ información)</translation>
         <translation>Usar solo colores seguros para la web</translation>
     </message>
     <message>
-        <location filename="../ui/main/picker_dlg.cpp" line="+76"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="+53"/>
         <source>%1, hexadecimal</source>
         <extracomment>A screen reader&apos;s name of a channel&apos;s hex box: &quot;Red, hexadecimal&quot;</extracomment>
         <translation>%1, hexadecimal</translation>
     </message>
     <message>
-        <location line="+257"/>
+        <location line="+242"/>
         <source>Choose a colour</source>
         <translation>Elegir un color</translation>
     </message>
@@ -329,23 +329,23 @@ colores actuales en valores seguros para la web?</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+121"/>
+        <location filename="../ui/main/tag_import.cpp" line="+76"/>
         <source>Confirm colour changes</source>
         <translation>Confirmar los cambios de color</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="+83"/>
         <source>%1 (%2)</source>
         <extracomment>The preview&apos;s title with the simulated vision: &quot;Preview (protanopia)&quot;</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location filename="../ui/main/tag_import.cpp" line="-2"/>
         <source>Convert all imported colours to web-safe values?</source>
         <translation>¿Convertir todos los colores importados en valores seguros para la web?</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <source>You cannot import from more than one file.</source>
         <translation>No se puede importar de más de un archivo.</translation>
     </message>
@@ -355,7 +355,7 @@ colores actuales en valores seguros para la web?</translation>
         <translation>¡De uno en uno, por favor!</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="+80"/>
         <source>New file successfully created:
 %1</source>
         <translation>Archivo nuevo creado correctamente:
@@ -380,30 +380,37 @@ colores actuales en valores seguros para la web?</translation>
     </message>
 </context>
 <context>
+    <name>ClipboardReader</name>
+    <message>
+        <location filename="../ui/common/clipboard_reader.cpp" line="+153"/>
+        <source>The clipboard&apos;s owner did not answer</source>
+        <translation>El programa que tiene el portapapeles no respondió</translation>
+    </message>
+</context>
+<context>
     <name>ColourState</name>
     <message>
-        <location filename="../ui/main/colour_commands.cpp" line="+30"/>
+        <location filename="../model/colour_commands.cpp" line="+31"/>
         <source>Change a channel</source>
         <translation>Cambiar un canal</translation>
     </message>
     <message>
-        <location filename="../ui/main/colour_state.cpp" line="+71"/>
+        <location filename="../model/colour_editor.cpp" line="+78"/>
         <source>Import</source>
         <translation>Importar</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Use only web-safe colours</source>
         <translation>Usar solo colores seguros para la web</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Use any colour</source>
         <translation>Usar cualquier color</translation>
     </message>
     <message>
-        <location filename="../ui/main/colour_paste.cpp" line="+29"/>
-        <location filename="../ui/main/hex_box_paste.cpp" line="+74"/>
+        <location filename="../ui/main/colour_paste.cpp" line="+63"/>
         <source>Paste a colour</source>
         <translation>Pegar un color</translation>
     </message>
@@ -419,7 +426,7 @@ colores actuales en valores seguros para la web?</translation>
 <context>
     <name>ColourValueMenu</name>
     <message>
-        <location filename="../ui/main/colour_value_menu.cpp" line="+54"/>
+        <location filename="../ui/main/colour_value_menu.cpp" line="+48"/>
         <source>Right-click or press Shift+F10 for: undo and redo, copy as #RRGGBB, rgb() or hsl(), paste a colour, pick from the screen, raise contrast</source>
         <translation>Clic derecho o Mayús+F10 para: deshacer y rehacer, copiar como #RRGGBB, rgb() o hsl(), pegar un color, tomar de la pantalla, aumentar el contraste</translation>
     </message>
@@ -465,7 +472,7 @@ colores actuales en valores seguros para la web?</translation>
         <translation>Pegar un color</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>Pick from the screen</source>
         <translation>Tomar de la pantalla</translation>
     </message>
@@ -473,7 +480,7 @@ colores actuales en valores seguros para la web?</translation>
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../app/command_line_info.cpp" line="+50"/>
+        <location filename="../app/command_line_info.cpp" line="+51"/>
         <source>Usage: swatchling [Qt-option ...] [FILE]
        swatchling --check [--verbose] [--level=AA|AAA] [--vision=NAME]
                   [--format=text|json] FILE ...
@@ -556,10 +563,12 @@ Más información: man swatchling
         <translation>swatchling: no se puede iniciar: no hay pantalla (DISPLAY y WAYLAND_DISPLAY no están definidas)</translation>
     </message>
     <message>
+        <location filename="../app/command_line_info.cpp" line="+67"/>
         <source>swatchling: cannot write to standard output: %1</source>
         <translation>swatchling: no se puede escribir en la salida estándar: %1</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>swatchling: cannot write to standard output</source>
         <translation>swatchling: no se puede escribir en la salida estándar</translation>
     </message>
@@ -634,7 +643,7 @@ Texto grande: cumple AA (al menos 3:1)</translation>
         <translation>suficiente</translation>
     </message>
     <message>
-        <location filename="../app/page_check_command.cpp" line="+202"/>
+        <location filename="../app/page_check_command.cpp" line="+286"/>
         <location line="+3"/>
         <location filename="../ui/main/contrast_texts.cpp" line="+15"/>
         <source>%1:1</source>
@@ -660,7 +669,7 @@ Texto grande: cumple AA (al menos 3:1)</translation>
         <translation>Aumentar el contraste</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+40"/>
         <source>%1 – reached (%2)</source>
         <extracomment>The figure is the contrast the colours have now, e.g. &quot;8.21:1&quot;.</extracomment>
         <translation>%1 – alcanzado (%2)</translation>
@@ -674,7 +683,7 @@ Texto grande: cumple AA (al menos 3:1)</translation>
 <context>
     <name>FileImportRunner</name>
     <message>
-        <location filename="../ui/main/file_import_runner.cpp" line="+84"/>
+        <location filename="../ui/main/file_import_runner.cpp" line="+89"/>
         <source>Importing tag</source>
         <translation>Importando la etiqueta</translation>
     </message>
@@ -786,7 +795,7 @@ a la extensión de archivo indicada.</translation>
         <translation>No se encontró la biblioteca de vínculos dinámicos indicada.</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+85"/>
         <source>Unknown Error (%1) occurred.</source>
         <translation>Se produjo un error desconocido (%1).</translation>
     </message>
@@ -803,7 +812,7 @@ a la extensión de archivo indicada.</translation>
 <context>
     <name>PageCheck</name>
     <message>
-        <location filename="../app/page_check_command.cpp" line="-148"/>
+        <location filename="../app/page_check_command.cpp" line="-184"/>
         <source>Try &apos;swatchling --help&apos;.</source>
         <translation>Pruebe «swatchling --help».</translation>
     </message>
@@ -838,7 +847,7 @@ a la extensión de archivo indicada.</translation>
         <translation>--check necesita al menos un archivo</translation>
     </message>
     <message numerus="yes">
-        <location line="+90"/>
+        <location line="+128"/>
         <source>%n file(s)</source>
         <translation>
             <numerusform>%n archivo</numerusform>
@@ -862,49 +871,54 @@ a la extensión de archivo indicada.</translation>
         </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
+        <source>cannot write the results: %1</source>
+        <translation>no se pueden escribir los resultados: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>cannot write the results</source>
         <translation>no se pueden escribir los resultados</translation>
     </message>
     <message>
-        <location filename="../core/page_check_report.h" line="+26"/>
-        <source>%1: %2 %3 on %4 %5: %6, passes %7 (needs %8)</source>
-        <translation>%1: %2 %3 sobre %4 %5: %6, cumple %7 (necesita %8)</translation>
+        <location filename="../core/page_check_report.h" line="+29"/>
+        <source>%1 %2 on %3 %4: %5, passes %6 (needs %7)</source>
+        <translation>%1 %2 sobre %3 %4: %5, cumple %6 (necesita %7)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: %2 %3 on %4 %5: %6, fails %7 (needs %8)</source>
-        <translation>%1: %2 %3 sobre %4 %5: %6, no cumple %7 (necesita %8)</translation>
+        <source>%1 %2 on %3 %4: %5, fails %6 (needs %7)</source>
+        <translation>%1 %2 sobre %3 %4: %5, no cumple %6 (necesita %7)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: %2 %3 against %4 %5: %6, passes (needs %8)</source>
-        <translation>%1: %2 %3 frente a %4 %5: %6, cumple (necesita %8)</translation>
+        <source>%1 %2 against %3 %4: %5, passes (needs %7)</source>
+        <translation>%1 %2 frente a %3 %4: %5, cumple (necesita %7)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: %2 %3 against %4 %5: %6, fails (needs %8)</source>
-        <translation>%1: %2 %3 frente a %4 %5: %6, no cumple (necesita %8)</translation>
+        <source>%1 %2 against %3 %4: %5, fails (needs %7)</source>
+        <translation>%1 %2 frente a %3 %4: %5, no cumple (necesita %7)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1: %2 %3 on %4 %5, seen with %9 as %10 on %11: %6, passes %7 (needs %8)</source>
-        <translation>%1: %2 %3 sobre %4 %5, visto con %9 como %10 sobre %11: %6, cumple %7 (necesita %8)</translation>
+        <source>%1 %2 on %3 %4, seen with %8 as %9 on %10: %5, passes %6 (needs %7)</source>
+        <translation>%1 %2 sobre %3 %4, visto con %8 como %9 sobre %10: %5, cumple %6 (necesita %7)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: %2 %3 on %4 %5, seen with %9 as %10 on %11: %6, fails %7 (needs %8)</source>
-        <translation>%1: %2 %3 sobre %4 %5, visto con %9 como %10 sobre %11: %6, no cumple %7 (necesita %8)</translation>
+        <source>%1 %2 on %3 %4, seen with %8 as %9 on %10: %5, fails %6 (needs %7)</source>
+        <translation>%1 %2 sobre %3 %4, visto con %8 como %9 sobre %10: %5, no cumple %6 (necesita %7)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: %2 %3 against %4 %5, seen with %9 as %10 against %11: %6, passes (needs %8)</source>
-        <translation>%1: %2 %3 frente a %4 %5, visto con %9 como %10 frente a %11: %6, cumple (necesita %8)</translation>
+        <source>%1 %2 against %3 %4, seen with %8 as %9 against %10: %5, passes (needs %7)</source>
+        <translation>%1 %2 frente a %3 %4, visto con %8 como %9 frente a %10: %5, cumple (necesita %7)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: %2 %3 against %4 %5, seen with %9 as %10 against %11: %6, fails (needs %8)</source>
-        <translation>%1: %2 %3 frente a %4 %5, visto con %9 como %10 frente a %11: %6, no cumple (necesita %8)</translation>
+        <source>%1 %2 against %3 %4, seen with %8 as %9 against %10: %5, fails (needs %7)</source>
+        <translation>%1 %2 frente a %3 %4, visto con %8 como %9 frente a %10: %5, no cumple (necesita %7)</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -927,49 +941,149 @@ a la extensión de archivo indicada.</translation>
         <translation>acromatopsia</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>%1: no such file</source>
-        <translation>%1: no existe el archivo</translation>
+        <location line="+2"/>
+        <source>%1 (browser default)</source>
+        <translation>%1 (predeterminado del navegador)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>%1: is a directory</source>
-        <translation>%1: es una carpeta</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1: is not a regular file</source>
-        <translation>%1: no es un archivo normal</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1: cannot be opened: %2</source>
-        <translation>%1: no se puede abrir: %2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1: cannot be read: %2</source>
-        <translation>%1: no se puede leer: %2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1: holds no &lt;BODY&gt; tag</source>
-        <translation>%1: no contiene ninguna etiqueta &lt;BODY&gt;</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1: its &lt;BODY&gt; tag is not closed</source>
-        <translation>%1: su etiqueta &lt;BODY&gt; no está cerrada</translation>
+        <location line="+4"/>
+        <source>%1 %2 from %3:%4 (%5)</source>
+        <translation>%1 %2 de %3:%4 (%5)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: its &lt;BODY&gt; tag is not closed within 1 MiB</source>
-        <translation>%1: su etiqueta &lt;BODY&gt; no se cierra dentro de 1 MiB</translation>
+        <source>%1 %2 from %3:%4 (%5), not computed here</source>
+        <translation>%1 %2 de %3:%4 (%5), no calculado aquí</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1: its &lt;BODY&gt; tag has no colour attribute that can be read</source>
-        <translation>%1: su etiqueta &lt;BODY&gt; no tiene ningún atributo de color legible</translation>
+        <source>sets no colours</source>
+        <translation>no define ningún color</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the sheet %1 is not read: it is not a local file</source>
+        <translation>la hoja de estilo %1 no se lee: no es un archivo local</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the sheet %1 is not read: no such file</source>
+        <translation>la hoja de estilo %1 no se lee: no existe el archivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the sheet %1 cannot be read</source>
+        <translation>la hoja de estilo %1 no se puede leer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>@import %1 is ignored: it comes after other rules</source>
+        <translation>@import %1 se ignora: va después de otras reglas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>@import %1 is ignored: the sheet imports itself</source>
+        <translation>@import %1 se ignora: la hoja se importa a sí misma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the nested rule %1 is not read: nested rules are not supported</source>
+        <translation>la regla anidada %1 no se lee: las reglas anidadas no se admiten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the background of %1 has an image: only its colour is checked</source>
+        <translation>el fondo de %1 tiene una imagen: solo se comprueba su color</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the rest of this sheet is not read: its blocks nest too deeply</source>
+        <translation>el resto de esta hoja no se lee: sus bloques están anidados a demasiada profundidad</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the sheets set too many properties: the rest are not read</source>
+        <translation>las hojas definen demasiadas propiedades: el resto no se lee</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is %2, which is not computed here (%3): its checks are left out</source>
+        <translation>%1 es %2, que no se calcula aquí (%3): sus comprobaciones se omiten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is %2, which is translucent: it is checked as laid over the colour behind it</source>
+        <translation>%1 es %2, que es translúcido: se comprueba puesto sobre el color que tiene detrás</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a colour space other than sRGB</source>
+        <translation>un espacio de color distinto de sRGB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a mix of colours</source>
+        <translation>una mezcla de colores</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a colour made from another</source>
+        <translation>un color derivado de otro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it depends on the colour scheme</source>
+        <translation>depende del esquema de colores</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a system colour, which the browser and the desktop decide</source>
+        <translation>un color del sistema, que deciden el navegador y el escritorio</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>no such file</source>
+        <translation>no existe el archivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>is a directory</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cannot be opened: %1</source>
+        <translation>no se puede abrir: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cannot be read: %1</source>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>holds neither a &lt;BODY&gt; tag nor a style sheet</source>
+        <translation>no contiene ni una etiqueta &lt;BODY&gt; ni una hoja de estilo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>its &lt;BODY&gt; tag is not closed</source>
+        <translation>su etiqueta &lt;BODY&gt; no está cerrada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its &lt;BODY&gt; tag is not closed within 1 MiB</source>
+        <translation>su etiqueta &lt;BODY&gt; no se cierra dentro de 1 MiB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>its &lt;BODY&gt; tag has no colour attribute that can be read</source>
+        <translation>su etiqueta &lt;BODY&gt; no tiene ningún atributo de color legible</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -985,11 +1099,24 @@ a la extensión de archivo indicada.</translation>
 <context>
     <name>PageFileWriter</name>
     <message>
-        <location filename="../ui/main/page_file_writer.cpp" line="+567"/>
+        <location filename="../services/page_file_writer.cpp" line="+889"/>
         <source>A copy of the earlier page was left at:
 %1</source>
         <translation>Se dejó una copia de la página anterior en:
 %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>There are also %n other copies of earlier pages of this file.</source>
+        <translation>
+            <numerusform>También hay %n copia más de una versión anterior de este archivo.</numerusform>
+            <numerusform>También hay %n copias más de versiones anteriores de este archivo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Another program replaced or changed the file meanwhile; nothing was written.</source>
+        <translation>Otro programa ha sustituido o modificado el archivo entretanto; no se ha escrito nada.</translation>
     </message>
 </context>
 <context>
@@ -1041,10 +1168,48 @@ a la extensión de archivo indicada.</translation>
 <context>
     <name>QGuiApplication</name>
     <message>
-        <location filename="../app/app_translations.cpp" line="+19"/>
+        <location filename="../services/app_translations.cpp" line="+19"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;LTR&quot; for a language written from left to right, &quot;RTL&quot; for one written from right to left (Hebrew, Arabic): the windows are laid out after it.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <location filename="../ui/common/edit_box_menu.cpp" line="+31"/>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
     </message>
 </context>
 <context>
@@ -1063,12 +1228,12 @@ a la extensión de archivo indicada.</translation>
 <context>
     <name>ScreenPick</name>
     <message>
-        <location filename="../ui/main/screen_pick.cpp" line="+17"/>
+        <location filename="../ui/main/screen_pick.cpp" line="+19"/>
         <source>Pick from the screen</source>
         <translation>Tomar de la pantalla</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+36"/>
         <source>This desktop offers no way to pick colours from the screen.</source>
         <translation>Este escritorio no ofrece ninguna forma de tomar colores de la pantalla.</translation>
     </message>
@@ -1076,7 +1241,7 @@ a la extensión de archivo indicada.</translation>
 <context>
     <name>ScreenPicker</name>
     <message>
-        <location filename="../ui/main/screen_picker/screen_picker.h" line="+28"/>
+        <location filename="../ui/main/screen_picker/pick_backend.h" line="+30"/>
         <source>The colour could not be picked from the screen.</source>
         <translation>No se ha podido tomar el color de la pantalla.</translation>
     </message>
@@ -1169,16 +1334,20 @@ a la extensión de archivo indicada.</translation>
 </context>
 <context>
     <name>TagEdit</name>
-    <message>
-        <location filename="../ui/dialogs/tag_edit.cpp" line="+47"/>
-        <source>Not pasted: the text has %1 characters, and a tag can have at most %2.</source>
-        <translation>No se ha pegado: el texto tiene %1 caracteres y una etiqueta puede tener como máximo %2.</translation>
+    <message numerus="yes">
+        <location filename="../ui/dialogs/tag_edit.cpp" line="+56"/>
+        <source>Not pasted: the text has %Ln character(s), and a tag can have at most %1.</source>
+        <extracomment>%Ln: the length of the text refused; %1: the longest a tag can be.</extracomment>
+        <translation>
+            <numerusform>No se ha pegado: el texto tiene %Ln carácter y una etiqueta puede tener como máximo %1.</numerusform>
+            <numerusform>No se ha pegado: el texto tiene %Ln caracteres y una etiqueta puede tener como máximo %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>TagImport</name>
     <message>
-        <location filename="../ui/main/tag_import.cpp" line="+55"/>
+        <location filename="../ui/main/tag_import.cpp" line="+59"/>
         <source>The file %1
 could not be opened or does not contain a valid &lt;BODY&gt; tag.</source>
         <translation>El archivo %1
@@ -1186,7 +1355,7 @@ no se pudo abrir o no contiene una etiqueta &lt;BODY&gt; válida.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Error importing tag</source>
         <translation>Error al importar</translation>
     </message>
@@ -1209,16 +1378,44 @@ o no contenía ningún atributo de color.
 No se ha importado ningún valor.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+20"/>
+        <location line="+22"/>
+        <location line="+6"/>
         <source>The &lt;BODY&gt; tag has been successfully imported.
 Any missing attributes have been set to default values.</source>
         <translation>La etiqueta &lt;BODY&gt; se ha importado correctamente.
 Los atributos que faltaban tienen sus valores predeterminados.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-26"/>
+        <location line="+22"/>
         <source>Tag imported</source>
         <translation>Etiqueta importada</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The page&apos;s colours have been imported.
+Any colour the page does not set is the browser&apos;s default.</source>
+        <translation>Se han importado los colores de la página.
+Todo color que la página no define es el predeterminado del navegador.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 could not be worked out here and kept the default.</source>
+        <extracomment>%1 lists colour names such as &quot;TEXT, LINK&quot;.</extracomment>
+        <translation>No se pudo calcular aquí; se mantiene el valor predeterminado: %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The page has colours of its own for a dark scheme as well;
+those of the light scheme have been imported.</source>
+        <translation>La página también tiene colores propios para un esquema oscuro;
+se han importado los del esquema claro.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Colours imported</source>
+        <translation>Colores importados</translation>
     </message>
 </context>
 <context>
@@ -1247,17 +1444,23 @@ Los atributos que faltaban tienen sus valores predeterminados.</translation>
 <context>
     <name>X11PickerWindow</name>
     <message>
-        <location filename="../ui/main/screen_picker/x11_picker_window.cpp" line="+47"/>
+        <location filename="../ui/main/screen_picker/x11_picker_window.cpp" line="+83"/>
         <source>Pick from the screen</source>
         <translation>Tomar de la pantalla</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
+        <source>Keyboard busy · Click to pick · Right-click to cancel</source>
+        <extracomment>Another program holds the keyboard, so the keys do not reach the picker.</extracomment>
+        <translation>Teclado ocupado · Haga clic para tomar · Clic derecho para cancelar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Click or press Enter to pick · Esc to cancel</source>
         <translation>Haga clic o pulse Intro para tomar · Esc para cancelar</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+185"/>
         <source>Colour under the pointer: %1</source>
         <translation>Color bajo el puntero: %1</translation>
     </message>

@@ -72,7 +72,7 @@
         <translation>Importer une balise</translation>
     </message>
     <message>
-        <location filename="../ui/dialogs/import_dlg.cpp" line="+31"/>
+        <location filename="../ui/dialogs/import_dlg.cpp" line="+33"/>
         <source>&lt;BODY&gt; tag to import</source>
         <translation>Balise &lt;BODY&gt; à importer</translation>
     </message>
@@ -288,7 +288,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/main/picker_dlg.cpp" line="+85"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="+81"/>
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>
@@ -310,13 +310,13 @@ en savoir plus)</translation>
         <translation>Couleurs web sûres uniquement</translation>
     </message>
     <message>
-        <location filename="../ui/main/picker_dlg.cpp" line="+76"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="+53"/>
         <source>%1, hexadecimal</source>
         <extracomment>A screen reader&apos;s name of a channel&apos;s hex box: &quot;Red, hexadecimal&quot;</extracomment>
         <translation>%1, hexadécimal</translation>
     </message>
     <message>
-        <location line="+257"/>
+        <location line="+242"/>
         <source>Choose a colour</source>
         <translation>Choisir une couleur</translation>
     </message>
@@ -329,23 +329,23 @@ couleurs actuelles en valeurs web sûres&#xa0;?</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+121"/>
+        <location filename="../ui/main/tag_import.cpp" line="+76"/>
         <source>Confirm colour changes</source>
         <translation>Confirmer la modification des couleurs</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="+83"/>
         <source>%1 (%2)</source>
         <extracomment>The preview&apos;s title with the simulated vision: &quot;Preview (protanopia)&quot;</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location filename="../ui/main/tag_import.cpp" line="-2"/>
         <source>Convert all imported colours to web-safe values?</source>
         <translation>Convertir toutes les couleurs importées en valeurs web sûres&#xa0;?</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <source>You cannot import from more than one file.</source>
         <translation>Impossible d’importer depuis plusieurs fichiers à la fois.</translation>
     </message>
@@ -355,7 +355,7 @@ couleurs actuelles en valeurs web sûres&#xa0;?</translation>
         <translation>Un seul à la fois, s’il vous plaît&#xa0;!</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="+80"/>
         <source>New file successfully created:
 %1</source>
         <translation>Nouveau fichier créé&#xa0;:
@@ -380,30 +380,37 @@ couleurs actuelles en valeurs web sûres&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>ClipboardReader</name>
+    <message>
+        <location filename="../ui/common/clipboard_reader.cpp" line="+153"/>
+        <source>The clipboard&apos;s owner did not answer</source>
+        <translation>Le programme qui détient le presse-papiers n’a pas répondu</translation>
+    </message>
+</context>
+<context>
     <name>ColourState</name>
     <message>
-        <location filename="../ui/main/colour_commands.cpp" line="+30"/>
+        <location filename="../model/colour_commands.cpp" line="+31"/>
         <source>Change a channel</source>
         <translation>Modifier un canal</translation>
     </message>
     <message>
-        <location filename="../ui/main/colour_state.cpp" line="+71"/>
+        <location filename="../model/colour_editor.cpp" line="+78"/>
         <source>Import</source>
         <translation>Importer</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Use only web-safe colours</source>
         <translation>Couleurs web sûres uniquement</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Use any colour</source>
         <translation>Utiliser n’importe quelle couleur</translation>
     </message>
     <message>
-        <location filename="../ui/main/colour_paste.cpp" line="+29"/>
-        <location filename="../ui/main/hex_box_paste.cpp" line="+74"/>
+        <location filename="../ui/main/colour_paste.cpp" line="+63"/>
         <source>Paste a colour</source>
         <translation>Coller une couleur</translation>
     </message>
@@ -419,7 +426,7 @@ couleurs actuelles en valeurs web sûres&#xa0;?</translation>
 <context>
     <name>ColourValueMenu</name>
     <message>
-        <location filename="../ui/main/colour_value_menu.cpp" line="+54"/>
+        <location filename="../ui/main/colour_value_menu.cpp" line="+48"/>
         <source>Right-click or press Shift+F10 for: undo and redo, copy as #RRGGBB, rgb() or hsl(), paste a colour, pick from the screen, raise contrast</source>
         <translation>Clic droit ou Maj+F10 pour&#xa0;: annuler et rétablir, copier en #RRGGBB, rgb() ou hsl(), coller une couleur, prélever à l’écran, augmenter le contraste</translation>
     </message>
@@ -465,7 +472,7 @@ couleurs actuelles en valeurs web sûres&#xa0;?</translation>
         <translation>Coller une couleur</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>Pick from the screen</source>
         <translation>Prélever à l’écran</translation>
     </message>
@@ -473,7 +480,7 @@ couleurs actuelles en valeurs web sûres&#xa0;?</translation>
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../app/command_line_info.cpp" line="+50"/>
+        <location filename="../app/command_line_info.cpp" line="+51"/>
         <source>Usage: swatchling [Qt-option ...] [FILE]
        swatchling --check [--verbose] [--level=AA|AAA] [--vision=NAME]
                   [--format=text|json] FILE ...
@@ -555,10 +562,12 @@ Pour en savoir plus&#xa0;: man swatchling
         <translation>swatchling&#xa0;: démarrage impossible&#xa0;: aucun affichage (DISPLAY et WAYLAND_DISPLAY ne sont pas définies)</translation>
     </message>
     <message>
+        <location filename="../app/command_line_info.cpp" line="+67"/>
         <source>swatchling: cannot write to standard output: %1</source>
         <translation>swatchling&#xa0;: impossible d’écrire sur la sortie standard&#xa0;: %1</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>swatchling: cannot write to standard output</source>
         <translation>swatchling&#xa0;: impossible d’écrire sur la sortie standard</translation>
     </message>
@@ -633,7 +642,7 @@ Grand texte&#xa0;: conforme AA (au moins 3:1)</translation>
         <translation>suffisant</translation>
     </message>
     <message>
-        <location filename="../app/page_check_command.cpp" line="+202"/>
+        <location filename="../app/page_check_command.cpp" line="+286"/>
         <location line="+3"/>
         <location filename="../ui/main/contrast_texts.cpp" line="+15"/>
         <source>%1:1</source>
@@ -659,7 +668,7 @@ Grand texte&#xa0;: conforme AA (au moins 3:1)</translation>
         <translation>Augmenter le contraste</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+40"/>
         <source>%1 – reached (%2)</source>
         <extracomment>The figure is the contrast the colours have now, e.g. &quot;8.21:1&quot;.</extracomment>
         <translation>%1 – atteint (%2)</translation>
@@ -673,7 +682,7 @@ Grand texte&#xa0;: conforme AA (au moins 3:1)</translation>
 <context>
     <name>FileImportRunner</name>
     <message>
-        <location filename="../ui/main/file_import_runner.cpp" line="+84"/>
+        <location filename="../ui/main/file_import_runner.cpp" line="+89"/>
         <source>Importing tag</source>
         <translation>Importation de la balise</translation>
     </message>
@@ -785,7 +794,7 @@ with the given filename extension.</source>
         <translation>La bibliothèque de liens dynamiques indiquée est introuvable.</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+85"/>
         <source>Unknown Error (%1) occurred.</source>
         <translation>Une erreur inconnue (%1) s’est produite.</translation>
     </message>
@@ -802,7 +811,7 @@ with the given filename extension.</source>
 <context>
     <name>PageCheck</name>
     <message>
-        <location filename="../app/page_check_command.cpp" line="-148"/>
+        <location filename="../app/page_check_command.cpp" line="-184"/>
         <source>Try &apos;swatchling --help&apos;.</source>
         <translation>Essayez «&#xa0;swatchling --help&#xa0;».</translation>
     </message>
@@ -837,7 +846,7 @@ with the given filename extension.</source>
         <translation>--check exige au moins un fichier</translation>
     </message>
     <message numerus="yes">
-        <location line="+90"/>
+        <location line="+128"/>
         <source>%n file(s)</source>
         <translation>
             <numerusform>%n fichier</numerusform>
@@ -861,49 +870,54 @@ with the given filename extension.</source>
         </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
+        <source>cannot write the results: %1</source>
+        <translation>impossible d’écrire les résultats&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>cannot write the results</source>
         <translation>impossible d’écrire les résultats</translation>
     </message>
     <message>
-        <location filename="../core/page_check_report.h" line="+26"/>
-        <source>%1: %2 %3 on %4 %5: %6, passes %7 (needs %8)</source>
-        <translation>%1&#xa0;: %2 %3 sur %4 %5&#xa0;: %6, conforme %7 (exige %8)</translation>
+        <location filename="../core/page_check_report.h" line="+29"/>
+        <source>%1 %2 on %3 %4: %5, passes %6 (needs %7)</source>
+        <translation>%1 %2 sur %3 %4&#xa0;: %5, conforme %6 (exige %7)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: %2 %3 on %4 %5: %6, fails %7 (needs %8)</source>
-        <translation>%1&#xa0;: %2 %3 sur %4 %5&#xa0;: %6, non conforme %7 (exige %8)</translation>
+        <source>%1 %2 on %3 %4: %5, fails %6 (needs %7)</source>
+        <translation>%1 %2 sur %3 %4&#xa0;: %5, non conforme %6 (exige %7)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: %2 %3 against %4 %5: %6, passes (needs %8)</source>
-        <translation>%1&#xa0;: %2 %3 par rapport à %4 %5&#xa0;: %6, conforme (exige %8)</translation>
+        <source>%1 %2 against %3 %4: %5, passes (needs %7)</source>
+        <translation>%1 %2 par rapport à %3 %4&#xa0;: %5, conforme (exige %7)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: %2 %3 against %4 %5: %6, fails (needs %8)</source>
-        <translation>%1&#xa0;: %2 %3 par rapport à %4 %5&#xa0;: %6, non conforme (exige %8)</translation>
+        <source>%1 %2 against %3 %4: %5, fails (needs %7)</source>
+        <translation>%1 %2 par rapport à %3 %4&#xa0;: %5, non conforme (exige %7)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1: %2 %3 on %4 %5, seen with %9 as %10 on %11: %6, passes %7 (needs %8)</source>
-        <translation>%1&#xa0;: %2 %3 sur %4 %5, perçu avec %9 comme %10 sur %11&#xa0;: %6, conforme %7 (exige %8)</translation>
+        <source>%1 %2 on %3 %4, seen with %8 as %9 on %10: %5, passes %6 (needs %7)</source>
+        <translation>%1 %2 sur %3 %4, perçu avec %8 comme %9 sur %10&#xa0;: %5, conforme %6 (exige %7)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: %2 %3 on %4 %5, seen with %9 as %10 on %11: %6, fails %7 (needs %8)</source>
-        <translation>%1&#xa0;: %2 %3 sur %4 %5, perçu avec %9 comme %10 sur %11&#xa0;: %6, non conforme %7 (exige %8)</translation>
+        <source>%1 %2 on %3 %4, seen with %8 as %9 on %10: %5, fails %6 (needs %7)</source>
+        <translation>%1 %2 sur %3 %4, perçu avec %8 comme %9 sur %10&#xa0;: %5, non conforme %6 (exige %7)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: %2 %3 against %4 %5, seen with %9 as %10 against %11: %6, passes (needs %8)</source>
-        <translation>%1&#xa0;: %2 %3 par rapport à %4 %5, perçu avec %9 comme %10 par rapport à %11&#xa0;: %6, conforme (exige %8)</translation>
+        <source>%1 %2 against %3 %4, seen with %8 as %9 against %10: %5, passes (needs %7)</source>
+        <translation>%1 %2 par rapport à %3 %4, perçu avec %8 comme %9 par rapport à %10&#xa0;: %5, conforme (exige %7)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: %2 %3 against %4 %5, seen with %9 as %10 against %11: %6, fails (needs %8)</source>
-        <translation>%1&#xa0;: %2 %3 par rapport à %4 %5, perçu avec %9 comme %10 par rapport à %11&#xa0;: %6, non conforme (exige %8)</translation>
+        <source>%1 %2 against %3 %4, seen with %8 as %9 against %10: %5, fails (needs %7)</source>
+        <translation>%1 %2 par rapport à %3 %4, perçu avec %8 comme %9 par rapport à %10&#xa0;: %5, non conforme (exige %7)</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -926,49 +940,149 @@ with the given filename extension.</source>
         <translation>achromatopsie</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>%1: no such file</source>
-        <translation>%1&#xa0;: fichier introuvable</translation>
+        <location line="+2"/>
+        <source>%1 (browser default)</source>
+        <translation>%1 (valeur par défaut du navigateur)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>%1: is a directory</source>
-        <translation>%1&#xa0;: est un dossier</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1: is not a regular file</source>
-        <translation>%1&#xa0;: n’est pas un fichier ordinaire</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1: cannot be opened: %2</source>
-        <translation>%1&#xa0;: ouverture impossible&#xa0;: %2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1: cannot be read: %2</source>
-        <translation>%1&#xa0;: lecture impossible&#xa0;: %2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1: holds no &lt;BODY&gt; tag</source>
-        <translation>%1&#xa0;: ne contient aucune balise &lt;BODY&gt;</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1: its &lt;BODY&gt; tag is not closed</source>
-        <translation>%1&#xa0;: sa balise &lt;BODY&gt; n’est pas fermée</translation>
+        <location line="+4"/>
+        <source>%1 %2 from %3:%4 (%5)</source>
+        <translation>%1 %2 de %3:%4 (%5)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: its &lt;BODY&gt; tag is not closed within 1 MiB</source>
-        <translation>%1&#xa0;: sa balise &lt;BODY&gt; n’est pas fermée dans le premier Mio</translation>
+        <source>%1 %2 from %3:%4 (%5), not computed here</source>
+        <translation>%1 %2 de %3:%4 (%5), non calculé ici</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1: its &lt;BODY&gt; tag has no colour attribute that can be read</source>
-        <translation>%1&#xa0;: sa balise &lt;BODY&gt; n’a aucun attribut de couleur lisible</translation>
+        <source>sets no colours</source>
+        <translation>ne définit aucune couleur</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the sheet %1 is not read: it is not a local file</source>
+        <translation>la feuille de style %1 n’est pas lue&#xa0;: ce n’est pas un fichier local</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the sheet %1 is not read: no such file</source>
+        <translation>la feuille de style %1 n’est pas lue&#xa0;: fichier introuvable</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the sheet %1 cannot be read</source>
+        <translation>la feuille de style %1 ne peut pas être lue</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>@import %1 is ignored: it comes after other rules</source>
+        <translation>@import %1 est ignoré&#xa0;: il vient après d’autres règles</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>@import %1 is ignored: the sheet imports itself</source>
+        <translation>@import %1 est ignoré&#xa0;: la feuille s’importe elle-même</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the nested rule %1 is not read: nested rules are not supported</source>
+        <translation>la règle imbriquée %1 n’est pas lue&#xa0;: les règles imbriquées ne sont pas prises en charge</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the background of %1 has an image: only its colour is checked</source>
+        <translation>l’arrière-plan de %1 a une image&#xa0;: seule sa couleur est vérifiée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the rest of this sheet is not read: its blocks nest too deeply</source>
+        <translation>la suite de cette feuille n’est pas lue&#xa0;: ses blocs sont trop profondément imbriqués</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the sheets set too many properties: the rest are not read</source>
+        <translation>les feuilles définissent trop de propriétés&#xa0;: le reste n’est pas lu</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is %2, which is not computed here (%3): its checks are left out</source>
+        <translation>%1 vaut %2, qui n’est pas calculé ici (%3)&#xa0;: ses vérifications sont écartées</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is %2, which is translucent: it is checked as laid over the colour behind it</source>
+        <translation>%1 vaut %2, qui est translucide&#xa0;: il est vérifié posé sur la couleur qui se trouve derrière</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a colour space other than sRGB</source>
+        <translation>un espace colorimétrique autre que sRGB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a mix of colours</source>
+        <translation>un mélange de couleurs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a colour made from another</source>
+        <translation>une couleur dérivée d’une autre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it depends on the colour scheme</source>
+        <translation>cela dépend du jeu de couleurs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a system colour, which the browser and the desktop decide</source>
+        <translation>une couleur système, que décident le navigateur et le bureau</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>no such file</source>
+        <translation>fichier introuvable</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>is a directory</source>
+        <translation>est un dossier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>is not a regular file</source>
+        <translation>n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cannot be opened: %1</source>
+        <translation>ouverture impossible&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cannot be read: %1</source>
+        <translation>lecture impossible&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>holds neither a &lt;BODY&gt; tag nor a style sheet</source>
+        <translation>ne contient ni balise &lt;BODY&gt; ni feuille de style</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>its &lt;BODY&gt; tag is not closed</source>
+        <translation>sa balise &lt;BODY&gt; n’est pas fermée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its &lt;BODY&gt; tag is not closed within 1 MiB</source>
+        <translation>sa balise &lt;BODY&gt; n’est pas fermée dans le premier Mio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>its &lt;BODY&gt; tag has no colour attribute that can be read</source>
+        <translation>sa balise &lt;BODY&gt; n’a aucun attribut de couleur lisible</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -984,11 +1098,24 @@ with the given filename extension.</source>
 <context>
     <name>PageFileWriter</name>
     <message>
-        <location filename="../ui/main/page_file_writer.cpp" line="+567"/>
+        <location filename="../services/page_file_writer.cpp" line="+889"/>
         <source>A copy of the earlier page was left at:
 %1</source>
         <translation>Une copie de l’ancienne page a été laissée ici&#xa0;:
 %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>There are also %n other copies of earlier pages of this file.</source>
+        <translation>
+            <numerusform>Il existe aussi %n autre copie d’une version antérieure de ce fichier.</numerusform>
+            <numerusform>Il existe aussi %n autres copies de versions antérieures de ce fichier.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Another program replaced or changed the file meanwhile; nothing was written.</source>
+        <translation>Un autre programme a remplacé ou modifié le fichier entre-temps&#xa0;; rien n’a été écrit.</translation>
     </message>
 </context>
 <context>
@@ -1040,10 +1167,48 @@ with the given filename extension.</source>
 <context>
     <name>QGuiApplication</name>
     <message>
-        <location filename="../app/app_translations.cpp" line="+19"/>
+        <location filename="../services/app_translations.cpp" line="+19"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;LTR&quot; for a language written from left to right, &quot;RTL&quot; for one written from right to left (Hebrew, Arabic): the windows are laid out after it.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <location filename="../ui/common/edit_box_menu.cpp" line="+31"/>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Copy</source>
+        <translation>Cop&amp;ier</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;ller</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
     </message>
 </context>
 <context>
@@ -1062,12 +1227,12 @@ with the given filename extension.</source>
 <context>
     <name>ScreenPick</name>
     <message>
-        <location filename="../ui/main/screen_pick.cpp" line="+17"/>
+        <location filename="../ui/main/screen_pick.cpp" line="+19"/>
         <source>Pick from the screen</source>
         <translation>Prélever à l’écran</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+36"/>
         <source>This desktop offers no way to pick colours from the screen.</source>
         <translation>Ce bureau n’offre aucun moyen de prélever des couleurs à l’écran.</translation>
     </message>
@@ -1075,7 +1240,7 @@ with the given filename extension.</source>
 <context>
     <name>ScreenPicker</name>
     <message>
-        <location filename="../ui/main/screen_picker/screen_picker.h" line="+28"/>
+        <location filename="../ui/main/screen_picker/pick_backend.h" line="+30"/>
         <source>The colour could not be picked from the screen.</source>
         <translation>La couleur n’a pas pu être prélevée à l’écran.</translation>
     </message>
@@ -1168,16 +1333,20 @@ with the given filename extension.</source>
 </context>
 <context>
     <name>TagEdit</name>
-    <message>
-        <location filename="../ui/dialogs/tag_edit.cpp" line="+47"/>
-        <source>Not pasted: the text has %1 characters, and a tag can have at most %2.</source>
-        <translation>Non collé&#xa0;: le texte compte %1 caractères, et une balise peut en avoir au plus %2.</translation>
+    <message numerus="yes">
+        <location filename="../ui/dialogs/tag_edit.cpp" line="+56"/>
+        <source>Not pasted: the text has %Ln character(s), and a tag can have at most %1.</source>
+        <extracomment>%Ln: the length of the text refused; %1: the longest a tag can be.</extracomment>
+        <translation>
+            <numerusform>Non collé&#xa0;: le texte compte %Ln caractère, et une balise peut en avoir au plus %1.</numerusform>
+            <numerusform>Non collé&#xa0;: le texte compte %Ln caractères, et une balise peut en avoir au plus %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>TagImport</name>
     <message>
-        <location filename="../ui/main/tag_import.cpp" line="+55"/>
+        <location filename="../ui/main/tag_import.cpp" line="+59"/>
         <source>The file %1
 could not be opened or does not contain a valid &lt;BODY&gt; tag.</source>
         <translation>Le fichier %1
@@ -1185,7 +1354,7 @@ n’a pas pu être ouvert ou ne contient pas de balise &lt;BODY&gt; valide.</tra
     </message>
     <message>
         <location line="+1"/>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Error importing tag</source>
         <translation>Erreur d’importation</translation>
     </message>
@@ -1208,16 +1377,44 @@ ou ne contenait aucun attribut de couleur.
 Aucune valeur n’a été importée.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+20"/>
+        <location line="+22"/>
+        <location line="+6"/>
         <source>The &lt;BODY&gt; tag has been successfully imported.
 Any missing attributes have been set to default values.</source>
         <translation>La balise &lt;BODY&gt; a été importée.
 Les attributs manquants ont reçu leur valeur par défaut.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-26"/>
+        <location line="+22"/>
         <source>Tag imported</source>
         <translation>Balise importée</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The page&apos;s colours have been imported.
+Any colour the page does not set is the browser&apos;s default.</source>
+        <translation>Les couleurs de la page ont été importées.
+Toute couleur que la page ne définit pas est celle du navigateur par défaut.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 could not be worked out here and kept the default.</source>
+        <extracomment>%1 lists colour names such as &quot;TEXT, LINK&quot;.</extracomment>
+        <translation>Non calculable ici, valeur par défaut conservée&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The page has colours of its own for a dark scheme as well;
+those of the light scheme have been imported.</source>
+        <translation>La page a aussi ses propres couleurs pour un jeu de couleurs sombre&#xa0;;
+ce sont celles du jeu clair qui ont été importées.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Colours imported</source>
+        <translation>Couleurs importées</translation>
     </message>
 </context>
 <context>
@@ -1246,17 +1443,23 @@ Les attributs manquants ont reçu leur valeur par défaut.</translation>
 <context>
     <name>X11PickerWindow</name>
     <message>
-        <location filename="../ui/main/screen_picker/x11_picker_window.cpp" line="+47"/>
+        <location filename="../ui/main/screen_picker/x11_picker_window.cpp" line="+83"/>
         <source>Pick from the screen</source>
         <translation>Prélever à l’écran</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
+        <source>Keyboard busy · Click to pick · Right-click to cancel</source>
+        <extracomment>Another program holds the keyboard, so the keys do not reach the picker.</extracomment>
+        <translation>Clavier occupé · Cliquez pour prélever · Clic droit pour annuler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Click or press Enter to pick · Esc to cancel</source>
         <translation>Cliquez ou appuyez sur Entrée pour prélever · Échap pour annuler</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+185"/>
         <source>Colour under the pointer: %1</source>
         <translation>Couleur sous le pointeur&#xa0;: %1</translation>
     </message>

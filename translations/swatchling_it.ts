@@ -72,7 +72,7 @@
         <translation>Importa un tag</translation>
     </message>
     <message>
-        <location filename="../ui/dialogs/import_dlg.cpp" line="+31"/>
+        <location filename="../ui/dialogs/import_dlg.cpp" line="+33"/>
         <source>&lt;BODY&gt; tag to import</source>
         <translation>Tag &lt;BODY&gt; da importare</translation>
     </message>
@@ -288,7 +288,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/main/picker_dlg.cpp" line="+85"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="+81"/>
         <source>Preview</source>
         <translation>Anteprima</translation>
     </message>
@@ -310,13 +310,13 @@ informazioni)</translation>
         <translation>Usa solo colori sicuri per il web</translation>
     </message>
     <message>
-        <location filename="../ui/main/picker_dlg.cpp" line="+76"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="+53"/>
         <source>%1, hexadecimal</source>
         <extracomment>A screen reader&apos;s name of a channel&apos;s hex box: &quot;Red, hexadecimal&quot;</extracomment>
         <translation>%1, esadecimale</translation>
     </message>
     <message>
-        <location line="+257"/>
+        <location line="+242"/>
         <source>Choose a colour</source>
         <translation>Scegli un colore</translation>
     </message>
@@ -329,23 +329,23 @@ in valori sicuri per il web?</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+121"/>
+        <location filename="../ui/main/tag_import.cpp" line="+76"/>
         <source>Confirm colour changes</source>
         <translation>Conferma modifiche ai colori</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="+83"/>
         <source>%1 (%2)</source>
         <extracomment>The preview&apos;s title with the simulated vision: &quot;Preview (protanopia)&quot;</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location filename="../ui/main/tag_import.cpp" line="-2"/>
         <source>Convert all imported colours to web-safe values?</source>
         <translation>Convertire tutti i colori importati in valori sicuri per il web?</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <source>You cannot import from more than one file.</source>
         <translation>Non è possibile importare da più di un file.</translation>
     </message>
@@ -355,7 +355,7 @@ in valori sicuri per il web?</translation>
         <translation>Uno alla volta, per favore!</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="+80"/>
         <source>New file successfully created:
 %1</source>
         <translation>Nuovo file creato correttamente:
@@ -380,30 +380,37 @@ in valori sicuri per il web?</translation>
     </message>
 </context>
 <context>
+    <name>ClipboardReader</name>
+    <message>
+        <location filename="../ui/common/clipboard_reader.cpp" line="+153"/>
+        <source>The clipboard&apos;s owner did not answer</source>
+        <translation>Il programma che detiene gli appunti non ha risposto</translation>
+    </message>
+</context>
+<context>
     <name>ColourState</name>
     <message>
-        <location filename="../ui/main/colour_commands.cpp" line="+30"/>
+        <location filename="../model/colour_commands.cpp" line="+31"/>
         <source>Change a channel</source>
         <translation>Modifica un canale</translation>
     </message>
     <message>
-        <location filename="../ui/main/colour_state.cpp" line="+71"/>
+        <location filename="../model/colour_editor.cpp" line="+78"/>
         <source>Import</source>
         <translation>Importa</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Use only web-safe colours</source>
         <translation>Usa solo colori sicuri per il web</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Use any colour</source>
         <translation>Usa qualsiasi colore</translation>
     </message>
     <message>
-        <location filename="../ui/main/colour_paste.cpp" line="+29"/>
-        <location filename="../ui/main/hex_box_paste.cpp" line="+74"/>
+        <location filename="../ui/main/colour_paste.cpp" line="+63"/>
         <source>Paste a colour</source>
         <translation>Incolla un colore</translation>
     </message>
@@ -419,7 +426,7 @@ in valori sicuri per il web?</translation>
 <context>
     <name>ColourValueMenu</name>
     <message>
-        <location filename="../ui/main/colour_value_menu.cpp" line="+54"/>
+        <location filename="../ui/main/colour_value_menu.cpp" line="+48"/>
         <source>Right-click or press Shift+F10 for: undo and redo, copy as #RRGGBB, rgb() or hsl(), paste a colour, pick from the screen, raise contrast</source>
         <translation>Clic destro o Maiusc+F10 per: annulla e rifai, copia come #RRGGBB, rgb() o hsl(), incolla un colore, preleva dallo schermo, aumenta il contrasto</translation>
     </message>
@@ -465,7 +472,7 @@ in valori sicuri per il web?</translation>
         <translation>Incolla un colore</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>Pick from the screen</source>
         <translation>Preleva dallo schermo</translation>
     </message>
@@ -473,7 +480,7 @@ in valori sicuri per il web?</translation>
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../app/command_line_info.cpp" line="+50"/>
+        <location filename="../app/command_line_info.cpp" line="+51"/>
         <source>Usage: swatchling [Qt-option ...] [FILE]
        swatchling --check [--verbose] [--level=AA|AAA] [--vision=NAME]
                   [--format=text|json] FILE ...
@@ -552,10 +559,12 @@ Per saperne di più: man swatchling
         <translation>swatchling: impossibile avviare: nessun display (DISPLAY e WAYLAND_DISPLAY non sono impostate)</translation>
     </message>
     <message>
+        <location filename="../app/command_line_info.cpp" line="+67"/>
         <source>swatchling: cannot write to standard output: %1</source>
         <translation>swatchling: impossibile scrivere sullo standard output: %1</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>swatchling: cannot write to standard output</source>
         <translation>swatchling: impossibile scrivere sullo standard output</translation>
     </message>
@@ -630,7 +639,7 @@ Testo grande: supera AA (almeno 3:1)</translation>
         <translation>sufficiente</translation>
     </message>
     <message>
-        <location filename="../app/page_check_command.cpp" line="+202"/>
+        <location filename="../app/page_check_command.cpp" line="+286"/>
         <location line="+3"/>
         <location filename="../ui/main/contrast_texts.cpp" line="+15"/>
         <source>%1:1</source>
@@ -656,7 +665,7 @@ Testo grande: supera AA (almeno 3:1)</translation>
         <translation>Aumenta il contrasto</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+40"/>
         <source>%1 – reached (%2)</source>
         <extracomment>The figure is the contrast the colours have now, e.g. &quot;8.21:1&quot;.</extracomment>
         <translation>%1 – raggiunto (%2)</translation>
@@ -670,7 +679,7 @@ Testo grande: supera AA (almeno 3:1)</translation>
 <context>
     <name>FileImportRunner</name>
     <message>
-        <location filename="../ui/main/file_import_runner.cpp" line="+84"/>
+        <location filename="../ui/main/file_import_runner.cpp" line="+89"/>
         <source>Importing tag</source>
         <translation>Importazione del tag</translation>
     </message>
@@ -782,7 +791,7 @@ all’estensione di file indicata.</translation>
         <translation>La libreria a collegamento dinamico specificata non è stata trovata.</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+85"/>
         <source>Unknown Error (%1) occurred.</source>
         <translation>Si è verificato un errore sconosciuto (%1).</translation>
     </message>
@@ -799,7 +808,7 @@ all’estensione di file indicata.</translation>
 <context>
     <name>PageCheck</name>
     <message>
-        <location filename="../app/page_check_command.cpp" line="-148"/>
+        <location filename="../app/page_check_command.cpp" line="-184"/>
         <source>Try &apos;swatchling --help&apos;.</source>
         <translation>Prova «swatchling --help».</translation>
     </message>
@@ -834,7 +843,7 @@ all’estensione di file indicata.</translation>
         <translation>--check richiede almeno un file</translation>
     </message>
     <message numerus="yes">
-        <location line="+90"/>
+        <location line="+128"/>
         <source>%n file(s)</source>
         <translation>
             <numerusform>%n file</numerusform>
@@ -858,49 +867,54 @@ all’estensione di file indicata.</translation>
         </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
+        <source>cannot write the results: %1</source>
+        <translation>impossibile scrivere i risultati: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>cannot write the results</source>
         <translation>impossibile scrivere i risultati</translation>
     </message>
     <message>
-        <location filename="../core/page_check_report.h" line="+26"/>
-        <source>%1: %2 %3 on %4 %5: %6, passes %7 (needs %8)</source>
-        <translation>%1: %2 %3 su %4 %5: %6, supera %7 (richiede %8)</translation>
+        <location filename="../core/page_check_report.h" line="+29"/>
+        <source>%1 %2 on %3 %4: %5, passes %6 (needs %7)</source>
+        <translation>%1 %2 su %3 %4: %5, supera %6 (richiede %7)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: %2 %3 on %4 %5: %6, fails %7 (needs %8)</source>
-        <translation>%1: %2 %3 su %4 %5: %6, non supera %7 (richiede %8)</translation>
+        <source>%1 %2 on %3 %4: %5, fails %6 (needs %7)</source>
+        <translation>%1 %2 su %3 %4: %5, non supera %6 (richiede %7)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: %2 %3 against %4 %5: %6, passes (needs %8)</source>
-        <translation>%1: %2 %3 rispetto a %4 %5: %6, supera (richiede %8)</translation>
+        <source>%1 %2 against %3 %4: %5, passes (needs %7)</source>
+        <translation>%1 %2 rispetto a %3 %4: %5, supera (richiede %7)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: %2 %3 against %4 %5: %6, fails (needs %8)</source>
-        <translation>%1: %2 %3 rispetto a %4 %5: %6, non supera (richiede %8)</translation>
+        <source>%1 %2 against %3 %4: %5, fails (needs %7)</source>
+        <translation>%1 %2 rispetto a %3 %4: %5, non supera (richiede %7)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1: %2 %3 on %4 %5, seen with %9 as %10 on %11: %6, passes %7 (needs %8)</source>
-        <translation>%1: %2 %3 su %4 %5, visto con %9 come %10 su %11: %6, supera %7 (richiede %8)</translation>
+        <source>%1 %2 on %3 %4, seen with %8 as %9 on %10: %5, passes %6 (needs %7)</source>
+        <translation>%1 %2 su %3 %4, visto con %8 come %9 su %10: %5, supera %6 (richiede %7)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: %2 %3 on %4 %5, seen with %9 as %10 on %11: %6, fails %7 (needs %8)</source>
-        <translation>%1: %2 %3 su %4 %5, visto con %9 come %10 su %11: %6, non supera %7 (richiede %8)</translation>
+        <source>%1 %2 on %3 %4, seen with %8 as %9 on %10: %5, fails %6 (needs %7)</source>
+        <translation>%1 %2 su %3 %4, visto con %8 come %9 su %10: %5, non supera %6 (richiede %7)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: %2 %3 against %4 %5, seen with %9 as %10 against %11: %6, passes (needs %8)</source>
-        <translation>%1: %2 %3 rispetto a %4 %5, visto con %9 come %10 rispetto a %11: %6, supera (richiede %8)</translation>
+        <source>%1 %2 against %3 %4, seen with %8 as %9 against %10: %5, passes (needs %7)</source>
+        <translation>%1 %2 rispetto a %3 %4, visto con %8 come %9 rispetto a %10: %5, supera (richiede %7)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: %2 %3 against %4 %5, seen with %9 as %10 against %11: %6, fails (needs %8)</source>
-        <translation>%1: %2 %3 rispetto a %4 %5, visto con %9 come %10 rispetto a %11: %6, non supera (richiede %8)</translation>
+        <source>%1 %2 against %3 %4, seen with %8 as %9 against %10: %5, fails (needs %7)</source>
+        <translation>%1 %2 rispetto a %3 %4, visto con %8 come %9 rispetto a %10: %5, non supera (richiede %7)</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -923,49 +937,149 @@ all’estensione di file indicata.</translation>
         <translation>acromatopsia</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>%1: no such file</source>
-        <translation>%1: file inesistente</translation>
+        <location line="+2"/>
+        <source>%1 (browser default)</source>
+        <translation>%1 (predefinito del browser)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>%1: is a directory</source>
-        <translation>%1: è una cartella</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1: is not a regular file</source>
-        <translation>%1: non è un file normale</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1: cannot be opened: %2</source>
-        <translation>%1: impossibile aprire: %2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1: cannot be read: %2</source>
-        <translation>%1: impossibile leggere: %2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1: holds no &lt;BODY&gt; tag</source>
-        <translation>%1: non contiene alcun tag &lt;BODY&gt;</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1: its &lt;BODY&gt; tag is not closed</source>
-        <translation>%1: il tag &lt;BODY&gt; non è chiuso</translation>
+        <location line="+4"/>
+        <source>%1 %2 from %3:%4 (%5)</source>
+        <translation>%1 %2 da %3:%4 (%5)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: its &lt;BODY&gt; tag is not closed within 1 MiB</source>
-        <translation>%1: il tag &lt;BODY&gt; non è chiuso entro 1 MiB</translation>
+        <source>%1 %2 from %3:%4 (%5), not computed here</source>
+        <translation>%1 %2 da %3:%4 (%5), non calcolato qui</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1: its &lt;BODY&gt; tag has no colour attribute that can be read</source>
-        <translation>%1: il tag &lt;BODY&gt; non ha alcun attributo di colore leggibile</translation>
+        <source>sets no colours</source>
+        <translation>non imposta alcun colore</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the sheet %1 is not read: it is not a local file</source>
+        <translation>il foglio di stile %1 non viene letto: non è un file locale</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the sheet %1 is not read: no such file</source>
+        <translation>il foglio di stile %1 non viene letto: file inesistente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the sheet %1 cannot be read</source>
+        <translation>il foglio di stile %1 non può essere letto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>@import %1 is ignored: it comes after other rules</source>
+        <translation>@import %1 viene ignorato: viene dopo altre regole</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>@import %1 is ignored: the sheet imports itself</source>
+        <translation>@import %1 viene ignorato: il foglio importa se stesso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the nested rule %1 is not read: nested rules are not supported</source>
+        <translation>la regola annidata %1 non viene letta: le regole annidate non sono supportate</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the background of %1 has an image: only its colour is checked</source>
+        <translation>lo sfondo di %1 ha un’immagine: viene verificato solo il suo colore</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the rest of this sheet is not read: its blocks nest too deeply</source>
+        <translation>il resto di questo foglio non viene letto: i suoi blocchi sono annidati troppo in profondità</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the sheets set too many properties: the rest are not read</source>
+        <translation>i fogli impostano troppe proprietà: il resto non viene letto</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is %2, which is not computed here (%3): its checks are left out</source>
+        <translation>%1 è %2, che qui non viene calcolato (%3): le sue verifiche sono escluse</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is %2, which is translucent: it is checked as laid over the colour behind it</source>
+        <translation>%1 è %2, che è traslucido: viene verificato sovrapposto al colore che ha dietro</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a colour space other than sRGB</source>
+        <translation>uno spazio colore diverso da sRGB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a mix of colours</source>
+        <translation>una miscela di colori</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a colour made from another</source>
+        <translation>un colore derivato da un altro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it depends on the colour scheme</source>
+        <translation>dipende dallo schema di colori</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a system colour, which the browser and the desktop decide</source>
+        <translation>un colore di sistema, deciso dal browser e dal desktop</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>no such file</source>
+        <translation>file inesistente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>is a directory</source>
+        <translation>è una cartella</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cannot be opened: %1</source>
+        <translation>impossibile aprire: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cannot be read: %1</source>
+        <translation>impossibile leggere: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>holds neither a &lt;BODY&gt; tag nor a style sheet</source>
+        <translation>non contiene né un tag &lt;BODY&gt; né un foglio di stile</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>its &lt;BODY&gt; tag is not closed</source>
+        <translation>il tag &lt;BODY&gt; non è chiuso</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its &lt;BODY&gt; tag is not closed within 1 MiB</source>
+        <translation>il tag &lt;BODY&gt; non è chiuso entro 1 MiB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>its &lt;BODY&gt; tag has no colour attribute that can be read</source>
+        <translation>il tag &lt;BODY&gt; non ha alcun attributo di colore leggibile</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -981,11 +1095,24 @@ all’estensione di file indicata.</translation>
 <context>
     <name>PageFileWriter</name>
     <message>
-        <location filename="../ui/main/page_file_writer.cpp" line="+567"/>
+        <location filename="../services/page_file_writer.cpp" line="+889"/>
         <source>A copy of the earlier page was left at:
 %1</source>
         <translation>Una copia della pagina precedente è rimasta in:
 %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>There are also %n other copies of earlier pages of this file.</source>
+        <translation>
+            <numerusform>C’è anche %n altra copia di una versione precedente di questo file.</numerusform>
+            <numerusform>Ci sono anche altre %n copie di versioni precedenti di questo file.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Another program replaced or changed the file meanwhile; nothing was written.</source>
+        <translation>Un altro programma ha sostituito o modificato il file nel frattempo; non è stato scritto nulla.</translation>
     </message>
 </context>
 <context>
@@ -1037,10 +1164,48 @@ all’estensione di file indicata.</translation>
 <context>
     <name>QGuiApplication</name>
     <message>
-        <location filename="../app/app_translations.cpp" line="+19"/>
+        <location filename="../services/app_translations.cpp" line="+19"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;LTR&quot; for a language written from left to right, &quot;RTL&quot; for one written from right to left (Hebrew, Arabic): the windows are laid out after it.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <location filename="../ui/common/edit_box_menu.cpp" line="+31"/>
+        <source>&amp;Undo</source>
+        <translation>Ann&amp;ulla</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rifai</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Taglia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Paste</source>
+        <translation>&amp;Incolla</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
     </message>
 </context>
 <context>
@@ -1059,12 +1224,12 @@ all’estensione di file indicata.</translation>
 <context>
     <name>ScreenPick</name>
     <message>
-        <location filename="../ui/main/screen_pick.cpp" line="+17"/>
+        <location filename="../ui/main/screen_pick.cpp" line="+19"/>
         <source>Pick from the screen</source>
         <translation>Preleva dallo schermo</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+36"/>
         <source>This desktop offers no way to pick colours from the screen.</source>
         <translation>Questo desktop non offre alcun modo per prelevare colori dallo schermo.</translation>
     </message>
@@ -1072,7 +1237,7 @@ all’estensione di file indicata.</translation>
 <context>
     <name>ScreenPicker</name>
     <message>
-        <location filename="../ui/main/screen_picker/screen_picker.h" line="+28"/>
+        <location filename="../ui/main/screen_picker/pick_backend.h" line="+30"/>
         <source>The colour could not be picked from the screen.</source>
         <translation>Non è stato possibile prelevare il colore dallo schermo.</translation>
     </message>
@@ -1165,16 +1330,20 @@ all’estensione di file indicata.</translation>
 </context>
 <context>
     <name>TagEdit</name>
-    <message>
-        <location filename="../ui/dialogs/tag_edit.cpp" line="+47"/>
-        <source>Not pasted: the text has %1 characters, and a tag can have at most %2.</source>
-        <translation>Non incollato: il testo ha %1 caratteri e un tag può averne al massimo %2.</translation>
+    <message numerus="yes">
+        <location filename="../ui/dialogs/tag_edit.cpp" line="+56"/>
+        <source>Not pasted: the text has %Ln character(s), and a tag can have at most %1.</source>
+        <extracomment>%Ln: the length of the text refused; %1: the longest a tag can be.</extracomment>
+        <translation>
+            <numerusform>Non incollato: il testo ha %Ln carattere e un tag può averne al massimo %1.</numerusform>
+            <numerusform>Non incollato: il testo ha %Ln caratteri e un tag può averne al massimo %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>TagImport</name>
     <message>
-        <location filename="../ui/main/tag_import.cpp" line="+55"/>
+        <location filename="../ui/main/tag_import.cpp" line="+59"/>
         <source>The file %1
 could not be opened or does not contain a valid &lt;BODY&gt; tag.</source>
         <translation>Il file %1
@@ -1182,7 +1351,7 @@ non può essere aperto o non contiene un tag &lt;BODY&gt; valido.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Error importing tag</source>
         <translation>Errore di importazione</translation>
     </message>
@@ -1205,16 +1374,44 @@ o non conteneva attributi di colore.
 Non è stato importato alcun valore.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+20"/>
+        <location line="+22"/>
+        <location line="+6"/>
         <source>The &lt;BODY&gt; tag has been successfully imported.
 Any missing attributes have been set to default values.</source>
         <translation>Il tag &lt;BODY&gt; è stato importato correttamente.
 Gli attributi mancanti hanno ricevuto i valori predefiniti.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-26"/>
+        <location line="+22"/>
         <source>Tag imported</source>
         <translation>Tag importato</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The page&apos;s colours have been imported.
+Any colour the page does not set is the browser&apos;s default.</source>
+        <translation>I colori della pagina sono stati importati.
+Ogni colore che la pagina non imposta è quello predefinito del browser.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 could not be worked out here and kept the default.</source>
+        <extracomment>%1 lists colour names such as &quot;TEXT, LINK&quot;.</extracomment>
+        <translation>Non calcolabile qui, resta il valore predefinito: %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The page has colours of its own for a dark scheme as well;
+those of the light scheme have been imported.</source>
+        <translation>La pagina ha colori propri anche per uno schema scuro;
+sono stati importati quelli dello schema chiaro.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Colours imported</source>
+        <translation>Colori importati</translation>
     </message>
 </context>
 <context>
@@ -1243,17 +1440,23 @@ Gli attributi mancanti hanno ricevuto i valori predefiniti.</translation>
 <context>
     <name>X11PickerWindow</name>
     <message>
-        <location filename="../ui/main/screen_picker/x11_picker_window.cpp" line="+47"/>
+        <location filename="../ui/main/screen_picker/x11_picker_window.cpp" line="+83"/>
         <source>Pick from the screen</source>
         <translation>Preleva dallo schermo</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
+        <source>Keyboard busy · Click to pick · Right-click to cancel</source>
+        <extracomment>Another program holds the keyboard, so the keys do not reach the picker.</extracomment>
+        <translation>Tastiera occupata · Fai clic per prelevare · Clic destro per annullare</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Click or press Enter to pick · Esc to cancel</source>
         <translation>Fai clic o premi Invio per prelevare · Esc per annullare</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+185"/>
         <source>Colour under the pointer: %1</source>
         <translation>Colore sotto il puntatore: %1</translation>
     </message>

@@ -72,7 +72,7 @@
         <translation>Importar uma tag</translation>
     </message>
     <message>
-        <location filename="../ui/dialogs/import_dlg.cpp" line="+31"/>
+        <location filename="../ui/dialogs/import_dlg.cpp" line="+33"/>
         <source>&lt;BODY&gt; tag to import</source>
         <translation>Tag &lt;BODY&gt; a importar</translation>
     </message>
@@ -288,7 +288,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/main/picker_dlg.cpp" line="+85"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="+81"/>
         <source>Preview</source>
         <translation>Prévia</translation>
     </message>
@@ -310,13 +310,13 @@ informações)</translation>
         <translation>Usar só cores seguras para a web</translation>
     </message>
     <message>
-        <location filename="../ui/main/picker_dlg.cpp" line="+76"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="+53"/>
         <source>%1, hexadecimal</source>
         <extracomment>A screen reader&apos;s name of a channel&apos;s hex box: &quot;Red, hexadecimal&quot;</extracomment>
         <translation>%1, hexadecimal</translation>
     </message>
     <message>
-        <location line="+257"/>
+        <location line="+242"/>
         <source>Choose a colour</source>
         <translation>Escolher uma cor</translation>
     </message>
@@ -329,23 +329,23 @@ as cores atuais em valores seguros para a web?</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+121"/>
+        <location filename="../ui/main/tag_import.cpp" line="+76"/>
         <source>Confirm colour changes</source>
         <translation>Confirmar alterações de cor</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="+83"/>
         <source>%1 (%2)</source>
         <extracomment>The preview&apos;s title with the simulated vision: &quot;Preview (protanopia)&quot;</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location filename="../ui/main/tag_import.cpp" line="-2"/>
         <source>Convert all imported colours to web-safe values?</source>
         <translation>Converter todas as cores importadas em valores seguros para a web?</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <source>You cannot import from more than one file.</source>
         <translation>Não é possível importar de mais de um arquivo.</translation>
     </message>
@@ -355,7 +355,7 @@ as cores atuais em valores seguros para a web?</translation>
         <translation>Um de cada vez, por favor!</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="+80"/>
         <source>New file successfully created:
 %1</source>
         <translation>Novo arquivo criado com sucesso:
@@ -380,30 +380,37 @@ as cores atuais em valores seguros para a web?</translation>
     </message>
 </context>
 <context>
+    <name>ClipboardReader</name>
+    <message>
+        <location filename="../ui/common/clipboard_reader.cpp" line="+153"/>
+        <source>The clipboard&apos;s owner did not answer</source>
+        <translation>O programa que detém a área de transferência não respondeu</translation>
+    </message>
+</context>
+<context>
     <name>ColourState</name>
     <message>
-        <location filename="../ui/main/colour_commands.cpp" line="+30"/>
+        <location filename="../model/colour_commands.cpp" line="+31"/>
         <source>Change a channel</source>
         <translation>Alterar um canal</translation>
     </message>
     <message>
-        <location filename="../ui/main/colour_state.cpp" line="+71"/>
+        <location filename="../model/colour_editor.cpp" line="+78"/>
         <source>Import</source>
         <translation>Importar</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Use only web-safe colours</source>
         <translation>Usar só cores seguras para a web</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Use any colour</source>
         <translation>Usar qualquer cor</translation>
     </message>
     <message>
-        <location filename="../ui/main/colour_paste.cpp" line="+29"/>
-        <location filename="../ui/main/hex_box_paste.cpp" line="+74"/>
+        <location filename="../ui/main/colour_paste.cpp" line="+63"/>
         <source>Paste a colour</source>
         <translation>Colar uma cor</translation>
     </message>
@@ -419,7 +426,7 @@ as cores atuais em valores seguros para a web?</translation>
 <context>
     <name>ColourValueMenu</name>
     <message>
-        <location filename="../ui/main/colour_value_menu.cpp" line="+54"/>
+        <location filename="../ui/main/colour_value_menu.cpp" line="+48"/>
         <source>Right-click or press Shift+F10 for: undo and redo, copy as #RRGGBB, rgb() or hsl(), paste a colour, pick from the screen, raise contrast</source>
         <translation>Clique direito ou Shift+F10 para: desfazer e refazer, copiar como #RRGGBB, rgb() ou hsl(), colar uma cor, selecionar na tela, aumentar o contraste</translation>
     </message>
@@ -465,7 +472,7 @@ as cores atuais em valores seguros para a web?</translation>
         <translation>Colar uma cor</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>Pick from the screen</source>
         <translation>Selecionar na tela</translation>
     </message>
@@ -473,7 +480,7 @@ as cores atuais em valores seguros para a web?</translation>
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../app/command_line_info.cpp" line="+50"/>
+        <location filename="../app/command_line_info.cpp" line="+51"/>
         <source>Usage: swatchling [Qt-option ...] [FILE]
        swatchling --check [--verbose] [--level=AA|AAA] [--vision=NAME]
                   [--format=text|json] FILE ...
@@ -553,10 +560,12 @@ Mais informações: man swatchling
         <translation>swatchling: não é possível iniciar: nenhuma tela (DISPLAY e WAYLAND_DISPLAY não estão definidas)</translation>
     </message>
     <message>
+        <location filename="../app/command_line_info.cpp" line="+67"/>
         <source>swatchling: cannot write to standard output: %1</source>
         <translation>swatchling: não é possível gravar na saída padrão: %1</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>swatchling: cannot write to standard output</source>
         <translation>swatchling: não é possível gravar na saída padrão</translation>
     </message>
@@ -631,7 +640,7 @@ Texto grande: atende AA (pelo menos 3:1)</translation>
         <translation>suficiente</translation>
     </message>
     <message>
-        <location filename="../app/page_check_command.cpp" line="+202"/>
+        <location filename="../app/page_check_command.cpp" line="+286"/>
         <location line="+3"/>
         <location filename="../ui/main/contrast_texts.cpp" line="+15"/>
         <source>%1:1</source>
@@ -657,7 +666,7 @@ Texto grande: atende AA (pelo menos 3:1)</translation>
         <translation>Aumentar o contraste</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+40"/>
         <source>%1 – reached (%2)</source>
         <extracomment>The figure is the contrast the colours have now, e.g. &quot;8.21:1&quot;.</extracomment>
         <translation>%1 – atingido (%2)</translation>
@@ -671,7 +680,7 @@ Texto grande: atende AA (pelo menos 3:1)</translation>
 <context>
     <name>FileImportRunner</name>
     <message>
-        <location filename="../ui/main/file_import_runner.cpp" line="+84"/>
+        <location filename="../ui/main/file_import_runner.cpp" line="+89"/>
         <source>Importing tag</source>
         <translation>Importando a tag</translation>
     </message>
@@ -783,7 +792,7 @@ with the given filename extension.</source>
         <translation>A biblioteca de vínculo dinâmico especificada não foi encontrada.</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+85"/>
         <source>Unknown Error (%1) occurred.</source>
         <translation>Ocorreu um erro desconhecido (%1).</translation>
     </message>
@@ -800,7 +809,7 @@ with the given filename extension.</source>
 <context>
     <name>PageCheck</name>
     <message>
-        <location filename="../app/page_check_command.cpp" line="-148"/>
+        <location filename="../app/page_check_command.cpp" line="-184"/>
         <source>Try &apos;swatchling --help&apos;.</source>
         <translation>Tente “swatchling --help”.</translation>
     </message>
@@ -835,7 +844,7 @@ with the given filename extension.</source>
         <translation>--check precisa de pelo menos um arquivo</translation>
     </message>
     <message numerus="yes">
-        <location line="+90"/>
+        <location line="+128"/>
         <source>%n file(s)</source>
         <translation>
             <numerusform>%n arquivo</numerusform>
@@ -859,49 +868,54 @@ with the given filename extension.</source>
         </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
+        <source>cannot write the results: %1</source>
+        <translation>não é possível gravar os resultados: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>cannot write the results</source>
         <translation>não é possível gravar os resultados</translation>
     </message>
     <message>
-        <location filename="../core/page_check_report.h" line="+26"/>
-        <source>%1: %2 %3 on %4 %5: %6, passes %7 (needs %8)</source>
-        <translation>%1: %2 %3 sobre %4 %5: %6, atende %7 (precisa de %8)</translation>
+        <location filename="../core/page_check_report.h" line="+29"/>
+        <source>%1 %2 on %3 %4: %5, passes %6 (needs %7)</source>
+        <translation>%1 %2 sobre %3 %4: %5, atende %6 (precisa de %7)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: %2 %3 on %4 %5: %6, fails %7 (needs %8)</source>
-        <translation>%1: %2 %3 sobre %4 %5: %6, não atende %7 (precisa de %8)</translation>
+        <source>%1 %2 on %3 %4: %5, fails %6 (needs %7)</source>
+        <translation>%1 %2 sobre %3 %4: %5, não atende %6 (precisa de %7)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: %2 %3 against %4 %5: %6, passes (needs %8)</source>
-        <translation>%1: %2 %3 em relação a %4 %5: %6, atende (precisa de %8)</translation>
+        <source>%1 %2 against %3 %4: %5, passes (needs %7)</source>
+        <translation>%1 %2 em relação a %3 %4: %5, atende (precisa de %7)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: %2 %3 against %4 %5: %6, fails (needs %8)</source>
-        <translation>%1: %2 %3 em relação a %4 %5: %6, não atende (precisa de %8)</translation>
+        <source>%1 %2 against %3 %4: %5, fails (needs %7)</source>
+        <translation>%1 %2 em relação a %3 %4: %5, não atende (precisa de %7)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1: %2 %3 on %4 %5, seen with %9 as %10 on %11: %6, passes %7 (needs %8)</source>
-        <translation>%1: %2 %3 sobre %4 %5, visto com %9 como %10 sobre %11: %6, atende %7 (precisa de %8)</translation>
+        <source>%1 %2 on %3 %4, seen with %8 as %9 on %10: %5, passes %6 (needs %7)</source>
+        <translation>%1 %2 sobre %3 %4, visto com %8 como %9 sobre %10: %5, atende %6 (precisa de %7)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: %2 %3 on %4 %5, seen with %9 as %10 on %11: %6, fails %7 (needs %8)</source>
-        <translation>%1: %2 %3 sobre %4 %5, visto com %9 como %10 sobre %11: %6, não atende %7 (precisa de %8)</translation>
+        <source>%1 %2 on %3 %4, seen with %8 as %9 on %10: %5, fails %6 (needs %7)</source>
+        <translation>%1 %2 sobre %3 %4, visto com %8 como %9 sobre %10: %5, não atende %6 (precisa de %7)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: %2 %3 against %4 %5, seen with %9 as %10 against %11: %6, passes (needs %8)</source>
-        <translation>%1: %2 %3 em relação a %4 %5, visto com %9 como %10 em relação a %11: %6, atende (precisa de %8)</translation>
+        <source>%1 %2 against %3 %4, seen with %8 as %9 against %10: %5, passes (needs %7)</source>
+        <translation>%1 %2 em relação a %3 %4, visto com %8 como %9 em relação a %10: %5, atende (precisa de %7)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: %2 %3 against %4 %5, seen with %9 as %10 against %11: %6, fails (needs %8)</source>
-        <translation>%1: %2 %3 em relação a %4 %5, visto com %9 como %10 em relação a %11: %6, não atende (precisa de %8)</translation>
+        <source>%1 %2 against %3 %4, seen with %8 as %9 against %10: %5, fails (needs %7)</source>
+        <translation>%1 %2 em relação a %3 %4, visto com %8 como %9 em relação a %10: %5, não atende (precisa de %7)</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -924,49 +938,149 @@ with the given filename extension.</source>
         <translation>acromatopsia</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>%1: no such file</source>
-        <translation>%1: arquivo inexistente</translation>
+        <location line="+2"/>
+        <source>%1 (browser default)</source>
+        <translation>%1 (padrão do navegador)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>%1: is a directory</source>
-        <translation>%1: é uma pasta</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1: is not a regular file</source>
-        <translation>%1: não é um arquivo comum</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1: cannot be opened: %2</source>
-        <translation>%1: não pode ser aberto: %2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1: cannot be read: %2</source>
-        <translation>%1: não pode ser lido: %2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1: holds no &lt;BODY&gt; tag</source>
-        <translation>%1: não contém nenhuma tag &lt;BODY&gt;</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1: its &lt;BODY&gt; tag is not closed</source>
-        <translation>%1: a tag &lt;BODY&gt; não está fechada</translation>
+        <location line="+4"/>
+        <source>%1 %2 from %3:%4 (%5)</source>
+        <translation>%1 %2 de %3:%4 (%5)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1: its &lt;BODY&gt; tag is not closed within 1 MiB</source>
-        <translation>%1: a tag &lt;BODY&gt; não é fechada dentro de 1 MiB</translation>
+        <source>%1 %2 from %3:%4 (%5), not computed here</source>
+        <translation>%1 %2 de %3:%4 (%5), não calculado aqui</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1: its &lt;BODY&gt; tag has no colour attribute that can be read</source>
-        <translation>%1: a tag &lt;BODY&gt; não tem nenhum atributo de cor legível</translation>
+        <source>sets no colours</source>
+        <translation>não define nenhuma cor</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the sheet %1 is not read: it is not a local file</source>
+        <translation>a folha de estilo %1 não é lida: não é um arquivo local</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the sheet %1 is not read: no such file</source>
+        <translation>a folha de estilo %1 não é lida: arquivo inexistente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the sheet %1 cannot be read</source>
+        <translation>a folha de estilo %1 não pode ser lida</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>@import %1 is ignored: it comes after other rules</source>
+        <translation>@import %1 é ignorado: vem depois de outras regras</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>@import %1 is ignored: the sheet imports itself</source>
+        <translation>@import %1 é ignorado: a folha importa a si mesma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the nested rule %1 is not read: nested rules are not supported</source>
+        <translation>a regra aninhada %1 não é lida: regras aninhadas não são suportadas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the background of %1 has an image: only its colour is checked</source>
+        <translation>o fundo de %1 tem uma imagem: só a cor é verificada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the rest of this sheet is not read: its blocks nest too deeply</source>
+        <translation>o resto desta folha não é lido: seus blocos estão aninhados fundo demais</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the sheets set too many properties: the rest are not read</source>
+        <translation>as folhas definem propriedades demais: o resto não é lido</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is %2, which is not computed here (%3): its checks are left out</source>
+        <translation>%1 é %2, que não é calculado aqui (%3): suas verificações ficam de fora</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is %2, which is translucent: it is checked as laid over the colour behind it</source>
+        <translation>%1 é %2, que é translúcido: é verificado sobreposto à cor que está atrás</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a colour space other than sRGB</source>
+        <translation>um espaço de cor diferente de sRGB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a mix of colours</source>
+        <translation>uma mistura de cores</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a colour made from another</source>
+        <translation>uma cor derivada de outra</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it depends on the colour scheme</source>
+        <translation>depende do esquema de cores</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a system colour, which the browser and the desktop decide</source>
+        <translation>uma cor do sistema, decidida pelo navegador e pelo ambiente de trabalho</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>no such file</source>
+        <translation>arquivo inexistente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>is a directory</source>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cannot be opened: %1</source>
+        <translation>não pode ser aberto: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cannot be read: %1</source>
+        <translation>não pode ser lido: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>holds neither a &lt;BODY&gt; tag nor a style sheet</source>
+        <translation>não contém nem uma tag &lt;BODY&gt; nem uma folha de estilo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>its &lt;BODY&gt; tag is not closed</source>
+        <translation>a tag &lt;BODY&gt; não está fechada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>its &lt;BODY&gt; tag is not closed within 1 MiB</source>
+        <translation>a tag &lt;BODY&gt; não é fechada dentro de 1 MiB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>its &lt;BODY&gt; tag has no colour attribute that can be read</source>
+        <translation>a tag &lt;BODY&gt; não tem nenhum atributo de cor legível</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -982,11 +1096,24 @@ with the given filename extension.</source>
 <context>
     <name>PageFileWriter</name>
     <message>
-        <location filename="../ui/main/page_file_writer.cpp" line="+567"/>
+        <location filename="../services/page_file_writer.cpp" line="+889"/>
         <source>A copy of the earlier page was left at:
 %1</source>
         <translation>Uma cópia da página anterior foi deixada em:
 %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>There are also %n other copies of earlier pages of this file.</source>
+        <translation>
+            <numerusform>Há também %n outra cópia de uma versão anterior deste arquivo.</numerusform>
+            <numerusform>Há também %n outras cópias de versões anteriores deste arquivo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Another program replaced or changed the file meanwhile; nothing was written.</source>
+        <translation>Outro programa substituiu ou alterou o arquivo nesse meio-tempo; nada foi gravado.</translation>
     </message>
 </context>
 <context>
@@ -1038,10 +1165,48 @@ with the given filename extension.</source>
 <context>
     <name>QGuiApplication</name>
     <message>
-        <location filename="../app/app_translations.cpp" line="+19"/>
+        <location filename="../services/app_translations.cpp" line="+19"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;LTR&quot; for a language written from left to right, &quot;RTL&quot; for one written from right to left (Hebrew, Arabic): the windows are laid out after it.</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <location filename="../ui/common/edit_box_menu.cpp" line="+31"/>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cu&amp;t</source>
+        <translation>Recor&amp;tar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Paste</source>
+        <translation>C&amp;olar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
     </message>
 </context>
 <context>
@@ -1060,12 +1225,12 @@ with the given filename extension.</source>
 <context>
     <name>ScreenPick</name>
     <message>
-        <location filename="../ui/main/screen_pick.cpp" line="+17"/>
+        <location filename="../ui/main/screen_pick.cpp" line="+19"/>
         <source>Pick from the screen</source>
         <translation>Selecionar na tela</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+36"/>
         <source>This desktop offers no way to pick colours from the screen.</source>
         <translation>Este ambiente de trabalho não oferece nenhuma forma de selecionar cores na tela.</translation>
     </message>
@@ -1073,7 +1238,7 @@ with the given filename extension.</source>
 <context>
     <name>ScreenPicker</name>
     <message>
-        <location filename="../ui/main/screen_picker/screen_picker.h" line="+28"/>
+        <location filename="../ui/main/screen_picker/pick_backend.h" line="+30"/>
         <source>The colour could not be picked from the screen.</source>
         <translation>Não foi possível selecionar a cor na tela.</translation>
     </message>
@@ -1166,16 +1331,20 @@ with the given filename extension.</source>
 </context>
 <context>
     <name>TagEdit</name>
-    <message>
-        <location filename="../ui/dialogs/tag_edit.cpp" line="+47"/>
-        <source>Not pasted: the text has %1 characters, and a tag can have at most %2.</source>
-        <translation>Não colado: o texto tem %1 caracteres, e uma tag pode ter no máximo %2.</translation>
+    <message numerus="yes">
+        <location filename="../ui/dialogs/tag_edit.cpp" line="+56"/>
+        <source>Not pasted: the text has %Ln character(s), and a tag can have at most %1.</source>
+        <extracomment>%Ln: the length of the text refused; %1: the longest a tag can be.</extracomment>
+        <translation>
+            <numerusform>Não colado: o texto tem %Ln caractere, e uma tag pode ter no máximo %1.</numerusform>
+            <numerusform>Não colado: o texto tem %Ln caracteres, e uma tag pode ter no máximo %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>TagImport</name>
     <message>
-        <location filename="../ui/main/tag_import.cpp" line="+55"/>
+        <location filename="../ui/main/tag_import.cpp" line="+59"/>
         <source>The file %1
 could not be opened or does not contain a valid &lt;BODY&gt; tag.</source>
         <translation>O arquivo %1
@@ -1183,7 +1352,7 @@ não pôde ser aberto ou não contém uma tag &lt;BODY&gt; válida.</translation
     </message>
     <message>
         <location line="+1"/>
-        <location line="+17"/>
+        <location line="+12"/>
         <source>Error importing tag</source>
         <translation>Erro ao importar</translation>
     </message>
@@ -1206,16 +1375,44 @@ ou não continha atributos de cor.
 Nenhum valor foi importado.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+20"/>
+        <location line="+22"/>
+        <location line="+6"/>
         <source>The &lt;BODY&gt; tag has been successfully imported.
 Any missing attributes have been set to default values.</source>
         <translation>A tag &lt;BODY&gt; foi importada com sucesso.
 Os atributos ausentes receberam os valores padrão.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-26"/>
+        <location line="+22"/>
         <source>Tag imported</source>
         <translation>Tag importada</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The page&apos;s colours have been imported.
+Any colour the page does not set is the browser&apos;s default.</source>
+        <translation>As cores da página foram importadas.
+Toda cor que a página não define é o padrão do navegador.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 could not be worked out here and kept the default.</source>
+        <extracomment>%1 lists colour names such as &quot;TEXT, LINK&quot;.</extracomment>
+        <translation>Não foi possível calcular aqui; ficou o valor padrão: %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The page has colours of its own for a dark scheme as well;
+those of the light scheme have been imported.</source>
+        <translation>A página também tem cores próprias para um esquema escuro;
+foram importadas as do esquema claro.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Colours imported</source>
+        <translation>Cores importadas</translation>
     </message>
 </context>
 <context>
@@ -1244,17 +1441,23 @@ Os atributos ausentes receberam os valores padrão.</translation>
 <context>
     <name>X11PickerWindow</name>
     <message>
-        <location filename="../ui/main/screen_picker/x11_picker_window.cpp" line="+47"/>
+        <location filename="../ui/main/screen_picker/x11_picker_window.cpp" line="+83"/>
         <source>Pick from the screen</source>
         <translation>Selecionar na tela</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
+        <source>Keyboard busy · Click to pick · Right-click to cancel</source>
+        <extracomment>Another program holds the keyboard, so the keys do not reach the picker.</extracomment>
+        <translation>Teclado ocupado · Clique para selecionar · Clique direito para cancelar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Click or press Enter to pick · Esc to cancel</source>
         <translation>Clique ou pressione Enter para selecionar · Esc para cancelar</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+185"/>
         <source>Colour under the pointer: %1</source>
         <translation>Cor sob o ponteiro: %1</translation>
     </message>

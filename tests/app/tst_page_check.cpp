@@ -19,11 +19,14 @@
 #include <cmath>
 #include <csignal>
 #include <functional>
+#include <utility>
 
+#ifdef Q_OS_UNIX
 #include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -58,11 +61,18 @@ QString ratioText(double ratio, bool passes)
     return QString::number(shown, 'f', 2) + QStringLiteral(":1");
 }
 
-// The line the program prints for one check, as a user reads it.
-QString expectedLine(
-    const QString &file, const Colours &colours, std::pair<int, int> check, double needed)
+// The line the program prints for one check, as a user reads it: the file
+// and the line where the page sets its colours, each colour the page leaves
+// to the browser marked so.
+QString expectedLine(const QString &file, int line, const Colours &colours,
+    std::pair<int, int> check, double needed, const QStringList &defaults = {})
 {
     const auto [fg, bg] = check;
+    const auto shown = [&](int e) {
+        return defaults.contains(QLatin1String(kNames[e]))
+            ? hex(colours[e]) + QStringLiteral(" (browser default)")
+            : hex(colours[e]);
+    };
     const double ratio = wcag::ratio(colours[fg], colours[bg]);
     const bool passes = ratio >= (bg == TEXT ? 3.0 : needed);
     const QString verdict = bg == TEXT
@@ -70,10 +80,27 @@ QString expectedLine(
         : QStringLiteral("%1 %2 (needs %3:1)")
               .arg(passes ? "passes" : "fails", needed == 7.0 ? "AAA" : "AA",
                   QString::number(needed));
-    return QStringLiteral("%1: %2 %3 %4 %5 %6: %7, %8")
-        .arg(file, QLatin1String(kNames[fg]), hex(colours[fg]),
+    return QStringLiteral("%1:%2: %3 %4 %5 %6 %7: %8, %9")
+        .arg(file, QString::number(line), QLatin1String(kNames[fg]), shown(fg),
             bg == TEXT ? QStringLiteral("against") : QStringLiteral("on"),
-            QLatin1String(kNames[bg]), hex(colours[bg]), ratioText(ratio, passes), verdict);
+            QLatin1String(kNames[bg]), shown(bg), ratioText(ratio, passes), verdict);
+}
+
+// The lines of --verbose that say where each of the five colours of a page
+// with only <BODY> attributes comes from.
+QStringList expectedSources(
+    const QString &file, int line, const Colours &colours, const QStringList &defaults)
+{
+    QStringList lines;
+    for (int e = 0; e < 5; ++e) {
+        const QString name = QLatin1String(kNames[e]);
+        lines << (defaults.contains(name)
+                ? QStringLiteral("%1:%2: %3 %4 (browser default)")
+                      .arg(file, QString::number(line), name, hex(colours[e]))
+                : QStringLiteral("%1:%2: %3 %4 from %1:%2 (<body %5>)")
+                      .arg(file, QString::number(line), name, hex(colours[e]), name.toLower()));
+    }
+    return lines;
 }
 
 QByteArray utf16le(const QByteArray &utf8)
@@ -95,9 +122,12 @@ class TestPageCheck : public QObject
 
     // inChild runs in the child before the program starts (a limit, another
     // user); it ends the child with status 125 when it cannot do its part.
-    Run run(const QStringList &arguments, const std::function<void()> &inChild = {})
+    Run run(const QStringList &arguments, const std::function<void()> &inChild = {},
+        const QList<std::pair<QString, QString>> &moreEnvironment = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const auto &[name, value] : moreEnvironment)
+            environment.insert(name, value);
         for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             environment.remove(QString::fromLatin1(name));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_configHome.path());
@@ -106,8 +136,12 @@ class TestPageCheck : public QObject
         QProcess program;
         program.setProcessEnvironment(environment);
         program.setWorkingDirectory(m_dir.path());
+#ifdef Q_OS_UNIX
         if (inChild)
             program.setChildProcessModifier(inChild);
+#else
+        Q_UNUSED(inChild);
+#endif
         program.start(QStringLiteral(SWATCHLING_PROGRAM), arguments);
         Run result;
         const bool finished = program.waitForFinished(60000);
@@ -130,6 +164,8 @@ private slots:
 
     void onePage_data();
     void onePage();
+    void styledPages_data();
+    void styledPages();
     void severalPagesInTheirOrder();
     void simulatedVision();
     void nameThatIsNoText();
@@ -152,6 +188,7 @@ void TestPageCheck::onePage_data()
     QTest::addColumn<QStringList>("defaults");
     QTest::addColumn<QString>("error"); // the JSON's word
     QTest::addColumn<QString>("message"); // on standard error
+    QTest::addColumn<int>("line"); // where the page sets its colours
 
     const QByteArray good
         = R"(<body bgcolor="#ffffff" text="#000000" link="#0066cc" vlink="#9933cc" alink="#cc3300">)";
@@ -160,58 +197,55 @@ void TestPageCheck::onePage_data()
 
     QTest::newRow("passing") << "good.html" << QByteArray("<html>\n" + good + "\n</html>\n") << all
                              << QStringList() << goodColours << QStringList() << ""
-                             << "";
+                             << "" << 2;
     QTest::newRow("passing AA, failing AAA")
         << "good.html" << good << all << QStringList {"--level=AAA"} << goodColours << QStringList()
         << ""
-        << "";
+        << "" << 1;
     QTest::newRow("failing text")
         << "grey.html"
         << QByteArray(
                R"(<BODY BGCOLOR="#FFFFFF" TEXT="#999999" LINK="#000000" VLINK="#000000" ALINK="#000000">)")
         << all << QStringList() << Colours {0xFFFFFF, 0x999999, 0x000000, 0x000000, 0x000000}
         << QStringList() << ""
-        << "";
+        << "" << 1;
     QTest::newRow("failing link against text")
         << "blue.html"
         << QByteArray(
                R"(<body bgcolor=#ffffff text=#000000 link=#0000ff vlink=#9933cc alink=#cc3300>)")
         << all << QStringList() << Colours {0xFFFFFF, 0x000000, 0x0000FF, 0x9933CC, 0xCC3300}
         << QStringList() << ""
-        << "";
-    QTest::newRow("missing attributes take the defaults")
+        << "" << 1;
+    QTest::newRow("missing attributes take the browser's defaults")
         << "dark.html" << QByteArray("<body\r\n  bgcolor=\"#223344\">\r\n") << all
         << QStringList {"--level", "AAA"}
-        << Colours {0x223344, 0x000000, 0x0000FF, 0x990099, 0xFF0000}
+        << Colours {0x223344, 0x000000, 0x0000EE, 0x551A8B, 0xFF0000}
         << QStringList {"TEXT", "LINK", "VLINK", "ALINK"} << ""
-        << "";
+        << "" << 2;
     QTest::newRow("UTF-16") << "wide.html" << utf16le("<html>\n" + good + "\n") << all
                             << QStringList() << goodColours << QStringList() << ""
-                            << "";
-    QTest::newRow("no tag") << "none.html" << QByteArray("<html><p>no body</p></html>\n") << all
-                            << QStringList() << Colours() << QStringList() << "no-tag"
-                            << "none.html: holds no <BODY> tag";
-    QTest::newRow("tag without colours")
-        << "bare.html" << QByteArray("<body onload=\"go()\">\n") << all << QStringList()
-        << Colours() << QStringList() << "no-colours"
-        << "bare.html: its <BODY> tag has no colour attribute that can be read";
+                            << "" << 2;
+    QTest::newRow("no tag, no sheet")
+        << "none.html" << QByteArray("<html><p>no body</p></html>\n") << all << QStringList()
+        << Colours() << QStringList() << "no-tag"
+        << "none.html: holds neither a <BODY> tag nor a style sheet" << 0;
     QTest::newRow("tag never closed")
         << "open.html" << QByteArray("<body bgcolor=#ffffff\n") << all << QStringList() << Colours()
         << QStringList() << "tag-not-closed"
-        << "open.html: its <BODY> tag is not closed";
+        << "open.html: its <BODY> tag is not closed" << 0;
     QTest::newRow("unreadable") << "secret.html" << good << "unreadable" << QStringList()
                                 << Colours() << QStringList() << "cannot-open"
-                                << "secret.html: cannot be opened: Permission denied";
+                                << "secret.html: cannot be opened: Permission denied" << 0;
     QTest::newRow("a directory") << "folder.html" << QByteArray() << "directory" << QStringList()
                                  << Colours() << QStringList() << "directory"
-                                 << "folder.html: is a directory";
+                                 << "folder.html: is a directory" << 0;
     QTest::newRow("a FIFO") << "pipe.html" << QByteArray() << "fifo" << QStringList() << Colours()
                             << QStringList() << "not-a-regular-file"
-                            << "pipe.html: is not a regular file";
+                            << "pipe.html: is not a regular file" << 0;
     QTest::newRow("nothing of that name")
         << "gone.html" << QByteArray() << "missing" << QStringList() << Colours() << QStringList()
         << "no-such-file"
-        << "gone.html: no such file";
+        << "gone.html: no such file" << 0;
 }
 
 void TestPageCheck::onePage()
@@ -224,6 +258,7 @@ void TestPageCheck::onePage()
     QFETCH(QStringList, defaults);
     QFETCH(QString, error);
     QFETCH(QString, message);
+    QFETCH(int, line);
 
     const QString path = m_dir.filePath(file);
     QFile::remove(path);
@@ -234,14 +269,23 @@ void TestPageCheck::onePage()
         out.write(content);
     }
     if (kind == QLatin1String("unreadable")) {
+#ifdef Q_OS_UNIX
         if (::geteuid() == 0)
             QSKIP("permissions do not stop root; the folder, FIFO and missing rows stand in");
         QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+#else
+        QSKIP("permission bits that keep the owner out are the POSIX systems' own");
+#endif
     }
     if (kind == QLatin1String("directory"))
         QVERIFY(QDir(m_dir.path()).mkdir(file));
-    if (kind == QLatin1String("fifo"))
+    if (kind == QLatin1String("fifo")) {
+#ifdef Q_OS_UNIX
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#else
+        QSKIP("FIFOs are the POSIX systems' own");
+#endif
+    }
 
     const double needed = options.join(u' ').contains(QLatin1String("AAA")) ? 7.0 : 4.5;
     QStringList failingLines;
@@ -249,11 +293,13 @@ void TestPageCheck::onePage()
     for (const auto &check : kChecks) {
         if (colours.isEmpty())
             break;
-        const QString line = expectedLine(file, colours, check, needed);
-        allLines << line;
-        if (line.contains(QLatin1String(", fails")))
-            failingLines << line;
+        const QString text = expectedLine(file, line, colours, check, needed, defaults);
+        allLines << text;
+        if (text.contains(QLatin1String(", fails")))
+            failingLines << text;
     }
+    if (!colours.isEmpty())
+        allLines = expectedSources(file, line, colours, defaults) + allLines;
 
     // The lines: failing checks only, then all of them with --verbose.
     for (const bool verbose : {false, true}) {
@@ -326,6 +372,74 @@ void TestPageCheck::onePage()
     }
 }
 
+// Pages that set their colours in style sheets, as today's pages do: the
+// lines point to the declaration that decides, a dark reading of its own
+// is checked too, and a page that sets nothing passes.
+void TestPageCheck::styledPages_data()
+{
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QByteArray>("sheet"); // written as site.css beside it
+    QTest::addColumn<QStringList>("lines"); // standard output, the summary left out
+    QTest::addColumn<int>("exitCode");
+
+    QTest::newRow("a tag without colours sets none")
+        << QByteArray("<body onload=\"go()\">\n") << QByteArray()
+        << QStringList {"p.html:1: sets no colours"} << 0;
+    QTest::newRow("linked sheet")
+        << QByteArray("<!DOCTYPE html>\n<head>\n<link rel=\"stylesheet\" href=\"site.css\">\n")
+        << QByteArray("body { background: #ffffff; color: #999999 }\n")
+        << QStringList {"p.html:3: TEXT #999999 on BGCOLOR #FFFFFF: 2.84:1, fails AA (needs 4.5:1)",
+               "p.html:3: ALINK #FF0000 (browser default) on BGCOLOR #FFFFFF: 3.99:1, fails AA "
+               "(needs 4.5:1)",
+               "p.html:3: ALINK #FF0000 (browser default) against TEXT #999999: 1.40:1, fails "
+               "(needs 3:1)"}
+        << 1;
+    // The later "a" beats the one in the dark block at the same
+    // specificity, in both readings.
+    QTest::newRow("dark reading")
+        << QByteArray("<!DOCTYPE html>\n<style>\nbody { background: #fff; color: #222 }\n"
+                      "@media (prefers-color-scheme: dark) {\n"
+                      "  body { background: #121212; color: #eee }\n"
+                      "  a { color: #1A237E }\n}\na { color: #0645ad }\n</style>\n")
+        << QByteArray()
+        << QStringList {"p.html:8: LINK #0645AD against TEXT #222222: 1.86:1, fails (needs 3:1)",
+               "p.html:8: VLINK #0645AD against TEXT #222222: 1.86:1, fails (needs 3:1)",
+               "p.html:8: ALINK #0645AD against TEXT #222222: 1.86:1, fails (needs 3:1)",
+               "p.html:8: dark: LINK #0645AD on BGCOLOR #121212: 2.19:1, fails AA (needs 4.5:1)",
+               "p.html:8: dark: VLINK #0645AD on BGCOLOR #121212: 2.19:1, fails AA (needs 4.5:1)",
+               "p.html:8: dark: ALINK #0645AD on BGCOLOR #121212: 2.19:1, fails AA (needs 4.5:1)"}
+        << 1;
+    QTest::newRow("remote sheet and a value not computed here")
+        << QByteArray("<!DOCTYPE html>\n<link rel=stylesheet href=https://cdn.example/x.css>\n"
+                      "<body style=\"background: white; color: oklch(40% 0.1 250)\">\n")
+        << QByteArray()
+        << QStringList {"p.html:2: the sheet https://cdn.example/x.css is not read: it is not a "
+                        "local file",
+               "p.html:3: TEXT is oklch(40% 0.1 250), which is not computed here (a colour space "
+               "other than sRGB): its checks are left out",
+               "p.html:3: ALINK #FF0000 (browser default) on BGCOLOR #FFFFFF: 3.99:1, fails AA "
+               "(needs 4.5:1)"}
+        << 1;
+}
+
+void TestPageCheck::styledPages()
+{
+    QFETCH(QByteArray, page);
+    QFETCH(QByteArray, sheet);
+    QFETCH(QStringList, lines);
+    QFETCH(int, exitCode);
+    for (const auto &[name, bytes] : {std::pair {"p.html", page}, std::pair {"site.css", sheet}}) {
+        QFile out(m_dir.filePath(QLatin1String(name)));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+    const Run result = run({QStringLiteral("--check"), QStringLiteral("p.html")});
+    QCOMPARE(result.err, QByteArray());
+    lines << (exitCode == 0 ? QStringLiteral("1 file, 0 fail") : QStringLiteral("1 file, 1 fails"));
+    QCOMPARE(QString::fromUtf8(result.out), lines.join(u'\n') + u'\n');
+    QCOMPARE(result.exitCode, exitCode);
+}
+
 // Many names: one verdict per file in the order given, whatever thread read
 // it, and the worst outcome decides the exit status.
 void TestPageCheck::severalPagesInTheirOrder()
@@ -346,7 +460,7 @@ void TestPageCheck::severalPagesInTheirOrder()
         const Colours colours {0xFFFFFF, text, 0x0066CC, 0x9933CC, 0xCC3300};
         bool fails = false;
         for (const auto &check : kChecks) {
-            const QString line = expectedLine(name, colours, check, 4.5);
+            const QString line = expectedLine(name, 1, colours, check, 4.5);
             if (line.contains(QLatin1String(", fails"))) {
                 expected << line;
                 fails = true;
@@ -401,7 +515,7 @@ void TestPageCheck::simulatedVision()
             const double ratio = wcag::ratio(seen, seenAgainst);
             QVERIFY(qAbs(check.value(u"ratio").toDouble() - ratio) < 1e-9);
             const QString expected
-                = QStringLiteral("red-green.html: %1 %2 %3 %4 %5, seen with %6 as %7 %3 %8: %9")
+                = QStringLiteral("red-green.html:1: %1 %2 %3 %4 %5, seen with %6 as %7 %3 %8: %9")
                       .arg(check.value(u"element").toString(), check.value(u"colour").toString(),
                           check.value(u"against").toString() == QLatin1String("TEXT")
                               ? QStringLiteral("against")
@@ -410,7 +524,8 @@ void TestPageCheck::simulatedVision()
                           check.value(u"against_colour").toString(), QLatin1String(vision),
                           check.value(u"seen").toString(), check.value(u"seen_against").toString(),
                           ratioText(ratio, check.value(u"passes").toBool()));
-            QVERIFY2(printed.at(i).startsWith(expected), qPrintable(printed.at(i)));
+            // After the five lines that say where the colours come from.
+            QVERIFY2(printed.at(i + 5).startsWith(expected), qPrintable(printed.at(i + 5)));
         }
         // Red on green: no simulated dichromat tells them apart.
         QCOMPARE(checks.at(0).toObject().value(u"passes").toBool(), false);
@@ -446,7 +561,7 @@ void TestPageCheck::nameThatIsNoText()
     const QList<QByteArray> lines = shell.readAllStandardOutput().split('\n');
     QCOMPARE(lines.value(0),
         QByteArray(
-            "lat\xe9.html: TEXT #FFFFFF on BGCOLOR #FFFFFF: 1.00:1, fails AA (needs 4.5:1)"));
+            "lat\xe9.html:1: TEXT #FFFFFF on BGCOLOR #FFFFFF: 1.00:1, fails AA (needs 4.5:1)"));
     QVERIFY(lines.contains("status 1"));
     const QJsonObject json = QJsonDocument::fromJson(lines.value(lines.size() - 2)).object();
     QCOMPARE(json.value(u"file").toString(), QStringLiteral("lat\uFFFD.html"));
@@ -494,10 +609,10 @@ void TestPageCheck::namesThatCouldSteerTheTerminal()
     QCOMPARE(result.err, QByteArray());
     const QList<QByteArray> lines = result.out.split('\n');
     QCOMPARE(lines.value(0),
-        shown + ": TEXT #FFFFFF on BGCOLOR #FFFFFF: 1.00:1, fails AA (needs 4.5:1)");
+        shown + ":1: TEXT #FFFFFF on BGCOLOR #FFFFFF: 1.00:1, fails AA (needs 4.5:1)");
     QCOMPARE(lines.value(lines.size() - 2), QByteArray("1 file, 1 fails"));
     for (qsizetype i = 0; i + 2 < lines.size(); ++i)
-        QVERIFY2(lines.at(i).startsWith(shown + ": "), lines.at(i).constData());
+        QVERIFY2(lines.at(i).startsWith(shown + ":1: "), lines.at(i).constData());
     for (const char c : result.out)
         QVERIFY2(c == '\n' || (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f),
             qPrintable(QStringLiteral("byte %1").arg(int(static_cast<unsigned char>(c)))));
@@ -524,6 +639,9 @@ void TestPageCheck::namesThatCouldSteerTheTerminal()
 // one thread it has, with the same results.
 void TestPageCheck::noThreadsToSpare()
 {
+#ifndef Q_OS_UNIX
+    QSKIP("process limits are a POSIX system's");
+#else
     // Enough files for the checker to want several threads.
     QStringList files;
     for (int i = 0; i < 160; ++i) {
@@ -548,20 +666,27 @@ void TestPageCheck::noThreadsToSpare()
         QVERIFY(QFile::setPermissions(m_dir.path(),
             QFile::permissions(m_dir.path()) | QFileDevice::ReadOther | QFileDevice::ExeOther));
     }
-    const Run limited = run(arguments, [root] {
-        constexpr uid_t kNobody = 65534;
-        if (root
-            && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
-            ::_exit(125);
-        const rlimit one {1, 1};
-        if (::setrlimit(RLIMIT_NPROC, &one) != 0)
-            ::_exit(125);
-    });
+    const Run limited = run(arguments,
+        [root] {
+            constexpr uid_t kNobody = 65534;
+            if (root
+                && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0
+                    || ::setuid(kNobody) != 0))
+                ::_exit(125);
+            const rlimit one {1, 1};
+            if (::setrlimit(RLIMIT_NPROC, &one) != 0)
+                ::_exit(125);
+        },
+        // A sanitizer build's leak check needs a thread of its own, which a
+        // process limited to one cannot have.
+        {{QStringLiteral("ASAN_OPTIONS"),
+            qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(":detect_leaks=0")}});
     if (limited.exitCode == 125 || !limited.started)
         QSKIP("this system does not let the test run the program as uid 65534 with one process");
     QCOMPARE(limited.exitCode, unlimited.exitCode);
     QCOMPARE(limited.err, QByteArray());
     QCOMPARE(limited.out, unlimited.out);
+#endif
 }
 
 void TestPageCheck::outputThatCannotBeWritten_data()
@@ -594,6 +719,10 @@ void TestPageCheck::outputThatCannotBeWritten()
     const bool full = output == QLatin1String("full");
     if (full && !QFileInfo::exists(QStringLiteral("/dev/full")))
         QSKIP("no /dev/full here");
+#ifndef Q_OS_UNIX
+    if (!full)
+        QSKIP("file-size limits are a POSIX system's");
+#endif
 
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -606,17 +735,19 @@ void TestPageCheck::outputThatCannotBeWritten()
     const QString results = m_dir.filePath(QStringLiteral("results"));
     program.setStandardOutputFile(full ? QStringLiteral("/dev/full") : results);
     // Less than one line of the results.
-    constexpr rlim_t kLimit = 32;
+    constexpr qint64 kLimit = 32;
+#ifdef Q_OS_UNIX
     if (!full) {
         program.setChildProcessModifier([] {
             std::signal(SIGXFSZ, SIG_DFL);
             rlimit limit {};
             ::getrlimit(RLIMIT_FSIZE, &limit);
-            limit.rlim_cur = kLimit;
+            limit.rlim_cur = rlim_t(kLimit);
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
                 ::_exit(125);
         });
     }
+#endif
     program.start(QStringLiteral(SWATCHLING_PROGRAM),
         {QStringLiteral("--check"), QStringLiteral("--format=") + format,
             QStringLiteral("fine.html")});
@@ -626,7 +757,7 @@ void TestPageCheck::outputThatCannotBeWritten()
     QCOMPARE(program.exitCode(), 2);
     QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), message);
     if (!full)
-        QCOMPARE(QFileInfo(results).size(), qint64(kLimit));
+        QCOMPARE(QFileInfo(results).size(), kLimit);
 }
 
 void TestPageCheck::wrongCommandLines_data()

@@ -43,7 +43,8 @@ struct Expected
 const Expected kExpected[] = {
     {"", "Exit", "missing.html: no such file"},
     {"de", "Beenden", "missing.html: Datei nicht vorhanden"},
-    {"fr", "Quitter", "missing.html\u00a0: fichier introuvable"},
+    // The file's name and the colon are the same in every language.
+    {"fr", "Quitter", "missing.html: fichier introuvable"},
     {"es", "Salir", "missing.html: no existe el archivo"},
     {"it", "Esci", "missing.html: file inesistente"},
     {"pt_BR", "Sair", "missing.html: arquivo inexistente"},
@@ -234,7 +235,7 @@ void TestTranslations::pageCheckInTheLanguage()
     // ratio, then the ratio needed).
     QFile page(dir.filePath(QStringLiteral("grey.html")));
     QVERIFY(page.open(QIODevice::WriteOnly));
-    page.write("<body text=#cccccc>");
+    page.write("<body bgcolor=#cccccc text=#cccccc>");
     page.close();
     program.start(QStringLiteral(SWATCHLING_PROGRAM),
         {QStringLiteral("--check"), QStringLiteral("grey.html")});
@@ -371,6 +372,12 @@ void TestTranslations::colourStepsInGerman()
         reached, QStringLiteral("Kontrast auf 4,5:1 erh\u00f6hen (AA) \u2013 erreicht (21,00:1)"));
     QCOMPARE(unreachable, QStringLiteral("Kontrast erh\u00f6hen \u2013 keine Farbe erreicht das"));
     QCOMPARE(state.history().undoText(), QStringLiteral("Farbe einf\u00fcgen"));
+
+    // The steps the editor names itself, not its callers.
+    state.setWebSafe(true);
+    QCOMPARE(state.history().undoText(), QStringLiteral("Nur websichere Farben verwenden"));
+    state.setWebSafe(false);
+    QCOMPARE(state.history().undoText(), QStringLiteral("Beliebige Farben verwenden"));
 }
 
 QTEST_MAIN(TestTranslations)

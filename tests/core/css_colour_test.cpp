@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <locale>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -108,6 +110,25 @@ INSTANTIATE_TEST_SUITE_P(Table, CssColourParse, testing::ValuesIn(kCases),
     });
 
 // Why a refused text was refused: transparency, or no colour at all.
+// CSS writes its numbers with a point whatever the program's locale says,
+// here one with a decimal comma and points between thousands.
+TEST(CssColourParse, NumbersDoNotFollowTheLocale)
+{
+    struct CommaPoint : std::numpunct<char>
+    {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+    const std::locale before
+        = std::locale::global(std::locale(std::locale::classic(), new CommaPoint));
+    const std::optional<COLORREF> halves = ParseCssColour("rgb(0.5, 1.49, 254.5)");
+    const std::optional<COLORREF> turn = ParseCssColour("hsl(0.5turn 100% 50%)");
+    std::locale::global(before);
+    EXPECT_EQ(halves, rgb(1, 1, 255));
+    EXPECT_EQ(turn, rgb(0, 255, 255));
+}
+
 TEST(CssColourTranslucent, TellsTransparencyFromNoColour)
 {
     struct Case

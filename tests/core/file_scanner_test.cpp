@@ -2,6 +2,7 @@
 #include "core/file_scanner.h"
 
 #include "tests/core/line_by_line_scan.h"
+#include "tests/core/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,17 +13,25 @@
 #include <fstream>
 #include <future>
 #include <thread>
+#include <vector>
 
+#ifndef _WIN32
 #include <csignal>
 
 #include <fcntl.h>
-#include <sys/prctl.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
+#ifdef __linux__
+#include <sys/prctl.h>
+
+extern char **environ;
+#endif
 
 namespace fs = std::filesystem;
 using namespace std::string_view_literals;
@@ -34,11 +43,8 @@ class TempDir
 {
 public:
     explicit TempDir(const fs::path &parent = fs::temp_directory_path())
-    {
-        std::string pattern = (parent / "swatchling-scan-XXXXXX").string();
-        if (::mkdtemp(pattern.data()))
-            m_path = pattern;
-    }
+        : m_path(makeTempFolder(parent, "swatchling-scan-"))
+    { }
     ~TempDir()
     {
         std::error_code ignored;
@@ -67,7 +73,7 @@ bool scanWithDeadline(const fs::path &path, std::string &tag)
     auto result = task.get_future();
     std::thread(std::move(task)).detach();
     if (result.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
-        std::fprintf(stderr, "scanning %s did not return\n", path.c_str());
+        std::fprintf(stderr, "scanning %s did not return\n", path.string().c_str());
         std::fflush(stderr);
         std::_Exit(1);
     }
@@ -236,6 +242,10 @@ TEST_F(FileScanner, TagSpanningSeveralChunks)
     EXPECT_EQ(tag, expected);
 }
 
+#ifndef _WIN32
+// The memory tests read the peak memory through getrusage(), and the growth
+// test below grows the file from a forked process: POSIX only.
+
 // A folder on tmpfs where there is one: there the holes of a sparse file are
 // read without filling the page cache first.
 fs::path fastTempParent()
@@ -294,6 +304,8 @@ TEST_F(FileScanner, UnclosedTagStopsAtTheLongestTagInSmallMemory)
     EXPECT_LT(peakRssKiB() - before, 16 * 1024);
 }
 
+#endif
+
 TEST_F(FileScanner, TagOfTheLongestLengthIsKept)
 {
     struct Case
@@ -319,6 +331,7 @@ TEST_F(FileScanner, TagOfTheLongestLengthIsKept)
     }
 }
 
+#ifndef _WIN32
 // Another process makes the file longer all the time, faster than it can be
 // read (sparse growth costs it nothing): the scan stops at the size the file
 // had when it was opened.
@@ -332,7 +345,9 @@ TEST_F(FileScanner, FileGrownWhileReadEndsAtItsSizeWhenOpened)
     const pid_t grower = ::fork();
     ASSERT_GE(grower, 0);
     if (grower == 0) {
+#ifdef __linux__
         ::prctl(PR_SET_PDEATHSIG, SIGKILL); // also when the scan ends this process
+#endif
         for (off_t size = 1 << 20;; size += off_t(64) << 20) {
             if (::ftruncate(fd, size) != 0)
                 ::pause(); // the largest file the folder takes
@@ -349,6 +364,71 @@ TEST_F(FileScanner, FileGrownWhileReadEndsAtItsSizeWhenOpened)
     ::waitpid(grower, nullptr, 0);
     EXPECT_FALSE(result);
 }
+#endif
+
+#ifdef __linux__
+// A file in /proc says its size is 0 however much it holds, as some FUSE and
+// network file systems say less than their files hold: it is read to its
+// end. The command line of a shell that waits for its input, with the tag
+// among its arguments, after long ones that take it beyond the first pieces.
+TEST_F(FileScanner, FileLongerThanItsSizeIsReadToItsEnd)
+{
+    struct Case
+    {
+        const char *name;
+        int longArguments; // of 100 KiB each, before the tag
+    };
+    const Case cases[] = {
+        {"the tag in the first bytes", 0},
+        {"the tag beyond the first pieces", 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        int input[2];
+        int output[2];
+        ASSERT_EQ(::pipe2(input, O_CLOEXEC), 0);
+        ASSERT_EQ(::pipe2(output, O_CLOEXEC), 0);
+        std::vector<std::string> arguments = {"sh", "-c", "echo; read line", "sh"};
+        for (int i = 0; i < c.longArguments; ++i)
+            arguments.push_back(std::string(100 << 10, 'x'));
+        arguments.push_back("<body text=#ff0000>");
+        std::vector<char *> argv;
+        for (std::string &a : arguments)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, input[0], 0);
+        posix_spawn_file_actions_adddup2(&actions, output[1], 1);
+        pid_t shell = -1;
+        const int spawned
+            = ::posix_spawn(&shell, "/bin/sh", &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(input[0]);
+        ::close(output[1]);
+        ASSERT_EQ(spawned, 0);
+        // The command line is in place once the shell runs its script.
+        char line;
+        EXPECT_EQ(::read(output[0], &line, 1), 1);
+        ::close(output[0]);
+
+        const fs::path file = "/proc/" + std::to_string(shell) + "/cmdline";
+        std::error_code error;
+        EXPECT_EQ(fs::file_size(file, error), 0u);
+        std::string tag;
+        std::vector<std::uint64_t> totals;
+        const bool result = ReadBodyTagFromFile(file, tag, [&](std::uint64_t, std::uint64_t total) {
+            totals.push_back(total);
+            return true;
+        });
+        ::close(input[1]); // the shell's read ends
+        ::waitpid(shell, nullptr, 0);
+        EXPECT_TRUE(result);
+        EXPECT_EQ(tag, "<BODY TEXT=#FF0000>");
+        EXPECT_EQ(totals, std::vector<std::uint64_t>(totals.size(), 0));
+    }
+}
+#endif
 
 // A page saved as UTF-16 with a byte-order mark gives what its UTF-8 twin
 // gives, in either byte order, also with characters beyond ASCII and beyond
@@ -409,6 +489,47 @@ TEST_F(FileScanner, Utf16PageGivesWhatItsUtf8TwinGives)
         ReadBodyTagFromFile(m_dir.write("nomark.html", toUtf16(pages[0], true).substr(2)), tag));
 }
 
+// In UTF-16 the text before the first place where a tag may begin is passed
+// over unconverted: a tag start, or a surrogate pair before it, at every unit
+// near a piece boundary gives what the UTF-8 twin gives.
+TEST_F(FileScanner, Utf16TagStartAtPieceBoundaries)
+{
+    struct Case
+    {
+        const char *name;
+        std::u16string lead; // just before the pattern
+        std::u16string pattern;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"a tag", u"x", u"<body text=#ff0000>", "<BODY TEXT=#FF0000>"},
+        {"a tag after a surrogate pair", u"\xD83D\xDE00", u"<body text=#ff0000>",
+            "<BODY TEXT=#FF0000>"},
+        {"a pair inside the tag", u"x", u"<body title=\xD83D\xDE00>",
+            "<BODY TITLE=\xF0\x9F\x98\x80>"},
+        {"a lone high surrogate before the tag", u"\xD83D", u"<BODY>", "<BODY>"},
+        {"a start that is no tag, then a tag", u"<", u"<BO<BODY\r\n>", "<BODY >"},
+    };
+    for (const bool bigEndian : {false, true}) {
+        for (const Case &c : cases) {
+            for (int shift = -24; shift <= 2; ++shift) {
+                SCOPED_TRACE(testing::Message()
+                    << c.name << (bigEndian ? " BE" : " LE") << " shift " << shift);
+                std::u16string text(kFileScanChunkSize / 2 + shift - 1 - c.lead.size(), u'x');
+                text += c.lead + c.pattern + u"tail";
+                std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+                for (const char16_t unit : text) {
+                    bytes += char(bigEndian ? unit >> 8 : unit & 0xFF);
+                    bytes += char(bigEndian ? unit & 0xFF : unit >> 8);
+                }
+                std::string tag;
+                ASSERT_TRUE(ReadBodyTagFromFile(m_dir.write("utf16.html", bytes), tag));
+                ASSERT_EQ(tag, c.expected);
+            }
+        }
+    }
+}
+
 TEST_F(FileScanner, ProgressSeesTheSizeAndStopsTheScan)
 {
     const std::string page = std::string(3 * kFileScanChunkSize, 'x') + "<body text=#000000>";
@@ -433,6 +554,10 @@ TEST_F(FileScanner, MissingAndNotRegular)
 {
     const fs::path dir = m_dir.path() / "folder";
     fs::create_directory(dir);
+    std::vector<fs::path> cases = {m_dir.path() / "missing.html", "", dir};
+#ifndef _WIN32
+    // FIFOs, sockets and devices of these names, and links that need no
+    // privilege to make, are the POSIX systems' own.
     const fs::path fifo = m_dir.path() / "fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const fs::path socketPath = m_dir.path() / "socket";
@@ -448,32 +573,23 @@ TEST_F(FileScanner, MissingAndNotRegular)
     const fs::path dangling = m_dir.path() / "dangling";
     fs::create_symlink(m_dir.path() / "gone", dangling);
 
-    const fs::path cases[] = {
-        m_dir.path() / "missing.html",
-        "",
-        dir,
-        linkToDir,
-        dangling,
-        fifo,
-        socketPath,
-        "/dev/null",
-        "/dev/zero",
-    };
+    cases.insert(cases.end(), {linkToDir, dangling, fifo, socketPath, "/dev/null", "/dev/zero"});
+#endif
     for (const fs::path &path : cases) {
         SCOPED_TRACE(path);
         std::string tag = "old";
         EXPECT_FALSE(scanWithDeadline(path, tag));
         EXPECT_EQ(tag, "old");
     }
+#ifndef _WIN32
     ::close(sock);
+#endif
 }
 
 TEST_F(FileScanner, ScanSaysWhyThereIsNoTag)
 {
     const fs::path dir = m_dir.path() / "folder";
     fs::create_directory(dir);
-    const fs::path fifo = m_dir.path() / "fifo";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const fs::path page = m_dir.write("page.html", "<body text=#ff0000>");
     std::string unclosedTooLong = "<body ";
     unclosedTooLong.append(kMaxBodyTagLength, 'x');
@@ -484,19 +600,23 @@ TEST_F(FileScanner, ScanSaysWhyThereIsNoTag)
         fs::path path;
         FileScanResult result;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"a tag", page, FileScanResult::Found},
         {"nothing of that name", m_dir.path() / "missing.html", FileScanResult::NoSuchFile},
         {"a name through a file", page / "x.html", FileScanResult::NoSuchFile},
         {"a folder", dir, FileScanResult::Directory},
-        {"a FIFO", fifo, FileScanResult::NotRegularFile},
-        {"a device", "/dev/null", FileScanResult::NotRegularFile},
         {"no tag", m_dir.write("none.html", "<html></html>\n"), FileScanResult::NoTag},
         {"an empty file", m_dir.write("empty.html", ""), FileScanResult::NoTag},
         {"a tag left open", m_dir.write("open.html", "<body\ntext=#000000\n"),
             FileScanResult::TagNotClosed},
         {"a tag too long", m_dir.write("long.html", unclosedTooLong), FileScanResult::TagTooLong},
     };
+#ifndef _WIN32
+    const fs::path fifo = m_dir.path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    cases.push_back({"a FIFO", fifo, FileScanResult::NotRegularFile});
+    cases.push_back({"a device", "/dev/null", FileScanResult::NotRegularFile});
+#endif
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         std::string tag;
@@ -512,6 +632,9 @@ TEST_F(FileScanner, ScanSaysWhyThereIsNoTag)
     EXPECT_EQ(stopped.result, FileScanResult::Stopped);
 }
 
+#ifndef _WIN32
+// Standard input by name, links that need no privilege, /proc and the
+// permission bits are the POSIX systems' own.
 TEST_F(FileScanner, StandardInputIsRefusedUnlessItIsAFile)
 {
     struct stat status
@@ -557,6 +680,23 @@ TEST_F(FileScanner, UnreadableFile)
     const FileScanStatus status = ScanBodyTagFile(file, tag);
     EXPECT_EQ(status.result, FileScanResult::CannotOpen);
     EXPECT_EQ(status.systemError, EACCES);
+}
+#endif
+
+// An editor keeps the page open for writing while it is imported: the scan
+// reads it all the same, what was written by then.
+TEST_F(FileScanner, PageHeldOpenForWritingIsRead)
+{
+    const fs::path file = m_dir.path() / "open.html";
+    std::ofstream editor(file, std::ios::binary);
+    editor << "<html>\n<body text=#ff0000>\n" << std::flush;
+    ASSERT_TRUE(editor.good());
+    std::string tag;
+    const FileScanStatus status = ScanBodyTagFile(file, tag);
+    EXPECT_EQ(status.result, FileScanResult::Found);
+    EXPECT_EQ(tag, "<BODY TEXT=#FF0000>");
+    editor << "<p>more</p>\n" << std::flush;
+    EXPECT_TRUE(editor.good());
 }
 
 } // namespace

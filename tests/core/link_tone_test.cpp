@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -14,7 +15,8 @@ namespace {
 double hueOf(COLORREF c)
 {
     const double r = redChannel(c), g = greenChannel(c), b = blueChannel(c);
-    return std::fmod(std::atan2(std::sqrt(3.0) * (g - b), 2 * r - g - b) * 180 / M_PI + 360, 360);
+    return std::fmod(
+        std::atan2(std::sqrt(3.0) * (g - b), 2 * r - g - b) * 180 / std::numbers::pi + 360, 360);
 }
 
 constexpr COLORREF kBlue = 0x00FF0000; // #0000FF
@@ -51,7 +53,7 @@ TEST(LinkTone, WhichBackgroundsAreDark)
 // that gives it less than 4.5:1.
 TEST(LinkTone, LightBackgroundsKeepTheColours)
 {
-    for (COLORREF background : {0x00FFFFFFu, makeColour(0xEF, 0xEF, 0xEF),
+    for (COLORREF background : {COLORREF(0x00FFFFFF), makeColour(0xEF, 0xEF, 0xEF),
              makeColour(0xC0, 0xC0, 0xC0), makeColour(0x80, 0x80, 0x80)}) {
         for (COLORREF colour : {kBlue, kTeal, kPurple, kRed}) {
             SCOPED_TRACE(testing::Message() << std::hex << background << " " << colour);

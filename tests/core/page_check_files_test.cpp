@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/page_check_files.h"
 
+#include "tests/core/temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <thread>
-
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -18,9 +20,8 @@ class PageCheckFiles : public testing::Test
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "swatchling-check-XXXXXX").string();
-        ASSERT_TRUE(::mkdtemp(pattern.data()));
-        m_dir = pattern;
+        m_dir = makeTempFolder(fs::temp_directory_path(), "swatchling-check-");
+        ASSERT_FALSE(m_dir.empty());
     }
     void TearDown() override
     {
@@ -71,12 +72,66 @@ TEST_F(PageCheckFiles, ResultsInTheOrderOfTheNames)
     }
 }
 
-TEST_F(PageCheckFiles, ATagWithoutColoursIsNotChecked)
+// A page that sets no colour leaves them to the reader's browser: it
+// passes; a file that is no page at all cannot be checked.
+TEST_F(PageCheckFiles, APageWithoutColoursPasses)
 {
     const FileCheck check = CheckFile(write("bare.html", "<html><body>\n"), {});
     EXPECT_EQ(check.scan.result, FileScanResult::Found);
     EXPECT_FALSE(check.hasColours);
-    EXPECT_FALSE(check.checked());
+    EXPECT_TRUE(check.setsNoColours);
+    EXPECT_TRUE(check.checked());
+    EXPECT_TRUE(check.passes());
+    EXPECT_EQ(check.failures(), 0);
+
+    const FileCheck notes = CheckFile(write("notes.txt", "just words\n"), {});
+    EXPECT_EQ(notes.scan.result, FileScanResult::NoTag);
+    EXPECT_FALSE(notes.checked());
+}
+
+// However many pages link a sheet, and on however many threads, it is read
+// once a run.
+TEST_F(PageCheckFiles, ASharedSheetIsReadOnce)
+{
+    write("site.css", "body { background: #fff; color: #333 }");
+    write("more.css", "@import 'site.css'; a { color: #0645ad }");
+    std::vector<fs::path> paths;
+    for (int i = 0; i < 200; ++i)
+        paths.push_back(write("page-" + std::to_string(i) + ".html",
+            "<!doctype html><link rel=stylesheet href=site.css><link rel=stylesheet "
+            "href=more.css>"));
+    class CountingLoader final : public SheetLoader
+    {
+    public:
+        std::unique_ptr<ByteSource> open(const std::string &path, int &error) override
+        {
+            const std::lock_guard lock(m_mutex);
+            ++m_reads[path];
+            return m_files.open(path, error);
+        }
+        std::map<std::string, int> m_reads;
+
+    private:
+        std::mutex m_mutex;
+        FileSheetLoader m_files;
+    };
+    for (unsigned threads : {1u, 4u}) {
+        SCOPED_TRACE(threads);
+        CountingLoader loader;
+        int checked = 0;
+        CheckFiles(
+            paths, {}, threads,
+            [&](std::size_t, const FileCheck &check) {
+                checked += check.checked();
+                EXPECT_EQ(check.page.colours[ColourElement::TEXT], makeColour(0x33, 0x33, 0x33));
+                EXPECT_EQ(check.page.colours[ColourElement::LINK], makeColour(0x06, 0x45, 0xAD));
+            },
+            &loader);
+        EXPECT_EQ(checked, 200);
+        ASSERT_EQ(loader.m_reads.size(), 2u);
+        for (const auto &[path, reads] : loader.m_reads)
+            EXPECT_EQ(reads, 1) << path;
+    }
 }
 
 TEST(PageCheckThreads, FewFilesOneThreadManyAtMostFour)

@@ -2,11 +2,15 @@
 #include "core/page_check_report.h"
 
 #include "core/contrast.h"
+#include "core/css/sheet_cache.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <clocale>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 namespace {
 
@@ -33,35 +37,93 @@ TEST(PageCheckReport, SubstituteArguments)
     }
 }
 
+// A page read from its text, its sheets from memory.
+FileCheck checkPage(const std::string &page, const PageCheckOptions &options = {},
+    const std::map<std::string, std::string> &sheets = {})
+{
+    class MemoryLoader final : public SheetLoader
+    {
+    public:
+        explicit MemoryLoader(const std::map<std::string, std::string> &sheets)
+            : m_sheets(sheets)
+        { }
+        std::unique_ptr<ByteSource> open(const std::string &path, int &error) override
+        {
+            const auto found = m_sheets.find(path);
+            if (found == m_sheets.end()) {
+                error = ENOENT;
+                return nullptr;
+            }
+            return std::make_unique<StringByteSource>(found->second);
+        }
+
+    private:
+        const std::map<std::string, std::string> &m_sheets;
+    } loader(sheets);
+    SheetCache cache(loader);
+    StringByteSource source(page);
+    PageStyle style;
+    EXPECT_EQ(ReadPageStyle(source, "about.html", cache, style).result, FileScanResult::Found);
+    return CheckPageStyle(std::move(style), options);
+}
+
 TEST(PageCheckReport, LinesOfFailingChecksOrOfAll)
 {
-    PageCheck page;
-    ASSERT_TRUE(CheckBodyTag(
-        R"(<BODY BGCOLOR="#223344" TEXT="#FFFFFF" LINK="#3366CC" VLINK="#990099" ALINK="#FF0000">)",
-        {}, page));
+    const FileCheck page = checkPage(
+        "<html>\n"
+        R"(<BODY BGCOLOR="#223344" TEXT="#FFFFFF" LINK="#3366CC" VLINK="#990099" ALINK="#FF0000">)");
     const PageCheckTexts texts;
-    EXPECT_EQ(FormatCheckLines("about.html", page, {}, false, texts),
-        "about.html: LINK #3366CC on BGCOLOR #223344: 2.40:1, fails AA (needs 4.5:1)\n"
-        "about.html: VLINK #990099 on BGCOLOR #223344: 1.73:1, fails AA (needs 4.5:1)\n"
-        "about.html: ALINK #FF0000 on BGCOLOR #223344: 3.23:1, fails AA (needs 4.5:1)\n");
-    EXPECT_EQ(FormatCheckLines("about.html", page, {}, true, texts),
-        "about.html: TEXT #FFFFFF on BGCOLOR #223344: 12.92:1, passes AA (needs 4.5:1)\n"
-        "about.html: LINK #3366CC on BGCOLOR #223344: 2.40:1, fails AA (needs 4.5:1)\n"
-        "about.html: VLINK #990099 on BGCOLOR #223344: 1.73:1, fails AA (needs 4.5:1)\n"
-        "about.html: ALINK #FF0000 on BGCOLOR #223344: 3.23:1, fails AA (needs 4.5:1)\n"
-        "about.html: LINK #3366CC against TEXT #FFFFFF: 5.37:1, passes (needs 3:1)\n"
-        "about.html: VLINK #990099 against TEXT #FFFFFF: 7.46:1, passes (needs 3:1)\n"
-        "about.html: ALINK #FF0000 against TEXT #FFFFFF: 4.00:1, passes (needs 3:1)\n");
+    EXPECT_EQ(FormatFileCheckLines("about.html", page, {}, false, texts),
+        "about.html:2: LINK #3366CC on BGCOLOR #223344: 2.40:1, fails AA (needs 4.5:1)\n"
+        "about.html:2: VLINK #990099 on BGCOLOR #223344: 1.73:1, fails AA (needs 4.5:1)\n"
+        "about.html:2: ALINK #FF0000 on BGCOLOR #223344: 3.23:1, fails AA (needs 4.5:1)\n");
+    EXPECT_EQ(FormatFileCheckLines("about.html", page, {}, true, texts),
+        "about.html:2: BGCOLOR #223344 from about.html:2 (<body bgcolor>)\n"
+        "about.html:2: TEXT #FFFFFF from about.html:2 (<body text>)\n"
+        "about.html:2: LINK #3366CC from about.html:2 (<body link>)\n"
+        "about.html:2: VLINK #990099 from about.html:2 (<body vlink>)\n"
+        "about.html:2: ALINK #FF0000 from about.html:2 (<body alink>)\n"
+        "about.html:2: TEXT #FFFFFF on BGCOLOR #223344: 12.92:1, passes AA (needs 4.5:1)\n"
+        "about.html:2: LINK #3366CC on BGCOLOR #223344: 2.40:1, fails AA (needs 4.5:1)\n"
+        "about.html:2: VLINK #990099 on BGCOLOR #223344: 1.73:1, fails AA (needs 4.5:1)\n"
+        "about.html:2: ALINK #FF0000 on BGCOLOR #223344: 3.23:1, fails AA (needs 4.5:1)\n"
+        "about.html:2: LINK #3366CC against TEXT #FFFFFF: 5.37:1, passes (needs 3:1)\n"
+        "about.html:2: VLINK #990099 against TEXT #FFFFFF: 7.46:1, passes (needs 3:1)\n"
+        "about.html:2: ALINK #FF0000 against TEXT #FFFFFF: 4.00:1, passes (needs 3:1)\n");
 
     const PageCheckOptions aaaDeuteranopia {CheckLevel::AAA, Vision::Deuteranopia};
-    ASSERT_TRUE(
-        CheckBodyTag("<body bgcolor=#ffffff text=#000000 alink=#ee0000>", aaaDeuteranopia, page));
-    EXPECT_EQ(FormatCheckLine("x.html", page.checks[3], aaaDeuteranopia, texts),
-        "x.html: ALINK #EE0000 on BGCOLOR #FFFFFF, seen with deuteranopia as #988600 on #FFFFFF: "
+    const FileCheck seen
+        = checkPage("<body bgcolor=#ffffff text=#000000 alink=#ee0000>", aaaDeuteranopia);
+    EXPECT_EQ(FormatCheckText(seen.page.checks[3], seen.page, aaaDeuteranopia, texts),
+        "ALINK #EE0000 on BGCOLOR #FFFFFF, seen with deuteranopia as #988600 on #FFFFFF: "
         "3.65:1, fails AAA (needs 7:1)");
-    EXPECT_EQ(FormatCheckLine("x.html", page.checks[6], aaaDeuteranopia, texts),
-        "x.html: ALINK #EE0000 against TEXT #000000, seen with deuteranopia as #988600 against "
+    EXPECT_EQ(FormatCheckText(seen.page.checks[6], seen.page, aaaDeuteranopia, texts),
+        "ALINK #EE0000 against TEXT #000000, seen with deuteranopia as #988600 against "
         "#000000: 5.75:1, passes (needs 3:1)");
+}
+
+// Each line points to what decides its first colour, else its second; a
+// colour the page leaves unset is the browser's and says so; the dark
+// reading's lines follow the light ones.
+TEST(PageCheckReport, LinesOfAStyledPage)
+{
+    const FileCheck page
+        = checkPage("<!DOCTYPE html>\n<meta name=color-scheme content='light dark'>\n"
+                    "<link rel=stylesheet href=site.css>\n<style>\n"
+                    "body { background: #fff }\n"
+                    "@media (prefers-color-scheme: dark) {\n"
+                    "  a:link { color: #1A237E }\n}\n</style>\n",
+            {}, {{"site.css", "\n\na { color: #777 }\n"}});
+    const PageCheckTexts texts;
+    EXPECT_EQ(FormatFileCheckLines("about.html", page, {}, false, texts),
+        "about.html:3: LINK #777777 on BGCOLOR #FFFFFF: 4.47:1, fails AA (needs 4.5:1)\n"
+        "about.html:3: VLINK #777777 on BGCOLOR #FFFFFF: 4.47:1, fails AA (needs 4.5:1)\n"
+        "about.html:3: ALINK #777777 on BGCOLOR #FFFFFF: 4.47:1, fails AA (needs 4.5:1)\n"
+        // White text on the page's own white: the dark reading's default
+        // text meets a background that only the light reading suits.
+        "about.html:5: dark: TEXT #FFFFFF (browser default) on BGCOLOR #FFFFFF: 1.00:1, fails AA "
+        "(needs 4.5:1)\n"
+        "about.html:3: dark: VLINK #777777 on BGCOLOR #FFFFFF: 4.47:1, fails AA (needs 4.5:1)\n");
 }
 
 TEST(PageCheckReport, TranslatedTemplatesAreUsed)
@@ -70,10 +132,11 @@ TEST(PageCheckReport, TranslatedTemplatesAreUsed)
     texts.translateAll([](const std::string &text) { return "[" + text + "]"; });
     EXPECT_EQ(texts.visionNames[0], "");
     EXPECT_EQ(texts.visionNames[1], "[protanopia]");
-    PageCheck page;
-    ASSERT_TRUE(CheckBodyTag("<body text=#cccccc>", {}, page));
-    EXPECT_EQ(FormatCheckLine("p", page.checks[0], {}, texts),
-        "[p: TEXT #CCCCCC on BGCOLOR #CCCCCC: 1.00:1, fails AA (needs 4.5:1)]");
+    const FileCheck page = checkPage("<body bgcolor=#cccccc text=#cccccc>");
+    EXPECT_EQ(FormatCheckText(page.page.checks[0], page.page, {}, texts),
+        "[TEXT #CCCCCC on BGCOLOR #CCCCCC: 1.00:1, fails AA (needs 4.5:1)]");
+    EXPECT_EQ(FormatCheckText(page.page.checks[4], page.page, {}, texts),
+        "[LINK [#0000EE (browser default)] against TEXT #CCCCCC: 5.85:1, passes (needs 3:1)]");
     EXPECT_EQ(FormatCheckSummary("3 files", "2 fail", "", 0, texts), "[3 files, 2 fail]");
 }
 
@@ -83,10 +146,9 @@ TEST(PageCheckReport, RatiosInTheFormGiven)
     PageCheckTexts texts;
     texts.formatRatio = [](double ratio) { return "<" + FormatContrastRatio(ratio) + ">"; };
     texts.formatNeededRatio = [](double ratio) { return "(" + FormatNeededRatio(ratio) + ")"; };
-    PageCheck page;
-    ASSERT_TRUE(CheckBodyTag("<body text=#cccccc>", {}, page));
-    EXPECT_EQ(FormatCheckLine("p", page.checks[0], {}, texts),
-        "p: TEXT #CCCCCC on BGCOLOR #CCCCCC: <1.00:1>, fails AA (needs (4.5:1))");
+    const FileCheck page = checkPage("<body bgcolor=#cccccc text=#cccccc>");
+    EXPECT_EQ(FormatCheckText(page.page.checks[0], page.page, {}, texts),
+        "TEXT #CCCCCC on BGCOLOR #CCCCCC: <1.00:1>, fails AA (needs (4.5:1))");
 }
 
 TEST(PageCheckReport, Summary)
@@ -117,7 +179,7 @@ TEST(PageCheckReport, FileErrors)
         {{FileScanResult::NotRegularFile, 0}, "not-a-regular-file", "f: is not a regular file"},
         {{FileScanResult::CannotOpen, 13}, "cannot-open", "f: cannot be opened: why"},
         {{FileScanResult::ReadError, 5}, "read-error", "f: cannot be read: why"},
-        {{FileScanResult::NoTag, 0}, "no-tag", "f: holds no <BODY> tag"},
+        {{FileScanResult::NoTag, 0}, "no-tag", "f: holds neither a <BODY> tag nor a style sheet"},
         {{FileScanResult::TagNotClosed, 0}, "tag-not-closed", "f: its <BODY> tag is not closed"},
         {{FileScanResult::TagTooLong, 0}, "tag-too-long",
             "f: its <BODY> tag is not closed within 1 MiB"},
@@ -141,16 +203,14 @@ TEST(PageCheckReport, FileErrors)
 TEST(PageCheckReport, JsonOfACheckedPage)
 {
     const PageCheckOptions options {CheckLevel::AAA, Vision::Tritanopia};
-    FileCheck check;
-    ASSERT_TRUE(CheckBodyTag("<body bgcolor=#000000 text=#ffffff>", options, check.page));
-    check.hasColours = true;
+    const FileCheck check = checkPage("<body bgcolor=#000000 text=#ffffff>", options);
     const std::string json = FormatCheckJson("p.html", check, options);
     EXPECT_TRUE(json.starts_with(
         R"({"file":"p.html","level":"AAA","vision":"tritanopia","passes":false,"failures":)"))
         << json;
     EXPECT_NE(
         json.find(
-            R"("colours":{"BGCOLOR":"#000000","TEXT":"#FFFFFF","LINK":"#0000FF","VLINK":"#990099","ALINK":"#FF0000"},"defaults":["LINK","VLINK","ALINK"])"),
+            R"("colours":{"BGCOLOR":"#000000","TEXT":"#FFFFFF","LINK":"#0000EE","VLINK":"#551A8B","ALINK":"#FF0000"},"defaults":["LINK","VLINK","ALINK"])"),
         std::string::npos)
         << json;
     EXPECT_NE(
@@ -158,8 +218,40 @@ TEST(PageCheckReport, JsonOfACheckedPage)
             R"({"element":"TEXT","against":"BGCOLOR","colour":"#FFFFFF","against_colour":"#000000","seen":"#FFFFFF","seen_against":"#000000","luminance":1,"against_luminance":0,"ratio":21,"needed":7,"passes":true})"),
         std::string::npos)
         << json;
+    EXPECT_NE(json.find(R"("schemes":{"light":{"colours":{"BGCOLOR":"#000000","TEXT":"#FFFFFF",)"
+                        R"("LINK":"#0000EE","VLINK":"#551A8B","ALINK":"#FF0000"},"sources":{)"
+                        R"("BGCOLOR":{"file":"about.html","line":1,"selector":"<body bgcolor>"},)"
+                        R"("TEXT":{"file":"about.html","line":1,"selector":"<body text>"},)"
+                        R"("LINK":null,"VLINK":null,"ALINK":null},"checks":[{"element":"TEXT",)"),
+        std::string::npos)
+        << json;
+    EXPECT_EQ(json.find(R"("dark":)"), std::string::npos) << json;
     EXPECT_EQ(json.back(), '\n');
     EXPECT_EQ(json.find('\n'), json.size() - 1);
+}
+
+// A page that sets nothing passes with no checks; a page with a dark
+// reading of its own gives it beside the light one.
+TEST(PageCheckReport, JsonOfSchemes)
+{
+    const FileCheck none = checkPage("<html><body><p>plain</p>");
+    const std::string plain = FormatCheckJson("p.html", none, {});
+    EXPECT_NE(plain.find(R"("passes":true,"failures":0,"sets_no_colours":true,)"
+                         R"("colours":{"BGCOLOR":"#FFFFFF","TEXT":"#000000","LINK":"#0000EE",)"
+                         R"("VLINK":"#551A8B","ALINK":"#FF0000"},"defaults":["BGCOLOR","TEXT",)"
+                         R"("LINK","VLINK","ALINK"],"checks":[])"),
+        std::string::npos)
+        << plain;
+
+    const FileCheck dark = checkPage("<!doctype html><style>@media (prefers-color-scheme: dark) "
+                                     "{ body { background: #000; color: #fff } }</style>");
+    const std::string json = FormatCheckJson("p.html", dark, {});
+    EXPECT_NE(
+        json.find(R"("dark":{"colours":{"BGCOLOR":"#000000","TEXT":"#FFFFFF",)"), std::string::npos)
+        << json;
+    EXPECT_NE(json.find(R"("BGCOLOR":{"file":"about.html","line":1,"selector":"body"})"),
+        std::string::npos)
+        << json;
 }
 
 // The name is data: quotes, control characters and bytes that are no UTF-8
@@ -196,9 +288,7 @@ TEST(PageCheckReport, JsonNamesAndNumbers)
                 + R"(,"level":"AA","vision":"normal","error":"no-such-file"})" + "\n");
     }
 
-    FileCheck check;
-    ASSERT_TRUE(CheckBodyTag("<body bgcolor=#223344>", {}, check.page));
-    check.hasColours = true;
+    const FileCheck check = checkPage("<body bgcolor=#223344>");
     const std::string before = FormatCheckJson("p", check, {});
     if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) {
         EXPECT_EQ(FormatCheckJson("p", check, {}), before);

@@ -84,4 +84,119 @@ TEST(TagStartSearch, EveryWayAgreesWithThePlainOne)
     }
 }
 
+// The text's bytes as UTF-16 code units (each byte one unit) in either
+// order, and where a way of the UTF-16 search finds a candidate, as a unit
+// index; -1 for none.
+std::string asUnits(std::string_view text, bool bigEndian)
+{
+    std::string units;
+    for (const char c : text) {
+        units += bigEndian ? '\0' : c;
+        units += bigEndian ? c : '\0';
+    }
+    return units;
+}
+
+long foundUnit(tagsearch::Utf16Finder find, std::string_view units, bool bigEndian)
+{
+    const char *hit = find(units.data(), units.data() + units.size(), bigEndian);
+    return hit ? long(hit - units.data()) / 2 : -1;
+}
+
+// The cases above as UTF-16: every way finds the same unit.
+TEST(TagStartSearch, EveryUtf16WayFindsTheFirstCandidate)
+{
+    ASSERT_GE(tagsearch::utf16Ways().size(), 1u);
+    for (const tagsearch::Utf16Way &way : tagsearch::utf16Ways()) {
+        for (const Case &c : kCases) {
+            for (const bool bigEndian : {false, true}) {
+                for (std::size_t lead = 0; lead < 300; ++lead) {
+                    SCOPED_TRACE(testing::Message() << way.name << ", " << c.name << ", after "
+                                                    << lead << (bigEndian ? " BE" : " LE"));
+                    const std::string units
+                        = asUnits(std::string(lead, 'x') + std::string(c.text), bigEndian);
+                    ASSERT_EQ(
+                        foundUnit(way.find, units, bigEndian), c.at < 0 ? -1 : long(lead) + c.at);
+                }
+            }
+        }
+    }
+}
+
+// What only UTF-16 has: units whose low byte is a '<', B or O but whose high
+// byte is not zero, bytes that match at an odd distance, and a byte that the
+// end cuts off.
+TEST(TagStartSearch, Utf16UnitsAreWhole)
+{
+    struct Utf16Case
+    {
+        const char *name;
+        std::string_view littleEndian; // bytes; the big-endian twin swaps each pair
+        long at; // unit index
+    };
+    const Utf16Case cases[] = {
+        {"the three units", "x\0<\0B\0o\0"sv, 1},
+        {"a '<' with a high byte",
+            "<\x01"
+            "b\0o\0<\0b\0O\0"sv,
+            3},
+        {"a B with a high byte", "<\0b\x30o\0"sv, -1},
+        {"an O with a high byte", "<\0b\0o\x30"sv, -1},
+        {"bytes one off the units", "\0<\0b\0o\0x"sv, -1},
+        {"a '<' and a B cut by the end", "xx<\0b"sv, 1},
+        {"a byte that the end cuts off", "x\0y"sv, 1},
+    };
+    for (const tagsearch::Utf16Way &way : tagsearch::utf16Ways()) {
+        for (const Utf16Case &c : cases) {
+            for (const bool bigEndian : {false, true}) {
+                for (std::size_t lead = 0; lead < 300; lead += 7) {
+                    SCOPED_TRACE(testing::Message() << way.name << ", " << c.name << ", after "
+                                                    << lead << (bigEndian ? " BE" : " LE"));
+                    std::string bytes = asUnits(std::string(lead, 'x'), false);
+                    bytes += c.littleEndian;
+                    if (bigEndian) {
+                        for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
+                            std::swap(bytes[i], bytes[i + 1]);
+                    }
+                    ASSERT_EQ(
+                        foundUnit(way.find, bytes, bigEndian), c.at < 0 ? -1 : long(lead) + c.at);
+                }
+            }
+        }
+    }
+}
+
+// Random units of the bytes that matter, searched up to ends of every
+// length, also odd ones: every way gives what the plain one gives.
+TEST(TagStartSearch, EveryUtf16WayAgreesWithThePlainOne)
+{
+    const char alphabet[] = {'<', 'b', 'B', 'o', 'O', 'x', '\0', '\0', '\0', '\x01'};
+    std::mt19937 random(16);
+    const tagsearch::Utf16Finder plain = tagsearch::utf16Ways().front().find;
+    for (int round = 0; round < 400; ++round) {
+        std::string bytes(random() % 800, ' ');
+        const unsigned density = 1 + random() % 40;
+        for (char &c : bytes)
+            c = random() % density == 0 ? '<' : alphabet[random() % std::size(alphabet)];
+        for (const tagsearch::Utf16Way &way : tagsearch::utf16Ways().subspan(1)) {
+            for (const bool bigEndian : {false, true}) {
+                for (int i = 0; i < 20; ++i) {
+                    const std::string_view part
+                        = std::string_view(bytes).substr(0, random() % (bytes.size() + 1));
+                    const char *end = part.data() + part.size();
+                    ASSERT_EQ(
+                        way.find(part.data(), end, bigEndian), plain(part.data(), end, bigEndian))
+                        << way.name << (bigEndian ? " BE" : " LE") << " in "
+                        << testing::PrintToString(part);
+                }
+            }
+        }
+    }
+    // Without a fast way the search passes over nothing.
+    const std::string units = asUnits("x<bo", false);
+    const char *hit
+        = tagsearch::findUtf16Candidate(units.data(), units.data() + units.size(), false);
+    EXPECT_TRUE(hit == units.data() || hit == units.data() + 2);
+}
+
 } // namespace

@@ -59,6 +59,38 @@ TEST(Utf16ToUtf8, EveryCutGivesTheSameText)
     }
 }
 
+// Units passed over leave the converter as converting them would have: what
+// comes next gives the same text, also when a surrogate pair or a lone half
+// stands at the cut, and after a high surrogate left by an earlier piece.
+TEST(Utf16ToUtf8, SkippedUnitsLeaveWhatConvertingThemLeaves)
+{
+    for (const Case &c : kCases) {
+        for (const Order order : {Order::LittleEndian, Order::BigEndian}) {
+            SCOPED_TRACE(std::string(c.name) + (order == Order::LittleEndian ? " LE" : " BE"));
+            std::vector<std::uint16_t> units = {0xD83D}; // waits from an earlier piece
+            units.insert(units.end(), c.units.begin(), c.units.end());
+            const std::string bytes = encode(units, order);
+            for (std::size_t cut = 2; cut <= bytes.size(); cut += 2) {
+                const std::string_view before = std::string_view(bytes).substr(2, cut - 2);
+                const std::string_view after = std::string_view(bytes).substr(cut);
+                Utf16ToUtf8 converted(order);
+                Utf16ToUtf8 skipped(order);
+                std::string ignored;
+                converted.convert(std::string_view(bytes).substr(0, 2), ignored);
+                skipped.convert(std::string_view(bytes).substr(0, 2), ignored);
+                converted.convert(before, ignored);
+                EXPECT_TRUE(skipped.atUnitStart());
+                skipped.skip(before);
+                std::string expected;
+                std::string out;
+                converted.convert(after, expected);
+                skipped.convert(after, out);
+                EXPECT_EQ(out, expected) << "cut at " << cut;
+            }
+        }
+    }
+}
+
 // Runs of ASCII are copied many units at a time: a unit outside ASCII at any
 // place in a run, and a cut anywhere, give the same text in every way.
 TEST(Utf16ToUtf8, EveryWayGivesTheSameTextAroundRunsOfAscii)

@@ -28,7 +28,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 #include <clocale>
 #include <cstdio>
@@ -81,6 +83,8 @@ const QString kM3
                      "any colour attributes.\nNo values have been imported.");
 const QString kM4 = QStringLiteral("The <BODY> tag has been successfully imported.\nAny missing "
                                    "attributes have been set to default values.");
+const QString kM5 = QStringLiteral("The page's colours have been imported.\nAny colour the page "
+                                   "does not set is the browser's default.");
 const QString kQuestion = QStringLiteral("Convert all imported colours to web-safe values?");
 const QString kMoreThanOne = QStringLiteral("You cannot import from more than one file.");
 
@@ -153,6 +157,7 @@ private slots:
     void importedTagShowsInTheWindow();
     void missingAttributesTakeTheDefaults();
     void fileWithALetterBeyondAscii();
+    void fileStyledBySheets();
     void unreadableFilesGiveM1_data();
     void unreadableFilesGiveM1();
 
@@ -266,6 +271,8 @@ void TestImportFlow::importTagDecisions_data()
 
     const QByteArray page = "<html><head></head>\r\n" + kTag.toUtf8() + "\r\nHello</html>";
     const QByteArray badTag = "<BODY ONLOAD=\"init()\" CLASS=\"x\">";
+    const QByteArray sheet = "body { background: #123456; color: #FE0080 } a:link { color: #000000 "
+                             "} a:visited { color: #FFFFFF } a:active { color: #336699 }";
     for (bool shown : {true, false}) {
         const char *suffix = shown ? "" : ", silent";
         auto shownOrNot = [shown](const QString &m) { return shown ? m : QString(); };
@@ -285,6 +292,14 @@ void TestImportFlow::importTagDecisions_data()
             << false << page << true << shown << kSnapped << shownOrNot(kM4);
         QTest::addRow("file, web-safe off%s", suffix)
             << false << page << false << shown << kExact << shownOrNot(kM4);
+        QTest::addRow("CSS text%s", suffix)
+            << true << sheet << false << shown << kExact << shownOrNot(kM5);
+        QTest::addRow("file styled by its <style>, web-safe on%s", suffix)
+            << false << QByteArray("<!DOCTYPE html>\n<style>\n" + sheet + "\n</style>\n") << true
+            << shown << kSnapped << shownOrNot(kM5);
+        QTest::addRow("file whose sheet sets no colour%s", suffix)
+            << false << QByteArray("<style>p { margin: 0 }</style>") << false << shown << kStored
+            << shownOrNot(kM3);
     }
 }
 
@@ -311,9 +326,11 @@ void TestImportFlow::importTagDecisions()
     QCOMPARE(p.ui.messages.size(), 1);
     const MessageRecord &m = p.ui.messages[0];
     QCOMPARE(m.text, message.contains(QLatin1String("%1")) ? message.arg(source) : message);
-    const bool success = message == kM4;
+    const bool success = message == kM4 || message == kM5;
     QCOMPARE(m.caption,
-        success ? QStringLiteral("Tag imported") : QStringLiteral("Error importing tag"));
+        message == kM5 ? QStringLiteral("Colours imported")
+            : success  ? QStringLiteral("Tag imported")
+                       : QStringLiteral("Error importing tag"));
     QCOMPARE(m.icon, success ? QMessageBox::Information : QMessageBox::Warning);
     QCOMPARE(m.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 }
@@ -376,13 +393,39 @@ void TestImportFlow::fileWithALetterBeyondAscii()
     QCOMPARE(p.window->state().colours(), kExact);
 }
 
+// A page that sets its colours in sheets, the linked one beside it: the
+// window takes what the browser shows in the light scheme, the browser's
+// defaults for the rest, and says a dark scheme exists.
+void TestImportFlow::fileStyledBySheets()
+{
+    Picker p(false);
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("css")));
+    file(QStringLiteral("css/site.css"),
+        "@import 'theme.css';\nbody { color: #FE0080 }\n"
+        "@media (prefers-color-scheme: dark) { body { background: #000 } }\n");
+    file(QStringLiteral("css/theme.css"), "body { background: #123456 } a:link { color: #000 }");
+    const QString path = file(QStringLiteral("styled.html"),
+        "<!DOCTYPE html>\n<link rel=\"stylesheet\" href=\"css/site.css\">\n<body>\n");
+    p.window->ImportTag(path, false, false, true);
+    QCOMPARE(
+        p.window->state().colours(), colourSet(0x123456, 0xFE0080, 0x000000, 0x551A8B, 0x000000));
+    QCOMPARE(messageTexts(p.ui),
+        QStringLiteral(
+            "The page's colours have been imported.\nAny colour the page does not set is "
+            "the browser's default.\n\nThe page has colours of its own for a dark "
+            "scheme as well;\nthose of the light scheme have been imported."));
+    QCOMPARE(p.ui.messages.at(0).caption, QStringLiteral("Colours imported"));
+}
+
 void TestImportFlow::unreadableFilesGiveM1_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::newRow("missing file") << "missing";
     QTest::newRow("a folder") << "folder";
+#ifdef Q_OS_UNIX // FIFOs and /dev/zero
     QTest::newRow("a pipe nobody writes to") << "fifo";
     QTest::newRow("an endless device") << "device";
+#endif
     QTest::newRow("binary bytes without a tag") << "binary";
     QTest::newRow("an empty name") << "empty";
 }
@@ -395,11 +438,13 @@ void TestImportFlow::unreadableFilesGiveM1()
         path = m_dir->filePath(QStringLiteral("nothing here.html"));
     } else if (kind == QLatin1String("folder")) {
         path = m_dir->path();
+#ifdef Q_OS_UNIX
     } else if (kind == QLatin1String("fifo")) {
         path = m_dir->filePath(QStringLiteral("pipe.html"));
         QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     } else if (kind == QLatin1String("device")) {
         path = QStringLiteral("/dev/zero");
+#endif
     } else if (kind == QLatin1String("binary")) {
         QByteArray bytes(4 << 20, '\0');
         for (int i = 0; i < bytes.size(); ++i)

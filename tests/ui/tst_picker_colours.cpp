@@ -134,6 +134,8 @@ private slots:
     void hexBoxKeepsItsOwnPaste();
     void pasteSnapsInWebSafeMode();
     void pastedTagImportsAsTheImportDialogDoes_data();
+    void pastedPageOrSheetImports_data();
+    void pastedPageOrSheetImports();
     void pastedTagImportsAsTheImportDialogDoes();
     void pastedTagNoLongerThanTheImportDialogTakes_data();
     void pastedTagNoLongerThanTheImportDialogTakes();
@@ -381,6 +383,65 @@ void TestPickerColours::pastedTagImportsAsTheImportDialogDoes()
     }
     QCOMPARE(f.dialog().state().isWebSafe(), webSafeAfter);
     QVERIFY(f.item<QRadioButton>(IDC_VLINK)->isChecked());
+}
+
+// Ctrl+V of a page's source or of CSS text imports what it sets, the rest
+// at the browser's defaults; of a page with a dark scheme the light colours,
+// and the message says a dark one exists.
+void TestPickerColours::pastedPageOrSheetImports_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<COLORREF>>("colours"); // empty: unchanged
+    QTest::addColumn<QString>("message");
+    const QString imported = QStringLiteral("The page's colours have been imported.\n"
+                                            "Any colour the page does not set is the browser's "
+                                            "default.");
+    const QString dark = QStringLiteral("The page has colours of its own for a dark scheme as "
+                                        "well;\nthose of the light scheme have been imported.");
+    const QString invalid = QStringLiteral("The <BODY> tag you supplied was not valid\n"
+                                           "or did not contain any colour attributes.\n"
+                                           "No values have been imported.");
+    const QList<COLORREF> sheet {rgb(0x22, 0x22, 0x22), rgb(0xEE, 0xEE, 0xEE),
+        rgb(0x88, 0xCC, 0xFF), rgb(0x88, 0xCC, 0xFF), rgb(0x88, 0xCC, 0xFF)};
+    QTest::newRow("CSS text") << "body { background: #222; color: #eee } a { color: #8cf }" << sheet
+                              << imported;
+    QTest::newRow("a page's source")
+        << "<!DOCTYPE html>\n<html><head><style>\nbody { background: #222; color: #eee }\n"
+           "a { color: #8cf }\n</style></head><body><p>Hello</p></body></html>"
+        << sheet << imported;
+    QTest::newRow("a page with a dark scheme")
+        << "<!DOCTYPE html><style>body { background: #fff } @media (prefers-color-scheme: dark) "
+           "{ body { background: #000 } }</style>"
+        << QList<COLORREF> {rgb(0xFF, 0xFF, 0xFF), rgb(0, 0, 0), rgb(0, 0, 0xEE),
+               rgb(0x55, 0x1A, 0x8B), rgb(0xFF, 0, 0)}
+        << imported + QStringLiteral("\n\n") + dark;
+    QTest::newRow("CSS that sets none of the five")
+        << "p { margin: 0 } .x { color: red }" << QList<COLORREF>() << invalid;
+}
+
+void TestPickerColours::pastedPageOrSheetImports()
+{
+    QFETCH(QString, text);
+    QFETCH(QList<COLORREF>, colours);
+    QFETCH(QString, message);
+    PickerFixture f;
+    storeDefaults(f);
+    QVERIFY(f.open());
+    const BodyColours before = f.dialog().state().colours();
+    QGuiApplication::clipboard()->setText(text);
+
+    pressIn(QApplication::focusWidget(), Qt::Key_V);
+
+    QCOMPARE(m_ui->beeps, 0);
+    QCOMPARE(m_ui->messages.size(), 1);
+    QCOMPARE(m_ui->messages.at(0).text, message);
+    if (colours.isEmpty()) {
+        QVERIFY(f.dialog().state().colours() == before);
+        return;
+    }
+    QCOMPARE(m_ui->messages.at(0).caption, QStringLiteral("Colours imported"));
+    for (int e = 0; e < kColourElementCount; ++e)
+        QCOMPARE(f.dialog().state().colours().values[std::size_t(e)], colours.at(e));
 }
 
 void TestPickerColours::pastedTagNoLongerThanTheImportDialogTakes_data()

@@ -2,6 +2,7 @@
 #include "ui/dialogs/import_dlg.h"
 
 #include "res/resource.h"
+#include "ui/common/edit_box_menu.h"
 #include "ui/common/platform_ui.h"
 #include "ui/dialogs/tag_edit.h"
 
@@ -15,6 +16,7 @@ CImportDlg::CImportDlg(QWidget *parent)
     : TemplateDialog(IDD_IMPORT, parent)
 {
     TagEdit::replace(this, IDC_IMPORT_TAG_TEXT);
+    EditBoxMenu::install(dlgItem<QLineEdit>(IDC_IMPORT_FILE_NAME));
     connect(dlgItem<QPushButton>(IDOK), &QPushButton::clicked, this, &CImportDlg::accept);
     connect(dlgItem<QPushButton>(IDCANCEL), &QPushButton::clicked, this, &CImportDlg::reject);
 }
@@ -62,7 +64,7 @@ void CImportDlg::updateControls()
 void CImportDlg::OnPaste()
 {
     // The clipboard's plain text replaces the selection at the caret.
-    dlgItem<QPlainTextEdit>(IDC_IMPORT_TAG_TEXT)->paste();
+    dlgItem<TagEdit>(IDC_IMPORT_TAG_TEXT)->pasteClipboard();
 }
 
 void CImportDlg::OnBrowse()

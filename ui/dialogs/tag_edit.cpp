@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dialogs/tag_edit.h"
 
+#include "ui/common/clipboard_reader.h"
+#include "ui/common/edit_box_menu.h"
 #include "ui/common/template_dialog.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QTextBlock>
 #include <QToolTip>
 
@@ -97,20 +102,47 @@ bool TagEdit::canInsertFromMimeData(const QMimeData *source) const
 
 void TagEdit::insertFromMimeData(const QMimeData *source)
 {
-    if (isReadOnly() || !source || !source->hasText())
+    if (source && source->hasText())
+        pasteText(source->text());
+}
+
+void TagEdit::pasteClipboard()
+{
+    if (isReadOnly())
         return;
-    // The clipboard's text is looked at once, and only its length until it
-    // is known to fit: for text from this process no copy is made.
-    const QString text = source->text();
-    if (!takes(text.size()))
+    const QPointer<TagEdit> self(this);
+    const ClipboardReader::Reading reading = ClipboardReader::read();
+    if (!self)
+        return;
+    if (!reading.answered)
+        ClipboardReader::tellNoAnswer(this);
+    else if (!reading.text.isEmpty())
+        pasteText(reading.text);
+}
+
+void TagEdit::pasteText(const QString &text)
+{
+    // Only the text's length is looked at until it is known to fit.
+    if (isReadOnly() || !takes(text.size()))
         return;
     QToolTip::hideText();
     textCursor().insertText(text);
     ensureCursorVisible();
 }
 
+void TagEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    EditBoxMenu::create(this, [this] { pasteClipboard(); })->popup(event->globalPos());
+    event->accept();
+}
+
 void TagEdit::keyPressEvent(QKeyEvent *event)
 {
+    if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+        pasteClipboard();
+        event->accept();
+        return;
+    }
     const QString text = event->text();
     const bool printable = !text.isEmpty() && text.at(0).isPrint();
     if (printable && !isReadOnly() && !(event->modifiers() & Qt::ControlModifier)

@@ -34,6 +34,14 @@ public:
     // length the box holds.
     void insertLineBreak();
 
+    // The clipboard's text, read with a deadline (ClipboardReader), replaces
+    // the selection as pasteText() puts it; Ctrl+V, Shift+Insert and the
+    // box's menu come here.
+    void pasteClipboard();
+    // text replaces the selection if the box can hold it; else the balloon
+    // says why.
+    void pasteText(const QString &text);
+
     // The balloon's text for a refused insertion of length characters.
     static QString refusalText(qsizetype length);
 
@@ -42,6 +50,7 @@ protected:
     void insertFromMimeData(const QMimeData *source) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     // True when text may replace the selection; else the balloon says why.

@@ -12,9 +12,11 @@
 #include <QString>
 
 // The registry's result codes, which every reader answers with.
+#ifndef ERROR_SUCCESS // else <windows.h> came first, with the same values
 inline constexpr long ERROR_SUCCESS = 0;
 inline constexpr long ERROR_FILE_NOT_FOUND = 2;
 inline constexpr long ERROR_MORE_DATA = 234;
+#endif
 
 // A value is read into a buffer of this many bytes, its terminator included;
 // a longer one does not fit and is not read.

@@ -73,8 +73,12 @@ int startFailureCode(const QString &program, const QString &errorString)
         return SE_ERR_PNF;
     if (is(EACCES) || is(EPERM) || is(EISDIR))
         return SE_ERR_ACCESSDENIED;
-    if (is(ENOEXEC) || is(ELIBBAD))
+    if (is(ENOEXEC))
         return ERROR_BAD_FORMAT;
+#ifdef ELIBBAD // Linux's word for a program whose libraries cannot be loaded
+    if (is(ELIBBAD))
+        return ERROR_BAD_FORMAT;
+#endif
     return 0;
 }
 

@@ -20,11 +20,13 @@ class QWidget;
 // What a successful opening returns.
 inline constexpr int kLinkOpened = 33;
 
+// The codes have the names and values of Windows's own. Where <windows.h>
+// and <shellapi.h> came first, their macros of the same values stand in.
+#ifndef SE_ERR_FNF
 inline constexpr int SE_ERR_FNF = 2;
 inline constexpr int SE_ERR_PNF = 3;
 inline constexpr int SE_ERR_ACCESSDENIED = 5;
 inline constexpr int SE_ERR_OOM = 8;
-inline constexpr int ERROR_BAD_FORMAT = 11;
 inline constexpr int SE_ERR_SHARE = 26;
 inline constexpr int SE_ERR_ASSOCINCOMPLETE = 27;
 inline constexpr int SE_ERR_DDETIMEOUT = 28;
@@ -32,9 +34,15 @@ inline constexpr int SE_ERR_DDEFAIL = 29;
 inline constexpr int SE_ERR_DDEBUSY = 30;
 inline constexpr int SE_ERR_NOASSOC = 31;
 inline constexpr int SE_ERR_DLLNOTFOUND = 32;
+#endif
+#ifndef ERROR_BAD_FORMAT
+inline constexpr int ERROR_BAD_FORMAT = 11;
+#endif
 
 // The window show command that links pass; the desktop has no use for it.
+#ifndef SW_SHOW
 inline constexpr int SW_SHOW = 5;
+#endif
 
 // Opens target, in this order:
 //  1. the desktop: kLinkOpened when it took the target, else SE_ERR_NOASSOC

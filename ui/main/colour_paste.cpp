@@ -1,16 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/colour_paste.h"
 
+#include "core/css/page_style.h"
 #include "core/css_colour.h"
 #include "model/colour_editor.h"
+#include "ui/common/clipboard_reader.h"
 #include "ui/dialogs/tag_edit.h"
 #include "ui/main/action_notice.h"
 #include "ui/main/refused_paste.h"
 
 #include <QApplication>
-#include <QClipboard>
-#include <QGuiApplication>
+#include <QPointer>
 #include <QWidget>
+
+namespace {
+
+// A tag, a page's source or a style sheet, as opposed to one colour.
+bool holdsColoursOfAPage(const QString &text)
+{
+    for (const char *mark : {"<body", "<style", "<link", "<html", "<!doctype"}) {
+        if (text.contains(QLatin1String(mark), Qt::CaseInsensitive))
+            return true;
+    }
+    return LooksLikeStyleSheet(text.toStdString());
+}
+
+} // namespace
 
 ColourPaste::ColourPaste(ColourEditor &state, QObject *parent)
     : QObject(parent)
@@ -19,20 +34,24 @@ ColourPaste::ColourPaste(ColourEditor &state, QObject *parent)
 
 void ColourPaste::paste(QWidget *at)
 {
-    if (!at)
-        at = QApplication::focusWidget();
-    const QString text = QGuiApplication::clipboard()->text();
-    if (text.contains(QLatin1String("<body"), Qt::CaseInsensitive)) {
+    const QPointer<QWidget> shownAt = at ? at : QApplication::focusWidget();
+    const ClipboardReader::Reading reading = ClipboardReader::read();
+    if (!reading.answered) {
+        ClipboardReader::tellNoAnswer(shownAt);
+        return;
+    }
+    const QString &text = reading.text;
+    if (holdsColoursOfAPage(text)) {
         // No longer than a tag the import dialog takes, with the same
         // balloon: more is a whole site pasted, which no import reads.
         if (text.size() > qsizetype(TagEdit::kMaxLength)) {
-            RefusedPaste::refuse(at, TagEdit::refusalText(text.size()));
+            RefusedPaste::refuse(shownAt, TagEdit::refusalText(text.size()));
             return;
         }
         emit tagPasted(text);
         return;
     }
-    takeColour(text, at);
+    takeColour(text, shownAt);
 }
 
 void ColourPaste::takeColour(const QString &text, QWidget *at)

@@ -3,6 +3,7 @@
 
 #include "core/css_colour.h"
 #include "model/colour_editor.h"
+#include "ui/common/edit_box_menu.h"
 #include "ui/common/template_style.h"
 #include "ui/main/colour_paste.h"
 #include "ui/main/contrast_raise.h"
@@ -13,7 +14,6 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMimeData>
 #include <QTimer>
 #include <QUndoStack>
 
@@ -33,12 +33,6 @@ void showKey(QAction *action, const QKeySequence &key)
     action->setShortcut(key);
     action->setShortcutContext(Qt::WidgetShortcut);
     action->setShortcutVisibleInContextMenu(true);
-}
-
-bool clipboardHoldsText()
-{
-    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-    return data && data->hasText();
 }
 
 } // namespace
@@ -101,9 +95,7 @@ void ColourValueMenu::showMenu(const QPoint &globalPos)
 
     menu->addSeparator();
     QAction *paste = menu->addAction(tr("Paste a colour"));
-    paste->setEnabled(clipboardHoldsText());
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, paste,
-        [paste] { paste->setEnabled(clipboardHoldsText()); });
+    EditBoxMenu::enableForClipboard(paste);
     showKey(paste, QKeySequence(Qt::CTRL | Qt::Key_V));
     connect(paste, &QAction::triggered, &m_paste, [this] { m_paste.paste(m_box); });
     QAction *pick = menu->addAction(tr("Pick from the screen"));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/file_import_runner.h"
 
+#include "core/css/sheet_cache.h"
 #include "core/file_scanner.h"
 
 #include <QCoreApplication>
@@ -28,7 +29,7 @@ struct Scan
     std::atomic<std::uint64_t> done {0};
     std::atomic<std::uint64_t> total {0};
     bool found = false;
-    std::string tag;
+    PageStyle style;
     std::promise<void> finished;
 };
 
@@ -41,21 +42,25 @@ void FileImportRunner::setPieceDelayForTesting(std::chrono::milliseconds delay)
     g_pieceDelayMs = delay.count();
 }
 
-FileImportRunner::Result FileImportRunner::readBodyTag(
-    QWidget *parent, const std::filesystem::path &path, const QString &shownName, std::string &tag)
+FileImportRunner::Result FileImportRunner::readPageStyle(
+    QWidget *parent, const std::filesystem::path &path, const QString &shownName, PageStyle &style)
 {
     auto scan = std::make_shared<Scan>();
     std::future<void> finished = scan->finished.get_future();
     std::thread([scan, path] {
         const auto delay = std::chrono::milliseconds(g_pieceDelayMs.load());
-        scan->found = ReadBodyTagFromFile(
-            path, scan->tag, [&scan = *scan, delay](std::uint64_t done, std::uint64_t total) {
+        // The page's own sheets, read once for this import.
+        FileSheetLoader loader;
+        SheetCache cache(loader);
+        const FileScanStatus status = ReadPageStyleFile(path.string(), cache, scan->style,
+            [&scan = *scan, delay](std::uint64_t done, std::uint64_t total) {
                 if (delay.count() > 0)
                     std::this_thread::sleep_for(delay);
                 scan.done = done;
                 scan.total = total;
                 return !scan.cancel.load();
             });
+        scan->found = status.result == FileScanResult::Found;
         scan->finished.set_value();
     }).detach();
 
@@ -64,7 +69,7 @@ FileImportRunner::Result FileImportRunner::readBodyTag(
     };
     const auto result = [&] {
         if (scan->found)
-            tag = std::move(scan->tag);
+            style = std::move(scan->style);
         return scan->found ? Result::Found : Result::NotFound;
     };
 

@@ -3,18 +3,32 @@
 
 #include "core/colour.h"
 #include "model/colour_editor.h"
+#include "ui/common/clipboard_reader.h"
+#include "ui/common/edit_box_menu.h"
 #include "ui/main/colour_paste.h"
 
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QUndoStack>
 
-#include <algorithm>
+namespace {
+
+// An entry of the box's menu by its text, which is Qt's own ("&Undo").
+QAction *entryOf(QMenu *menu, const char *qtText)
+{
+    const QString text = QCoreApplication::translate("QLineEdit", qtText);
+    for (QAction *action : menu->actions()) {
+        if (action->text().section(QLatin1Char('\t'), 0, 0) == text)
+            return action;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 HexBoxPaste::HexBoxPaste(
     ColourEditor &state, ColourPaste &paste, const QList<QLineEdit *> &boxes, QObject *parent)
@@ -39,68 +53,65 @@ bool HexBoxPaste::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress
         || !static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste))
         return false;
-    return paste(box);
+    paste(box);
+    return true;
 }
 
-// The box's own menu, whose "Undo" and "Redo" are the window's and whose
-// "Paste" goes the way of Ctrl+V.
+// The box's own entries, whose "Undo" and "Redo" are the window's and whose
+// "Paste" goes the way of Ctrl+V. A read-only box (web-safe mode) has none
+// of the three: they come first, in Qt's words, since their keys work there
+// too.
 void HexBoxPaste::showMenu(QLineEdit *box, const QPoint &globalPos)
 {
-    QMenu *menu = box->createStandardContextMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    // Qt's entries are known by the keys they show: "&Paste\tCtrl+V" in
-    // English. A read-only box (web-safe mode) has none of the three: they
-    // come first, in Qt's words, since its keys work there too.
-    const QList<QAction *> entries = menu->actions();
-    QAction *first = entries.value(0);
-    const bool added = box->isReadOnly();
-    const auto entry = [&](QKeySequence::StandardKey standard, const char *qtText) -> QAction * {
-        const QString key
-            = QLatin1Char('\t') + QKeySequence(standard).toString(QKeySequence::NativeText);
-        const auto found = std::find_if(entries.cbegin(), entries.cend(),
-            [&key](const QAction *action) { return action->text().endsWith(key); });
-        if (found != entries.cend()) {
-            disconnect(*found, &QAction::triggered, nullptr, nullptr);
-            return *found;
-        }
-        if (!added)
-            return nullptr;
-        auto *action = new QAction(QCoreApplication::translate("QLineEdit", qtText) + key, menu);
-        menu->insertAction(first, action);
-        return action;
-    };
-    const QUndoStack &history = m_state.history();
-    if (QAction *undo = entry(QKeySequence::Undo, "&Undo")) {
-        undo->setEnabled(history.canUndo());
-        connect(undo, &QAction::triggered, &m_state, &ColourEditor::undo);
-    }
-    if (QAction *redo = entry(QKeySequence::Redo, "&Redo")) {
-        redo->setEnabled(history.canRedo());
-        connect(redo, &QAction::triggered, &m_state, &ColourEditor::redo);
-    }
-    if (QAction *paste = entry(QKeySequence::Paste, "&Paste")) {
-        connect(paste, &QAction::triggered, box, [this, box] {
-            if (!this->paste(box))
-                box->paste();
-        });
-    }
-    if (added && first)
+    QMenu *menu = EditBoxMenu::create(box, [this, box] { paste(box); });
+    QAction *undo = entryOf(menu, "&Undo");
+    QAction *redo = entryOf(menu, "&Redo");
+    QAction *pasteEntry = entryOf(menu, "&Paste");
+    if (!undo) {
+        QAction *first = menu->actions().value(0);
+        const auto add = [&](const char *qtText, QKeySequence::StandardKey key) {
+            auto *action = new QAction(QCoreApplication::translate("QLineEdit", qtText)
+                    + QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText),
+                menu);
+            menu->insertAction(first, action);
+            return action;
+        };
+        undo = add("&Undo", QKeySequence::Undo);
+        redo = add("&Redo", QKeySequence::Redo);
+        pasteEntry = add("&Paste", QKeySequence::Paste);
+        connect(pasteEntry, &QAction::triggered, box, [this, box] { paste(box); });
         menu->insertSeparator(first);
+    }
+    const QUndoStack &history = m_state.history();
+    for (QAction *entry : {undo, redo})
+        disconnect(entry, &QAction::triggered, nullptr, nullptr);
+    undo->setEnabled(history.canUndo());
+    connect(undo, &QAction::triggered, &m_state, &ColourEditor::undo);
+    redo->setEnabled(history.canRedo());
+    connect(redo, &QAction::triggered, &m_state, &ColourEditor::redo);
     menu->popup(globalPos);
 }
 
-bool HexBoxPaste::paste(QLineEdit *box)
+void HexBoxPaste::paste(QLineEdit *box)
 {
-    const QString text = QGuiApplication::clipboard()->text();
-    std::uint8_t digits = 0;
-    if (ParseHexChannel(text.trimmed().toStdString(), digits)) {
-        // A read-only box (web-safe mode) pastes nothing itself: the digits
-        // go in as the window's text, which snaps them.
-        if (!box->isReadOnly())
-            return false;
-        box->setText(text.trimmed());
-        return true;
+    const QPointer<QLineEdit> at(box);
+    const ClipboardReader::Reading reading = ClipboardReader::read();
+    if (!at)
+        return;
+    if (!reading.answered) {
+        ClipboardReader::tellNoAnswer(at);
+        return;
     }
-    m_paste.takeColour(text, box);
-    return true;
+    std::uint8_t digits = 0;
+    if (ParseHexChannel(reading.text.trimmed().toStdString(), digits)) {
+        // The box's own paste, of the text already read; a read-only box
+        // (web-safe mode) pastes nothing itself, so the digits go in as the
+        // box's text, which the window snaps.
+        if (at->isReadOnly())
+            at->setText(reading.text.trimmed());
+        else
+            at->insert(reading.text);
+        return;
+    }
+    m_paste.takeColour(reading.text, at);
 }

@@ -29,9 +29,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // True when it has taken the clipboard's text; false leaves it to the
-    // box's own paste.
-    bool paste(QLineEdit *box);
+    // One or two digits go into the box, anything else to ColourPaste.
+    void paste(QLineEdit *box);
     void showMenu(QLineEdit *box, const QPoint &globalPos);
 
     ColourEditor &m_state;

@@ -5,7 +5,9 @@
 #include "ui/common/colour_conversion.h"
 #include "ui/common/platform_ui.h"
 #include "ui/main/action_notice.h"
+#ifdef SWATCHLING_HAS_PORTAL
 #include "ui/main/screen_picker/portal_screen_picker.h"
+#endif
 #include "ui/main/screen_picker/x11_screen_picker.h"
 
 #include <QWidget>
@@ -32,19 +34,28 @@ void ScreenPick::start()
         m_picker->start(); // the picker knows what a second start means
         return;
     }
+#ifdef SWATCHLING_HAS_PORTAL
     auto *portal = new PortalScreenPicker(m_window, this);
     connect(portal, &PortalScreenPicker::unavailable, this, [this, portal] {
         portal->deleteLater();
         m_picker = nullptr;
-        if (X11ScreenPicker::isAvailable()) {
-            startPicker(new X11ScreenPicker(m_window, this));
-        } else {
-            PlatformUi::instance().messageBox(m_window,
-                tr("This desktop offers no way to pick colours from the screen."), pickCaption(),
-                QMessageBox::Information, QMessageBox::Ok);
-        }
+        startWithoutPortal();
     });
     startPicker(portal);
+#else
+    startWithoutPortal();
+#endif
+}
+
+void ScreenPick::startWithoutPortal()
+{
+    if (X11ScreenPicker::isAvailable()) {
+        startPicker(new X11ScreenPicker(m_window, this));
+    } else {
+        PlatformUi::instance().messageBox(m_window,
+            tr("This desktop offers no way to pick colours from the screen."), pickCaption(),
+            QMessageBox::Information, QMessageBox::Ok);
+    }
 }
 
 void ScreenPick::startPicker(PickBackend *picker)

@@ -24,6 +24,9 @@ public:
 
 private:
     void startPicker(PickBackend *picker);
+    // The X11 picker where there is one, else a message: where the desktop
+    // has no portal, or the portal turned the pick down.
+    void startWithoutPortal();
 
     ColourEditor &m_state;
     QWidget *m_window;

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/tag_import.h"
 
+#include "core/ascii.h"
 #include "core/body_tag.h"
+#include "core/css/page_import.h"
+#include "core/css/sheet_cache.h"
 #include "model/colour_editor.h"
 #include "res/resource.h"
 #include "services/native_file_name.h"
@@ -20,6 +23,29 @@ void showMessage(
 {
     PlatformUi::instance().messageBox(parent, text, caption, icon, QMessageBox::Ok);
 }
+
+// Text that is a <BODY> tag on its own goes to the tag reader as it always
+// has; anything else is a page's source or a style sheet.
+bool isBodyTag(std::string_view text)
+{
+    const std::string_view trimmed = ascii::trimmed(text);
+    if (trimmed.size() < 5)
+        return false;
+    std::string start(trimmed.substr(0, 5));
+    ascii::makeUpper(start);
+    return start == "<BODY";
+}
+
+// Pasted text has no folder of its own: the sheets it links are not read.
+class NoSheets final : public SheetLoader
+{
+public:
+    std::unique_ptr<ByteSource> open(const std::string &, int &error) override
+    {
+        error = ENOENT;
+        return nullptr;
+    }
+};
 
 } // namespace
 
@@ -106,16 +132,23 @@ void TagImport::importPastedTag(const QString &text)
 
 void TagImport::importText(const QString &tag, bool wantWebSafe, bool showMessages)
 {
-    takeTag(tag.toStdString(), true, wantWebSafe, showMessages);
+    const std::string text = tag.toStdString();
+    if (isBodyTag(text)) {
+        takeTag(text, true, wantWebSafe, showMessages);
+        return;
+    }
+    NoSheets loader;
+    SheetCache cache(loader);
+    takeStyle(ReadPageStyleText(text, std::string(), cache), true, wantWebSafe, showMessages);
 }
 
 void TagImport::importFile(const QByteArray &fileName, bool wantWebSafe, bool showMessages)
 {
-    std::string tag;
-    switch (
-        FileImportRunner::readBodyTag(m_window, nativePath(fileName), displayName(fileName), tag)) {
+    PageStyle style;
+    switch (FileImportRunner::readPageStyle(
+        m_window, nativePath(fileName), displayName(fileName), style)) {
     case FileImportRunner::Result::Found:
-        takeTag(tag, false, wantWebSafe, showMessages);
+        takeStyle(style, false, wantWebSafe, showMessages);
         return;
     case FileImportRunner::Result::Cancelled:
         m_state.takeImported(std::nullopt, wantWebSafe);
@@ -135,22 +168,26 @@ void TagImport::showUnreadableFile(QWidget *parent, const QString &name)
         tr("Error importing tag"), QMessageBox::Warning);
 }
 
+void TagImport::showNoColours(bool sourceIsTag)
+{
+    showMessage(m_window,
+        sourceIsTag ? tr("The <BODY> tag you supplied was not valid\n"
+                         "or did not contain any colour attributes.\n"
+                         "No values have been imported.")
+                    : tr("The <BODY> tag in the file you specified was not valid\n"
+                         "or did not contain any colour attributes.\n"
+                         "No values have been imported."),
+        tr("Error importing tag"), QMessageBox::Warning);
+}
+
 void TagImport::takeTag(
     const std::string &tag, bool sourceIsTag, bool wantWebSafe, bool showMessages)
 {
     BodyColours imported;
     if (!ParseBodyTag(tag, imported)) {
         m_state.takeImported(std::nullopt, wantWebSafe);
-        if (showMessages) {
-            showMessage(m_window,
-                sourceIsTag ? tr("The <BODY> tag you supplied was not valid\n"
-                                 "or did not contain any colour attributes.\n"
-                                 "No values have been imported.")
-                            : tr("The <BODY> tag in the file you specified was not valid\n"
-                                 "or did not contain any colour attributes.\n"
-                                 "No values have been imported."),
-                tr("Error importing tag"), QMessageBox::Warning);
-        }
+        if (showMessages)
+            showNoColours(sourceIsTag);
         return;
     }
 
@@ -161,4 +198,46 @@ void TagImport::takeTag(
                "Any missing attributes have been set to default values."),
             tr("Tag imported"), QMessageBox::Information);
     }
+}
+
+void TagImport::takeStyle(
+    const PageStyle &style, bool sourceIsTag, bool wantWebSafe, bool showMessages)
+{
+    const PageImport imported = ImportPageStyle(style);
+    if (imported.setsNone) {
+        m_state.takeImported(std::nullopt, wantWebSafe);
+        if (showMessages)
+            showNoColours(sourceIsTag);
+        return;
+    }
+
+    m_state.takeImported(imported.colours, wantWebSafe);
+    if (!showMessages)
+        return;
+    if (style.attributesOnly && imported.notComputed.empty() && !imported.darkExists) {
+        showMessage(m_window,
+            tr("The <BODY> tag has been successfully imported.\n"
+               "Any missing attributes have been set to default values."),
+            tr("Tag imported"), QMessageBox::Information);
+        return;
+    }
+    QStringList paragraphs {style.attributesOnly
+            ? tr("The <BODY> tag has been successfully imported.\n"
+                 "Any missing attributes have been set to default values.")
+            : tr("The page's colours have been imported.\n"
+                 "Any colour the page does not set is the browser's default.")};
+    if (!imported.notComputed.empty()) {
+        QStringList names;
+        for (ColourElement e : imported.notComputed)
+            names << QString::fromLatin1(
+                attributeName(e).data(), qsizetype(attributeName(e).size()));
+        //: %1 lists colour names such as "TEXT, LINK".
+        paragraphs << tr("%1 could not be worked out here and kept the default.")
+                          .arg(names.join(QStringLiteral(", ")));
+    }
+    if (imported.darkExists)
+        paragraphs << tr("The page has colours of its own for a dark scheme as well;\n"
+                         "those of the light scheme have been imported.");
+    showMessage(m_window, paragraphs.join(QStringLiteral("\n\n")), tr("Colours imported"),
+        QMessageBox::Information);
 }

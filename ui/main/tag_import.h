@@ -8,17 +8,21 @@
 #include <string>
 
 class ColourEditor;
+struct PageStyle;
 class QUrl;
 class QWidget;
 
-// Every import of the main window, from the question to the message: a tag
-// pasted or typed into the import dialog, a file named there, dropped or
-// named on the command line (read by FileImportRunner). In web-safe mode the
-// user is asked first whether the colours are to be snapped. The colours go
-// into the ColourEditor; the mode follows the request, also when the import
-// fails or is cancelled, in the same step as the colours; missing attributes
-// take their defaults. The outcome is told in a message box when messages
-// are asked for.
+// Every import of the main window, from the question to the message: a tag,
+// a page's source or a style sheet pasted or typed into the import dialog, a
+// file named there, dropped or named on the command line (read by
+// FileImportRunner, its style sheets with it). In web-safe mode the user is
+// asked first whether the colours are to be snapped. The colours go into the
+// ColourEditor; the mode follows the request, also when the import fails or
+// is cancelled, in the same step as the colours. What a page leaves unset
+// takes the program's defaults when only <BODY> attributes set colours, the
+// browser's when style sheets do; of a page with a dark scheme of its own
+// the light colours are taken, and the message says so. The outcome is told
+// in a message box when messages are asked for.
 class TagImport : public QObject
 {
     Q_OBJECT
@@ -50,6 +54,10 @@ public:
 
 private:
     void takeTag(const std::string &tag, bool sourceIsTag, bool wantWebSafe, bool showMessages);
+    void takeStyle(const PageStyle &style, bool sourceIsTag, bool wantWebSafe, bool showMessages);
+    // "The <BODY> tag ... was not valid or did not contain any colour
+    // attributes."
+    void showNoColours(bool sourceIsTag);
 
     ColourEditor &m_state;
     QWidget *m_window;
