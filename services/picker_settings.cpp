@@ -20,6 +20,7 @@ enum class PickerSettings::Read {
     ItalicLinks,
     LowercaseTags,
     Vision,
+    ShowContrast,
     OptionBold,
     OptionItalic,
     OptionUnderline,
@@ -27,6 +28,7 @@ enum class PickerSettings::Read {
     OptionSaveColours,
     OptionLowercaseTags,
     OptionVision,
+    OptionShowContrast,
 };
 
 namespace {
@@ -51,6 +53,7 @@ constexpr std::array kReads {
     ReadEntry {Read::ItalicLinks, kItalic, 1},
     ReadEntry {Read::LowercaseTags, kLowercaseTags, -1},
     ReadEntry {Read::Vision, kVision, 0},
+    ReadEntry {Read::ShowContrast, kShowContrast, 1},
     // What the options dialog opens with.
     ReadEntry {Read::OptionBold, kBold, 0},
     ReadEntry {Read::OptionItalic, kItalic, 0},
@@ -59,6 +62,7 @@ constexpr std::array kReads {
     ReadEntry {Read::OptionSaveColours, kSaveColours, 1},
     ReadEntry {Read::OptionLowercaseTags, kLowercaseTags, 0},
     ReadEntry {Read::OptionVision, kVision, 0},
+    ReadEntry {Read::OptionShowContrast, kShowContrast, 1},
 };
 
 constexpr bool inReadOrder()
@@ -137,6 +141,11 @@ int PickerSettings::vision() const
     return read(Read::Vision);
 }
 
+bool PickerSettings::showsContrast() const
+{
+    return read(Read::ShowContrast) != 0;
+}
+
 PickerSettings::Options PickerSettings::options() const
 {
     Options options;
@@ -147,6 +156,7 @@ PickerSettings::Options PickerSettings::options() const
     options.saveColours = read(Read::OptionSaveColours);
     options.lowercaseTags = read(Read::OptionLowercaseTags);
     options.vision = read(Read::OptionVision);
+    options.showContrast = read(Read::OptionShowContrast);
     return options;
 }
 
@@ -159,6 +169,7 @@ void PickerSettings::setOptions(const Options &options)
     m_store.WriteProfileInt(kSettings, kFont, options.font);
     m_store.WriteProfileInt(kSettings, kLowercaseTags, options.lowercaseTags);
     m_store.WriteProfileInt(kSettings, kVision, options.vision);
+    m_store.WriteProfileInt(kSettings, kShowContrast, options.showContrast);
 }
 
 bool PickerSettings::saveOnExit(bool webSafe, const BodyColours &colours)

@@ -32,6 +32,8 @@ public:
     bool lowercaseTags() const;
     // "Vision", as core/vision.h reads it.
     int vision() const;
+    // "Show Contrast": the preview lines' verdicts; any value but 0 shows them.
+    bool showsContrast() const;
 
     // The values that the options dialog shows and gives back.
     struct Options
@@ -43,6 +45,7 @@ public:
         int saveColours = 1;
         int lowercaseTags = 0;
         int vision = 0;
+        int showContrast = 1;
     };
     Options options() const;
     void setOptions(const Options &options);

@@ -47,6 +47,8 @@ inline constexpr QLatin1String kNetscapePalette("Netscape Palette");
 inline constexpr QLatin1String kLowercaseTags("Lowercase Tags");
 // The colour vision the preview simulates, 0..4 in the order of core/vision.h.
 inline constexpr QLatin1String kVision("Vision");
+// Whether each preview line shows its contrast verdict; missing means 1.
+inline constexpr QLatin1String kShowContrast("Show Contrast");
 } // namespace SettingsNames
 
 class SettingsStore
