@@ -4,6 +4,7 @@
 #include "core/srgb.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <initializer_list>
 
@@ -34,9 +35,10 @@ std::string withRatio(const std::string &text, const std::string &ratio)
     return out;
 }
 
-std::string shownRatio(double ratio, const ContrastTexts &texts)
+std::string shownRatio(double ratio, double needed, const ContrastTexts &texts)
 {
-    return texts.formatRatio ? texts.formatRatio(ratio) : FormatContrastRatio(ratio);
+    const double shown = ShownContrastRatio(ratio, needed);
+    return texts.formatRatio ? texts.formatRatio(shown) : FormatContrastRatio(shown, needed);
 }
 
 // Each %N of the template replaced by the Nth of values, in one pass, so
@@ -58,14 +60,15 @@ std::string withValues(const std::string &text, std::initializer_list<std::strin
 }
 
 // "8.59 to 1": a speech synthesiser reads "8.59:1" as a time of day.
-std::string spokenRatio(double ratio, const ContrastTexts &texts)
+std::string spokenRatio(double ratio, double needed, const ContrastTexts &texts)
 {
+    const double shown = ShownContrastRatio(ratio, needed);
     std::string figure;
     if (texts.formatFigure) {
-        figure = texts.formatFigure(ratio);
+        figure = texts.formatFigure(shown);
     } else {
         char text[32];
-        std::snprintf(text, sizeof text, "%.2f", ratio);
+        std::snprintf(text, sizeof text, "%.2f", shown);
         figure = text;
     }
     return withValues(texts.spokenRatio, {figure});
@@ -119,10 +122,20 @@ ContrastLevel ContrastLevelOf(double ratio)
     return ContrastLevel::Fails;
 }
 
-std::string FormatContrastRatio(double ratio)
+double ShownContrastRatio(double ratio, double needed)
+{
+    if (ratio < needed) {
+        // A little slack below the next hundredth: 4.49 kept in binary may
+        // lie a hair under 4.49, which is still 4.49.
+        return std::floor(ratio * 100.0 + 1e-9) / 100.0;
+    }
+    return std::round(ratio * 100.0) / 100.0;
+}
+
+std::string FormatContrastRatio(double ratio, double needed)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%.2f:1", ratio);
+    std::snprintf(text, sizeof text, "%.2f:1", ShownContrastRatio(ratio, needed));
     return text;
 }
 
@@ -137,7 +150,7 @@ void ContrastTexts::translateAll(const std::function<std::string(const std::stri
 std::string FormatLineContrastTip(COLORREF line, COLORREF background, const ContrastTexts &texts)
 {
     const double ratio = ContrastRatio(line, background);
-    return withRatio(texts.withBackground, shownRatio(ratio, texts)) + '\n'
+    return withRatio(texts.withBackground, shownRatio(ratio, kContrastAA, texts)) + '\n'
         + verdictLine(ratio, texts);
 }
 
@@ -145,15 +158,16 @@ std::string FormatLinkContrastTip(
     COLORREF link, COLORREF background, COLORREF plainText, const ContrastTexts &texts)
 {
     return FormatLineContrastTip(link, background, texts) + '\n'
-        + withRatio(texts.withPlainText, shownRatio(ContrastRatio(link, plainText), texts)) + '\n'
-        + texts.linkNote;
+        + withRatio(texts.withPlainText,
+            shownRatio(ContrastRatio(link, plainText), kLinkFromTextContrast, texts))
+        + '\n' + texts.linkNote;
 }
 
 std::string FormatLineContrastSpeech(COLORREF line, COLORREF background, const ContrastTexts &texts)
 {
     const double ratio = ContrastRatio(line, background);
-    return withValues(
-        texts.spokenAgainstBackground, {spokenRatio(ratio, texts), spokenVerdict(ratio, texts)});
+    return withValues(texts.spokenAgainstBackground,
+        {spokenRatio(ratio, kContrastAA, texts), spokenVerdict(ratio, texts)});
 }
 
 std::string FormatLinkContrastSpeech(
@@ -162,7 +176,7 @@ std::string FormatLinkContrastSpeech(
     const double ratio = ContrastRatio(link, plainText);
     return FormatLineContrastSpeech(link, background, texts) + "; "
         + withValues(texts.spokenAgainstText,
-            {spokenRatio(ratio, texts),
+            {spokenRatio(ratio, kLinkFromTextContrast, texts),
                 ratio >= kLinkFromTextContrast ? texts.spokenEnough : texts.spokenTooLow});
 }
 

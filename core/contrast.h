@@ -30,8 +30,14 @@ enum class ContrastLevel { Fails, AALargeText, AA, AAA };
 // The level normal text reaches; "at least" is >= on the unrounded ratio.
 ContrastLevel ContrastLevelOf(double ratio);
 
-// "4.50:1"
-std::string FormatContrastRatio(double ratio);
+// The ratio as it is written, to two decimals, beside the least ratio that
+// a check needs: rounded when it passes, rounded down when it fails, so
+// that a figure just under the threshold never shows as the threshold
+// ("4.49:1, fails", never "4.50:1, fails").
+double ShownContrastRatio(double ratio, double needed = kContrastAA);
+
+// "4.50:1", of ShownContrastRatio().
+std::string FormatContrastRatio(double ratio, double needed = kContrastAA);
 
 // The texts of the preview's tooltips, English by default; the program may
 // give them in the user's language, with %1 for the ratio, and the ratio in
@@ -60,7 +66,8 @@ struct ContrastTexts
     std::string spokenLargeTextOnly = CORE_TRANSLATE_NOOP("Contrast", "AA for large text only");
     std::string spokenTooLow = CORE_TRANSLATE_NOOP("Contrast", "too low");
     std::string spokenEnough = CORE_TRANSLATE_NOOP("Contrast", "enough");
-    // "4.50:1" unless the program gives its own form.
+    // "4.50:1" unless the program gives its own form; given the ratio as
+    // it is to be written (ShownContrastRatio()).
     std::function<std::string(double)> formatRatio;
     // The spoken figure, "4.50" unless the program gives its own form.
     std::function<std::string(double)> formatFigure;

@@ -2,6 +2,7 @@
 #include "core/css_colour.h"
 
 #include "core/ascii.h"
+#include "core/decimal_number.h"
 #include "core/hsl.h"
 
 #include <algorithm>
@@ -9,31 +10,8 @@
 #include <charconv>
 #include <cmath>
 #include <numbers>
-#ifndef __cpp_lib_to_chars
-#include <locale>
-#include <sstream>
-#include <string>
-#endif
 
 namespace {
-
-// std::from_chars for a double, where the library has it. libc++ 14 has
-// none: there a stream in the classic locale reads the number, rounding it as
-// from_chars would; the caller has already checked that [first, last) is
-// digits, a point and an exponent, so a stream that fails was out of range.
-std::from_chars_result readDouble(const char *first, const char *last, double &value)
-{
-#ifdef __cpp_lib_to_chars
-    return std::from_chars(first, last, value);
-#else
-    std::istringstream in(std::string(first, last));
-    in.imbue(std::locale::classic());
-    in >> value;
-    if (in.fail())
-        return {first, std::errc::result_out_of_range};
-    return {in.peek() == std::istringstream::traits_type::eof() ? last : first, std::errc()};
-#endif
-}
 
 struct NamedColour
 {
@@ -331,7 +309,7 @@ public:
         double magnitude = 0;
         const char *first = m_text.data() + digitsStart;
         const char *last = m_text.data() + m_pos;
-        const auto [end, error] = readDouble(first, last, magnitude);
+        const auto [end, error] = ReadDecimalNumber(first, last, magnitude);
         if (error == std::errc::result_out_of_range)
             magnitude = tinyExponent || !hugeExponent ? 0.0 : 1e300;
         else if (error != std::errc() || end != last)

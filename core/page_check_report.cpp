@@ -213,7 +213,8 @@ std::string FormatCheckText(const ContrastCheck &check, const PageCheck &page,
         shown(check.element, check.colour),
         elementName(check.against),
         shown(check.against, check.againstColour),
-        texts.formatRatio ? texts.formatRatio(check.ratio) : FormatContrastRatio(check.ratio),
+        texts.formatRatio ? texts.formatRatio(ShownContrastRatio(check.ratio, check.needed))
+                          : FormatContrastRatio(check.ratio, check.needed),
         std::string(CheckLevelName(options.level)),
         texts.formatNeededRatio ? texts.formatNeededRatio(check.needed)
                                 : FormatNeededRatio(check.needed),

@@ -97,13 +97,21 @@ void ColourEditor::setWebSafe(bool on)
 void ColourEditor::undo()
 {
     endEditRun();
+    if (!m_history.canUndo())
+        return;
+    const QString step = m_history.undoText();
     m_history.undo();
+    emit undone(step);
 }
 
 void ColourEditor::redo()
 {
     endEditRun();
+    if (!m_history.canRedo())
+        return;
+    const QString step = m_history.redoText();
     m_history.redo();
+    emit redone(step);
 }
 
 void ColourEditor::clearHistory()

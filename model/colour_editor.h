@@ -53,6 +53,9 @@ public:
 signals:
     // The control whose changes merge now has changed (runSource()).
     void editRunChanged();
+    // A step was undone or redone; its text, "Paste a colour".
+    void undone(const QString &step);
+    void redone(const QString &step);
 
 private:
     void push(QUndoCommand *step, QObject *source);

@@ -66,8 +66,8 @@ constexpr ControlTemplate kAboutControls[] = {
 };
 
 constexpr ControlTemplate kOptionsControls[] = {
-    {IDOK, K::DefPushButton, QT_TRANSLATE_NOOP("COptionsDlg", "OK"), S::TabStop, 70, 188, 50, 14},
-    {IDCANCEL, K::PushButton, QT_TRANSLATE_NOOP("COptionsDlg", "Cancel"), S::TabStop, 125, 188, 50, 14},
+    {IDOK, K::DefPushButton, QT_TRANSLATE_NOOP("COptionsDlg", "OK"), S::TabStop, 70, 202, 50, 14},
+    {IDCANCEL, K::PushButton, QT_TRANSLATE_NOOP("COptionsDlg", "Cancel"), S::TabStop, 125, 202, 50, 14},
     {IDC_STATIC, K::GroupBox, QT_TRANSLATE_NOOP("COptionsDlg", "Preview font"), S::None, 7, 7, 88, 60},
     {IDC_FONT_ARIAL, K::AutoRadioButton, "Arial", S::None, 15, 20, 29, 10},
     {IDC_FONT_TIMES, K::AutoRadioButton, "Times New Roman", S::None, 15, 34, 76, 10},
@@ -81,9 +81,10 @@ constexpr ControlTemplate kOptionsControls[] = {
     {IDC_LOWERCASE_TAGS, K::AutoCheckBox, QT_TRANSLATE_NOOP("COptionsDlg", "Show and export tags in lowercase"), S::TabStop, 15, 98, 126, 10},
     {IDC_PAGE_FORMAT_CAPTION, K::Static, QT_TRANSLATE_NOOP("COptionsDlg", "New pages:"), S::Group, 15, 112, 152, 8},
     {IDC_PAGE_FORMAT, K::DropDownList, nullptr, S::TabStop, 15, 122, 152, 14},
-    {IDC_VISION_GROUP, K::GroupBox, QT_TRANSLATE_NOOP("COptionsDlg", "Preview"), S::None, 7, 143, 168, 40},
+    {IDC_VISION_GROUP, K::GroupBox, QT_TRANSLATE_NOOP("COptionsDlg", "Preview"), S::None, 7, 143, 168, 54},
     {IDC_VISION_CAPTION, K::Static, QT_TRANSLATE_NOOP("COptionsDlg", "Preview as seen with:"), S::Group, 15, 155, 152, 8},
     {IDC_VISION, K::DropDownList, nullptr, S::TabStop, 15, 165, 152, 14},
+    {IDC_SHOW_CONTRAST, K::AutoCheckBox, QT_TRANSLATE_NOOP("COptionsDlg", "Show contrast in the preview"), S::TabStop, 15, 183, 152, 10},
 };
 
 constexpr ControlTemplate kImportControls[] = {
@@ -104,7 +105,7 @@ constexpr std::array kTemplates {
     DialogTemplate {IDD_ABOUTBOX, "CAboutDlg", QT_TRANSLATE_NOOP("CAboutDlg", "About Swatchling"),
         177, 119, kAboutControls},
     DialogTemplate {IDD_OPTIONS, "COptionsDlg",
-        QT_TRANSLATE_NOOP("COptionsDlg", "Swatchling Options"), 182, 209, kOptionsControls},
+        QT_TRANSLATE_NOOP("COptionsDlg", "Swatchling Options"), 182, 223, kOptionsControls},
     DialogTemplate {IDD_IMPORT, "CImportDlg", QT_TRANSLATE_NOOP("CImportDlg", "Import a tag"), 236,
         130, kImportControls},
 };

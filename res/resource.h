@@ -62,7 +62,8 @@ inline constexpr int IDC_ITALIC = 1042;
 inline constexpr int IDC_SAVE_COLOURS = 1043;
 inline constexpr int IDC_LOWERCASE_TAGS = 1056;
 inline constexpr int IDC_VISION = 1057;
-inline constexpr int IDC_PAGE_FORMAT = 1058;
+inline constexpr int IDC_SHOW_CONTRAST = 1058;
+inline constexpr int IDC_PAGE_FORMAT = 1059;
 
 // Import dialog (template 131)
 inline constexpr int IDC_IMPORT_TAG_TEXT = 1047;

@@ -33,6 +33,7 @@ constexpr TemplateAdjustment kAdjustments[] = {
     {"de", IDD_OPTIONS, IDC_VISION_GROUP, 0, 0, 8, 0},
     {"de", IDD_OPTIONS, IDC_VISION_CAPTION, 0, 0, 8, 0},
     {"de", IDD_OPTIONS, IDC_VISION, 0, 0, 8, 0},
+    {"de", IDD_OPTIONS, IDC_SHOW_CONTRAST, 0, 0, 8, 0},
     {"de", IDD_OPTIONS, IDOK, 8, 0, 0, 0},
     {"de", IDD_OPTIONS, IDCANCEL, 8, 0, 0, 0},
 
@@ -61,6 +62,7 @@ constexpr TemplateAdjustment kAdjustments[] = {
     {"es", IDD_OPTIONS, IDC_VISION_GROUP, 0, 0, 8, 0},
     {"es", IDD_OPTIONS, IDC_VISION_CAPTION, 0, 0, 8, 0},
     {"es", IDD_OPTIONS, IDC_VISION, 0, 0, 8, 0},
+    {"es", IDD_OPTIONS, IDC_SHOW_CONTRAST, 0, 0, 8, 0},
     {"es", IDD_OPTIONS, IDOK, 8, 0, 0, 0},
     {"es", IDD_OPTIONS, IDCANCEL, 8, 0, 0, 0},
     {"es", IDD_ABOUTBOX, IDC_MAIL_CAPTION, -3, 0, 3, 0},

@@ -43,6 +43,8 @@ AppTranslations::~AppTranslations()
         QCoreApplication::removeTranslator(&m_qt);
     if (!m_language.isEmpty())
         setTemplateLanguage({});
+    if (m_localeSet)
+        QLocale::setDefault(m_previousLocale);
 }
 
 QString AppTranslations::catalogueFolder()
@@ -68,6 +70,13 @@ void AppTranslations::install()
 
 void AppTranslations::install(const QStringList &languages)
 {
+    // Figures are written in the form of the language the texts speak, so
+    // that the measured ones and those in the texts agree ("13,08:1" beside
+    // "4,5:1" in French, whatever the desktop's own locale); English, when
+    // no catalogue is loaded, writes them as the C locale does.
+    m_previousLocale = QLocale();
+    m_localeSet = true;
+    QLocale::setDefault(QLocale::c());
     const QString folder = catalogueFolder();
     const std::string chosen = ChooseCatalogue(standardList(languages), [&](const std::string &l) {
         return QFileInfo::exists(catalogueFile(folder, QStringLiteral("swatchling_"), l));
@@ -77,6 +86,7 @@ void AppTranslations::install(const QStringList &languages)
     if (!m_program.load(catalogueFile(folder, QStringLiteral("swatchling_"), chosen)))
         return;
     m_language = QString::fromStdString(chosen);
+    QLocale::setDefault(QLocale(m_language));
     m_programInstalled = QCoreApplication::installTranslator(&m_program);
     // The windows are laid out for the language they speak.
     setTemplateLanguage(chosen);

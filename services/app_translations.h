@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -45,7 +46,9 @@ private:
 // menus. Only the two catalogues of the chosen language are loaded, Qt's
 // when it is first needed; for a
 // language the program has no catalogue for, neither is, and everything
-// stays English. The translators stay installed while the object lives.
+// stays English. Figures follow the language of the catalogue (the default
+// QLocale), the C locale's when there is none. The translators and the
+// locale stay while the object lives.
 class AppTranslations
 {
 public:
@@ -74,6 +77,8 @@ private:
     QTranslator m_program;
     DeferredCatalogue m_qt;
     QString m_language;
+    QLocale m_previousLocale;
+    bool m_localeSet = false;
     bool m_programInstalled = false;
     bool m_qtInstalled = false;
 };

@@ -22,6 +22,7 @@ enum class PickerSettings::Read {
     ItalicLinks,
     LowercaseTags,
     Vision,
+    ShowContrast,
     PageFormat,
     OptionBold,
     OptionItalic,
@@ -30,6 +31,7 @@ enum class PickerSettings::Read {
     OptionSaveColours,
     OptionLowercaseTags,
     OptionVision,
+    OptionShowContrast,
     OptionPageFormat,
 };
 
@@ -55,6 +57,7 @@ constexpr std::array kReads {
     ReadEntry {Read::ItalicLinks, kItalic, 1},
     ReadEntry {Read::LowercaseTags, kLowercaseTags, -1},
     ReadEntry {Read::Vision, kVision, 0},
+    ReadEntry {Read::ShowContrast, kShowContrast, 1},
     ReadEntry {Read::PageFormat, kPageFormat, 0},
     // What the options dialog opens with.
     ReadEntry {Read::OptionBold, kBold, 0},
@@ -64,6 +67,7 @@ constexpr std::array kReads {
     ReadEntry {Read::OptionSaveColours, kSaveColours, 1},
     ReadEntry {Read::OptionLowercaseTags, kLowercaseTags, 0},
     ReadEntry {Read::OptionVision, kVision, 0},
+    ReadEntry {Read::OptionShowContrast, kShowContrast, 1},
     ReadEntry {Read::OptionPageFormat, kPageFormat, 0},
 };
 
@@ -143,6 +147,11 @@ int PickerSettings::vision() const
     return read(Read::Vision);
 }
 
+bool PickerSettings::showsContrast() const
+{
+    return read(Read::ShowContrast) != 0;
+}
+
 PageFormat PickerSettings::pageFormat() const
 {
     return PageFormatFromValue(read(Read::PageFormat));
@@ -158,6 +167,7 @@ PickerSettings::Options PickerSettings::options() const
     options.saveColours = read(Read::OptionSaveColours);
     options.lowercaseTags = read(Read::OptionLowercaseTags);
     options.vision = read(Read::OptionVision);
+    options.showContrast = read(Read::OptionShowContrast);
     options.pageFormat = int(PageFormatFromValue(read(Read::OptionPageFormat)));
     return options;
 }
@@ -171,6 +181,7 @@ void PickerSettings::setOptions(const Options &options)
     m_store.WriteProfileInt(kSettings, kFont, options.font);
     m_store.WriteProfileInt(kSettings, kLowercaseTags, options.lowercaseTags);
     m_store.WriteProfileInt(kSettings, kVision, options.vision);
+    m_store.WriteProfileInt(kSettings, kShowContrast, options.showContrast);
     m_store.WriteProfileInt(kSettings, kPageFormat, options.pageFormat);
 }
 

@@ -33,6 +33,8 @@ public:
     bool lowercaseTags() const;
     // "Vision", as core/vision.h reads it.
     int vision() const;
+    // "Show Contrast": the preview lines' verdicts; any value but 0 shows them.
+    bool showsContrast() const;
     // "Page Format": 1 is HTML5, anything else (a missing value too) the
     // HTML 4 page.
     PageFormat pageFormat() const;
@@ -47,6 +49,7 @@ public:
         int saveColours = 1;
         int lowercaseTags = 0;
         int vision = 0;
+        int showContrast = 1;
         int pageFormat = 0; // a PageFormat
     };
     Options options() const;

@@ -2,6 +2,59 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>ActionNotice</name>
+    <message>
+        <location filename="../ui/main/action_notice.cpp" line="+18"/>
+        <source>Picked %1 for the background</source>
+        <translation>%1 für den Hintergrund gewählt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Picked %1 for the text</source>
+        <translation>%1 für den Text gewählt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Picked %1 for the link</source>
+        <translation>%1 für den Link gewählt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Picked %1 for the visited link</source>
+        <translation>%1 für den besuchten Link gewählt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Picked %1 for the active link</source>
+        <translation>%1 für den aktiven Link gewählt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pasted %1 for the background</source>
+        <translation>%1 für den Hintergrund eingefügt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pasted %1 for the text</source>
+        <translation>%1 für den Text eingefügt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pasted %1 for the link</source>
+        <translation>%1 für den Link eingefügt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pasted %1 for the visited link</source>
+        <translation>%1 für den besuchten Link eingefügt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pasted %1 for the active link</source>
+        <translation>%1 für den aktiven Link eingefügt</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <location filename="../res/dialog_templates.cpp" line="+58"/>
@@ -24,7 +77,7 @@
         <translation>E-Mail:</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>About Swatchling</source>
         <translation>Über Swatchling</translation>
     </message>
@@ -100,7 +153,7 @@
 <context>
     <name>COptionsDlg</name>
     <message>
-        <location filename="../res/dialog_templates.cpp" line="-37"/>
+        <location filename="../res/dialog_templates.cpp" line="-38"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -160,12 +213,17 @@
         <translation>Vorschau simulieren für:</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+2"/>
+        <source>Show contrast in the preview</source>
+        <translation>Kontrast in der Vorschau zeigen</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Swatchling Options</source>
         <translation>Swatchling-Optionen</translation>
     </message>
     <message>
-        <location filename="../ui/dialogs/options_dlg.cpp" line="+34"/>
+        <location filename="../ui/dialogs/options_dlg.cpp" line="+35"/>
         <source>Normal colour vision</source>
         <translation>Normales Farbensehen</translation>
     </message>
@@ -193,7 +251,7 @@
 <context>
     <name>CPickerDlg</name>
     <message>
-        <location filename="../res/dialog_templates.cpp" line="-84"/>
+        <location filename="../res/dialog_templates.cpp" line="-85"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
@@ -288,7 +346,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/main/picker_dlg.cpp" line="+81"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="+85"/>
         <source>Preview</source>
         <translation>Vorschau</translation>
     </message>
@@ -310,13 +368,13 @@ Informationen)</translation>
         <translation>Nur websichere Farben verwenden</translation>
     </message>
     <message>
-        <location filename="../ui/main/picker_dlg.cpp" line="+53"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="+76"/>
         <source>%1, hexadecimal</source>
         <extracomment>A screen reader&apos;s name of a channel&apos;s hex box: &quot;Red, hexadecimal&quot;</extracomment>
         <translation>%1, hexadezimal</translation>
     </message>
     <message>
-        <location line="+242"/>
+        <location line="+292"/>
         <source>Choose a colour</source>
         <translation>Farbe wählen</translation>
     </message>
@@ -410,9 +468,14 @@ in websichere Werte umgewandelt werden?</translation>
         <translation>Beliebige Farben verwenden</translation>
     </message>
     <message>
-        <location filename="../ui/main/colour_paste.cpp" line="+63"/>
+        <location filename="../ui/main/colour_paste.cpp" line="+64"/>
         <source>Paste a colour</source>
         <translation>Farbe einfügen</translation>
+    </message>
+    <message>
+        <location filename="../ui/main/picker_dlg.cpp" line="-216"/>
+        <source>Type a colour</source>
+        <translation>Farbe eintippen</translation>
     </message>
 </context>
 <context>
@@ -426,12 +489,12 @@ in websichere Werte umgewandelt werden?</translation>
 <context>
     <name>ColourValueMenu</name>
     <message>
-        <location filename="../ui/main/colour_value_menu.cpp" line="+48"/>
+        <location filename="../ui/main/colour_value_menu.cpp" line="+49"/>
         <source>Right-click or press Shift+F10 for: undo and redo, copy as #RRGGBB, rgb() or hsl(), paste a colour, pick from the screen, raise contrast</source>
         <translation>Rechtsklick oder Umschalt+F10 für: Rückgängig und Wiederherstellen, als #RRGGBB, rgb() oder hsl() kopieren, Farbe einfügen, vom Bildschirm wählen, Kontrast erhöhen</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>Undo</source>
         <extracomment>The step&apos;s text follows: &quot;Undo Paste a colour&quot;</extracomment>
         <translation>Rückgängig</translation>
@@ -573,7 +636,7 @@ Mehr dazu: man swatchling
 <context>
     <name>Contrast</name>
     <message>
-        <location filename="../core/contrast.h" line="+42"/>
+        <location filename="../core/contrast.h" line="+48"/>
         <source>Contrast with the background: %1</source>
         <translation>Kontrast zum Hintergrund: %1</translation>
     </message>
@@ -640,7 +703,7 @@ Großer Text: erfüllt AA (mindestens 3:1)</translation>
         <translation>ausreichend</translation>
     </message>
     <message>
-        <location filename="../app/page_check_command.cpp" line="+286"/>
+        <location filename="../app/page_check_command.cpp" line="+257"/>
         <location line="+3"/>
         <location filename="../ui/main/contrast_texts.cpp" line="+15"/>
         <source>%1:1</source>
@@ -672,7 +735,7 @@ Großer Text: erfüllt AA (mindestens 3:1)</translation>
         <translation>%1 – erreicht (%2)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1 – no colour reaches it</source>
         <translation>%1 – keine Farbe erreicht das</translation>
     </message>
@@ -1119,12 +1182,30 @@ kein Programm zugeordnet.</translation>
 <context>
     <name>PreviewPanel</name>
     <message>
-        <location filename="../ui/main/preview_panel.cpp" line="+116"/>
+        <location filename="../ui/main/preview_panel.cpp" line="+120"/>
         <source>Preview lines</source>
         <translation>Vorschauzeilen</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+105"/>
+        <source>%1 AAA</source>
+        <extracomment>A preview line&apos;s verdict at its end: &quot;13.08:1 AAA&quot;</extracomment>
+        <translation>%1 AAA</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 AA</source>
+        <extracomment>A preview line&apos;s verdict at its end: &quot;5.32:1 AA&quot;</extracomment>
+        <translation>%1 AA</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 fails</source>
+        <extracomment>A preview line&apos;s verdict at its end, below 4.5:1: &quot;4.49:1 fails&quot;</extracomment>
+        <translation>%1 nicht erfüllt</translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>As seen with %1</source>
         <extracomment>The first line of a preview line&apos;s tooltip: &quot;As seen with protanopia&quot;</extracomment>
         <translation>Wie bei %1 gesehen</translation>
@@ -1142,7 +1223,7 @@ kein Programm zugeordnet.</translation>
         <translation>%1, wie bei %2 gesehen: %3</translation>
     </message>
     <message>
-        <location filename="../ui/main/preview_panel.h" line="+39"/>
+        <location filename="../ui/main/preview_panel.h" line="+41"/>
         <source>This is some plain text</source>
         <translation>Hier steht normaler Text</translation>
     </message>
@@ -1212,7 +1293,7 @@ kein Programm zugeordnet.</translation>
 <context>
     <name>RefusedPaste</name>
     <message>
-        <location filename="../ui/main/refused_paste.cpp" line="+21"/>
+        <location filename="../ui/main/refused_paste.cpp" line="+22"/>
         <source>Colours with transparency cannot be used in a page</source>
         <translation>Farben mit Transparenz können in einer Seite nicht verwendet werden</translation>
     </message>
@@ -1225,7 +1306,7 @@ kein Programm zugeordnet.</translation>
 <context>
     <name>ScreenPick</name>
     <message>
-        <location filename="../ui/main/screen_pick.cpp" line="+19"/>
+        <location filename="../ui/main/screen_pick.cpp" line="+20"/>
         <source>Pick from the screen</source>
         <translation>Vom Bildschirm wählen</translation>
     </message>
@@ -1441,12 +1522,12 @@ importiert wurden die des hellen Schemas.</translation>
 <context>
     <name>X11PickerWindow</name>
     <message>
-        <location filename="../ui/main/screen_picker/x11_picker_window.cpp" line="+83"/>
+        <location filename="../ui/main/screen_picker/x11_picker_window.cpp" line="+84"/>
         <source>Pick from the screen</source>
         <translation>Vom Bildschirm wählen</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+23"/>
         <source>Keyboard busy · Click to pick · Right-click to cancel</source>
         <extracomment>Another program holds the keyboard, so the keys do not reach the picker.</extracomment>
         <translation>Tastatur belegt · Klicken zum Wählen · Rechtsklick zum Abbrechen</translation>
@@ -1457,7 +1538,7 @@ importiert wurden die des hellen Schemas.</translation>
         <translation>Klicken oder Eingabetaste zum Wählen · Esc zum Abbrechen</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+189"/>
         <source>Colour under the pointer: %1</source>
         <translation>Farbe unter dem Mauszeiger: %1</translation>
     </message>

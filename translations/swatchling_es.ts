@@ -2,6 +2,59 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>ActionNotice</name>
+    <message>
+        <location filename="../ui/main/action_notice.cpp" line="+18"/>
+        <source>Picked %1 for the background</source>
+        <translation>Se tomó %1 para el fondo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Picked %1 for the text</source>
+        <translation>Se tomó %1 para el texto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Picked %1 for the link</source>
+        <translation>Se tomó %1 para el enlace</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Picked %1 for the visited link</source>
+        <translation>Se tomó %1 para el enlace visitado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Picked %1 for the active link</source>
+        <translation>Se tomó %1 para el enlace activo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pasted %1 for the background</source>
+        <translation>Se pegó %1 para el fondo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pasted %1 for the text</source>
+        <translation>Se pegó %1 para el texto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pasted %1 for the link</source>
+        <translation>Se pegó %1 para el enlace</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pasted %1 for the visited link</source>
+        <translation>Se pegó %1 para el enlace visitado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pasted %1 for the active link</source>
+        <translation>Se pegó %1 para el enlace activo</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <location filename="../res/dialog_templates.cpp" line="+58"/>
@@ -24,7 +77,7 @@
         <translation>Correo:</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>About Swatchling</source>
         <translation>Acerca de Swatchling</translation>
     </message>
@@ -100,7 +153,7 @@
 <context>
     <name>COptionsDlg</name>
     <message>
-        <location filename="../res/dialog_templates.cpp" line="-37"/>
+        <location filename="../res/dialog_templates.cpp" line="-38"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -160,12 +213,17 @@
         <translation>Simular en la vista previa:</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+2"/>
+        <source>Show contrast in the preview</source>
+        <translation>Mostrar el contraste en la vista previa</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Swatchling Options</source>
         <translation>Opciones de Swatchling</translation>
     </message>
     <message>
-        <location filename="../ui/dialogs/options_dlg.cpp" line="+34"/>
+        <location filename="../ui/dialogs/options_dlg.cpp" line="+35"/>
         <source>Normal colour vision</source>
         <translation>Visión normal del color</translation>
     </message>
@@ -193,7 +251,7 @@
 <context>
     <name>CPickerDlg</name>
     <message>
-        <location filename="../res/dialog_templates.cpp" line="-84"/>
+        <location filename="../res/dialog_templates.cpp" line="-85"/>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
@@ -288,7 +346,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/main/picker_dlg.cpp" line="+81"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="+85"/>
         <source>Preview</source>
         <translation>Vista previa</translation>
     </message>
@@ -310,13 +368,13 @@ información)</translation>
         <translation>Usar solo colores seguros para la web</translation>
     </message>
     <message>
-        <location filename="../ui/main/picker_dlg.cpp" line="+53"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="+76"/>
         <source>%1, hexadecimal</source>
         <extracomment>A screen reader&apos;s name of a channel&apos;s hex box: &quot;Red, hexadecimal&quot;</extracomment>
         <translation>%1, hexadecimal</translation>
     </message>
     <message>
-        <location line="+242"/>
+        <location line="+292"/>
         <source>Choose a colour</source>
         <translation>Elegir un color</translation>
     </message>
@@ -410,9 +468,14 @@ colores actuales en valores seguros para la web?</translation>
         <translation>Usar cualquier color</translation>
     </message>
     <message>
-        <location filename="../ui/main/colour_paste.cpp" line="+63"/>
+        <location filename="../ui/main/colour_paste.cpp" line="+64"/>
         <source>Paste a colour</source>
         <translation>Pegar un color</translation>
+    </message>
+    <message>
+        <location filename="../ui/main/picker_dlg.cpp" line="-216"/>
+        <source>Type a colour</source>
+        <translation>Escribir un color</translation>
     </message>
 </context>
 <context>
@@ -426,12 +489,12 @@ colores actuales en valores seguros para la web?</translation>
 <context>
     <name>ColourValueMenu</name>
     <message>
-        <location filename="../ui/main/colour_value_menu.cpp" line="+48"/>
+        <location filename="../ui/main/colour_value_menu.cpp" line="+49"/>
         <source>Right-click or press Shift+F10 for: undo and redo, copy as #RRGGBB, rgb() or hsl(), paste a colour, pick from the screen, raise contrast</source>
         <translation>Clic derecho o Mayús+F10 para: deshacer y rehacer, copiar como #RRGGBB, rgb() o hsl(), pegar un color, tomar de la pantalla, aumentar el contraste</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>Undo</source>
         <extracomment>The step&apos;s text follows: &quot;Undo Paste a colour&quot;</extracomment>
         <translation>Deshacer</translation>
@@ -576,7 +639,7 @@ Más información: man swatchling
 <context>
     <name>Contrast</name>
     <message>
-        <location filename="../core/contrast.h" line="+42"/>
+        <location filename="../core/contrast.h" line="+48"/>
         <source>Contrast with the background: %1</source>
         <translation>Contraste con el fondo: %1</translation>
     </message>
@@ -643,7 +706,7 @@ Texto grande: cumple AA (al menos 3:1)</translation>
         <translation>suficiente</translation>
     </message>
     <message>
-        <location filename="../app/page_check_command.cpp" line="+286"/>
+        <location filename="../app/page_check_command.cpp" line="+257"/>
         <location line="+3"/>
         <location filename="../ui/main/contrast_texts.cpp" line="+15"/>
         <source>%1:1</source>
@@ -675,7 +738,7 @@ Texto grande: cumple AA (al menos 3:1)</translation>
         <translation>%1 – alcanzado (%2)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1 – no colour reaches it</source>
         <translation>%1 – ningún color lo alcanza</translation>
     </message>
@@ -1122,12 +1185,30 @@ a la extensión de archivo indicada.</translation>
 <context>
     <name>PreviewPanel</name>
     <message>
-        <location filename="../ui/main/preview_panel.cpp" line="+116"/>
+        <location filename="../ui/main/preview_panel.cpp" line="+120"/>
         <source>Preview lines</source>
         <translation>Líneas de la vista previa</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+105"/>
+        <source>%1 AAA</source>
+        <extracomment>A preview line&apos;s verdict at its end: &quot;13.08:1 AAA&quot;</extracomment>
+        <translation>%1 AAA</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 AA</source>
+        <extracomment>A preview line&apos;s verdict at its end: &quot;5.32:1 AA&quot;</extracomment>
+        <translation>%1 AA</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 fails</source>
+        <extracomment>A preview line&apos;s verdict at its end, below 4.5:1: &quot;4.49:1 fails&quot;</extracomment>
+        <translation>%1 no cumple</translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>As seen with %1</source>
         <extracomment>The first line of a preview line&apos;s tooltip: &quot;As seen with protanopia&quot;</extracomment>
         <translation>Tal como se ve con %1</translation>
@@ -1145,7 +1226,7 @@ a la extensión de archivo indicada.</translation>
         <translation>%1, tal como se ve con %2: %3</translation>
     </message>
     <message>
-        <location filename="../ui/main/preview_panel.h" line="+39"/>
+        <location filename="../ui/main/preview_panel.h" line="+41"/>
         <source>This is some plain text</source>
         <translation>Esto es texto normal</translation>
     </message>
@@ -1215,7 +1296,7 @@ a la extensión de archivo indicada.</translation>
 <context>
     <name>RefusedPaste</name>
     <message>
-        <location filename="../ui/main/refused_paste.cpp" line="+21"/>
+        <location filename="../ui/main/refused_paste.cpp" line="+22"/>
         <source>Colours with transparency cannot be used in a page</source>
         <translation>Los colores con transparencia no se pueden usar en una página</translation>
     </message>
@@ -1228,7 +1309,7 @@ a la extensión de archivo indicada.</translation>
 <context>
     <name>ScreenPick</name>
     <message>
-        <location filename="../ui/main/screen_pick.cpp" line="+19"/>
+        <location filename="../ui/main/screen_pick.cpp" line="+20"/>
         <source>Pick from the screen</source>
         <translation>Tomar de la pantalla</translation>
     </message>
@@ -1444,12 +1525,12 @@ se han importado los del esquema claro.</translation>
 <context>
     <name>X11PickerWindow</name>
     <message>
-        <location filename="../ui/main/screen_picker/x11_picker_window.cpp" line="+83"/>
+        <location filename="../ui/main/screen_picker/x11_picker_window.cpp" line="+84"/>
         <source>Pick from the screen</source>
         <translation>Tomar de la pantalla</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+23"/>
         <source>Keyboard busy · Click to pick · Right-click to cancel</source>
         <extracomment>Another program holds the keyboard, so the keys do not reach the picker.</extracomment>
         <translation>Teclado ocupado · Haga clic para tomar · Clic derecho para cancelar</translation>
@@ -1460,7 +1541,7 @@ se han importado los del esquema claro.</translation>
         <translation>Haga clic o pulse Intro para tomar · Esc para cancelar</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+189"/>
         <source>Colour under the pointer: %1</source>
         <translation>Color bajo el puntero: %1</translation>
     </message>

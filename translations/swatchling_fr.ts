@@ -2,6 +2,59 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>ActionNotice</name>
+    <message>
+        <location filename="../ui/main/action_notice.cpp" line="+18"/>
+        <source>Picked %1 for the background</source>
+        <translation>Couleur %1 prélevée pour l’arrière-plan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Picked %1 for the text</source>
+        <translation>Couleur %1 prélevée pour le texte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Picked %1 for the link</source>
+        <translation>Couleur %1 prélevée pour le lien</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Picked %1 for the visited link</source>
+        <translation>Couleur %1 prélevée pour le lien visité</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Picked %1 for the active link</source>
+        <translation>Couleur %1 prélevée pour le lien actif</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pasted %1 for the background</source>
+        <translation>Couleur %1 collée pour l’arrière-plan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pasted %1 for the text</source>
+        <translation>Couleur %1 collée pour le texte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pasted %1 for the link</source>
+        <translation>Couleur %1 collée pour le lien</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pasted %1 for the visited link</source>
+        <translation>Couleur %1 collée pour le lien visité</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pasted %1 for the active link</source>
+        <translation>Couleur %1 collée pour le lien actif</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <location filename="../res/dialog_templates.cpp" line="+58"/>
@@ -24,7 +77,7 @@
         <translation>E-mail&#xa0;:</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>About Swatchling</source>
         <translation>À propos de Swatchling</translation>
     </message>
@@ -100,7 +153,7 @@
 <context>
     <name>COptionsDlg</name>
     <message>
-        <location filename="../res/dialog_templates.cpp" line="-37"/>
+        <location filename="../res/dialog_templates.cpp" line="-38"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -160,12 +213,17 @@
         <translation>Simuler dans l’aperçu&#xa0;:</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+2"/>
+        <source>Show contrast in the preview</source>
+        <translation>Afficher le contraste dans l’aperçu</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Swatchling Options</source>
         <translation>Options de Swatchling</translation>
     </message>
     <message>
-        <location filename="../ui/dialogs/options_dlg.cpp" line="+34"/>
+        <location filename="../ui/dialogs/options_dlg.cpp" line="+35"/>
         <source>Normal colour vision</source>
         <translation>Vision normale des couleurs</translation>
     </message>
@@ -193,7 +251,7 @@
 <context>
     <name>CPickerDlg</name>
     <message>
-        <location filename="../res/dialog_templates.cpp" line="-84"/>
+        <location filename="../res/dialog_templates.cpp" line="-85"/>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
@@ -288,7 +346,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/main/picker_dlg.cpp" line="+81"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="+85"/>
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>
@@ -310,13 +368,13 @@ en savoir plus)</translation>
         <translation>Couleurs web sûres uniquement</translation>
     </message>
     <message>
-        <location filename="../ui/main/picker_dlg.cpp" line="+53"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="+76"/>
         <source>%1, hexadecimal</source>
         <extracomment>A screen reader&apos;s name of a channel&apos;s hex box: &quot;Red, hexadecimal&quot;</extracomment>
         <translation>%1, hexadécimal</translation>
     </message>
     <message>
-        <location line="+242"/>
+        <location line="+292"/>
         <source>Choose a colour</source>
         <translation>Choisir une couleur</translation>
     </message>
@@ -410,9 +468,14 @@ couleurs actuelles en valeurs web sûres&#xa0;?</translation>
         <translation>Utiliser n’importe quelle couleur</translation>
     </message>
     <message>
-        <location filename="../ui/main/colour_paste.cpp" line="+63"/>
+        <location filename="../ui/main/colour_paste.cpp" line="+64"/>
         <source>Paste a colour</source>
         <translation>Coller une couleur</translation>
+    </message>
+    <message>
+        <location filename="../ui/main/picker_dlg.cpp" line="-216"/>
+        <source>Type a colour</source>
+        <translation>Saisir une couleur</translation>
     </message>
 </context>
 <context>
@@ -426,12 +489,12 @@ couleurs actuelles en valeurs web sûres&#xa0;?</translation>
 <context>
     <name>ColourValueMenu</name>
     <message>
-        <location filename="../ui/main/colour_value_menu.cpp" line="+48"/>
+        <location filename="../ui/main/colour_value_menu.cpp" line="+49"/>
         <source>Right-click or press Shift+F10 for: undo and redo, copy as #RRGGBB, rgb() or hsl(), paste a colour, pick from the screen, raise contrast</source>
         <translation>Clic droit ou Maj+F10 pour&#xa0;: annuler et rétablir, copier en #RRGGBB, rgb() ou hsl(), coller une couleur, prélever à l’écran, augmenter le contraste</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>Undo</source>
         <extracomment>The step&apos;s text follows: &quot;Undo Paste a colour&quot;</extracomment>
         <translation>Annuler</translation>
@@ -575,7 +638,7 @@ Pour en savoir plus&#xa0;: man swatchling
 <context>
     <name>Contrast</name>
     <message>
-        <location filename="../core/contrast.h" line="+42"/>
+        <location filename="../core/contrast.h" line="+48"/>
         <source>Contrast with the background: %1</source>
         <translation>Contraste avec l’arrière-plan&#xa0;: %1</translation>
     </message>
@@ -642,7 +705,7 @@ Grand texte&#xa0;: conforme AA (au moins 3:1)</translation>
         <translation>suffisant</translation>
     </message>
     <message>
-        <location filename="../app/page_check_command.cpp" line="+286"/>
+        <location filename="../app/page_check_command.cpp" line="+257"/>
         <location line="+3"/>
         <location filename="../ui/main/contrast_texts.cpp" line="+15"/>
         <source>%1:1</source>
@@ -674,7 +737,7 @@ Grand texte&#xa0;: conforme AA (au moins 3:1)</translation>
         <translation>%1 – atteint (%2)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1 – no colour reaches it</source>
         <translation>%1 – aucune couleur ne l’atteint</translation>
     </message>
@@ -1121,12 +1184,30 @@ with the given filename extension.</source>
 <context>
     <name>PreviewPanel</name>
     <message>
-        <location filename="../ui/main/preview_panel.cpp" line="+116"/>
+        <location filename="../ui/main/preview_panel.cpp" line="+120"/>
         <source>Preview lines</source>
         <translation>Lignes de l’aperçu</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+105"/>
+        <source>%1 AAA</source>
+        <extracomment>A preview line&apos;s verdict at its end: &quot;13.08:1 AAA&quot;</extracomment>
+        <translation>%1 AAA</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 AA</source>
+        <extracomment>A preview line&apos;s verdict at its end: &quot;5.32:1 AA&quot;</extracomment>
+        <translation>%1 AA</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 fails</source>
+        <extracomment>A preview line&apos;s verdict at its end, below 4.5:1: &quot;4.49:1 fails&quot;</extracomment>
+        <translation>%1 non conforme</translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>As seen with %1</source>
         <extracomment>The first line of a preview line&apos;s tooltip: &quot;As seen with protanopia&quot;</extracomment>
         <translation>Tel que perçu en cas de %1</translation>
@@ -1144,7 +1225,7 @@ with the given filename extension.</source>
         <translation>%1, tel que perçu en cas de %2&#xa0;: %3</translation>
     </message>
     <message>
-        <location filename="../ui/main/preview_panel.h" line="+39"/>
+        <location filename="../ui/main/preview_panel.h" line="+41"/>
         <source>This is some plain text</source>
         <translation>Ceci est du texte normal</translation>
     </message>
@@ -1214,7 +1295,7 @@ with the given filename extension.</source>
 <context>
     <name>RefusedPaste</name>
     <message>
-        <location filename="../ui/main/refused_paste.cpp" line="+21"/>
+        <location filename="../ui/main/refused_paste.cpp" line="+22"/>
         <source>Colours with transparency cannot be used in a page</source>
         <translation>Les couleurs avec transparence ne peuvent pas être utilisées dans une page</translation>
     </message>
@@ -1227,7 +1308,7 @@ with the given filename extension.</source>
 <context>
     <name>ScreenPick</name>
     <message>
-        <location filename="../ui/main/screen_pick.cpp" line="+19"/>
+        <location filename="../ui/main/screen_pick.cpp" line="+20"/>
         <source>Pick from the screen</source>
         <translation>Prélever à l’écran</translation>
     </message>
@@ -1443,12 +1524,12 @@ ce sont celles du jeu clair qui ont été importées.</translation>
 <context>
     <name>X11PickerWindow</name>
     <message>
-        <location filename="../ui/main/screen_picker/x11_picker_window.cpp" line="+83"/>
+        <location filename="../ui/main/screen_picker/x11_picker_window.cpp" line="+84"/>
         <source>Pick from the screen</source>
         <translation>Prélever à l’écran</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+23"/>
         <source>Keyboard busy · Click to pick · Right-click to cancel</source>
         <extracomment>Another program holds the keyboard, so the keys do not reach the picker.</extracomment>
         <translation>Clavier occupé · Cliquez pour prélever · Clic droit pour annuler</translation>
@@ -1459,7 +1540,7 @@ ce sont celles du jeu clair qui ont été importées.</translation>
         <translation>Cliquez ou appuyez sur Entrée pour prélever · Échap pour annuler</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+189"/>
         <source>Colour under the pointer: %1</source>
         <translation>Couleur sous le pointeur&#xa0;: %1</translation>
     </message>

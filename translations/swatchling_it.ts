@@ -2,6 +2,59 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>ActionNotice</name>
+    <message>
+        <location filename="../ui/main/action_notice.cpp" line="+18"/>
+        <source>Picked %1 for the background</source>
+        <translation>Prelevato %1 per lo sfondo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Picked %1 for the text</source>
+        <translation>Prelevato %1 per il testo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Picked %1 for the link</source>
+        <translation>Prelevato %1 per il link</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Picked %1 for the visited link</source>
+        <translation>Prelevato %1 per il link visitato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Picked %1 for the active link</source>
+        <translation>Prelevato %1 per il link attivo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pasted %1 for the background</source>
+        <translation>Incollato %1 per lo sfondo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pasted %1 for the text</source>
+        <translation>Incollato %1 per il testo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pasted %1 for the link</source>
+        <translation>Incollato %1 per il link</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pasted %1 for the visited link</source>
+        <translation>Incollato %1 per il link visitato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pasted %1 for the active link</source>
+        <translation>Incollato %1 per il link attivo</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <location filename="../res/dialog_templates.cpp" line="+58"/>
@@ -24,7 +77,7 @@
         <translation>E-mail:</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>About Swatchling</source>
         <translation>Informazioni su Swatchling</translation>
     </message>
@@ -100,7 +153,7 @@
 <context>
     <name>COptionsDlg</name>
     <message>
-        <location filename="../res/dialog_templates.cpp" line="-37"/>
+        <location filename="../res/dialog_templates.cpp" line="-38"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -160,12 +213,17 @@
         <translation>Simula nell’anteprima:</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+2"/>
+        <source>Show contrast in the preview</source>
+        <translation>Mostra il contrasto nell’anteprima</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Swatchling Options</source>
         <translation>Opzioni di Swatchling</translation>
     </message>
     <message>
-        <location filename="../ui/dialogs/options_dlg.cpp" line="+34"/>
+        <location filename="../ui/dialogs/options_dlg.cpp" line="+35"/>
         <source>Normal colour vision</source>
         <translation>Visione normale dei colori</translation>
     </message>
@@ -193,7 +251,7 @@
 <context>
     <name>CPickerDlg</name>
     <message>
-        <location filename="../res/dialog_templates.cpp" line="-84"/>
+        <location filename="../res/dialog_templates.cpp" line="-85"/>
         <source>Exit</source>
         <translation>Esci</translation>
     </message>
@@ -288,7 +346,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/main/picker_dlg.cpp" line="+81"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="+85"/>
         <source>Preview</source>
         <translation>Anteprima</translation>
     </message>
@@ -310,13 +368,13 @@ informazioni)</translation>
         <translation>Usa solo colori sicuri per il web</translation>
     </message>
     <message>
-        <location filename="../ui/main/picker_dlg.cpp" line="+53"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="+76"/>
         <source>%1, hexadecimal</source>
         <extracomment>A screen reader&apos;s name of a channel&apos;s hex box: &quot;Red, hexadecimal&quot;</extracomment>
         <translation>%1, esadecimale</translation>
     </message>
     <message>
-        <location line="+242"/>
+        <location line="+292"/>
         <source>Choose a colour</source>
         <translation>Scegli un colore</translation>
     </message>
@@ -410,9 +468,14 @@ in valori sicuri per il web?</translation>
         <translation>Usa qualsiasi colore</translation>
     </message>
     <message>
-        <location filename="../ui/main/colour_paste.cpp" line="+63"/>
+        <location filename="../ui/main/colour_paste.cpp" line="+64"/>
         <source>Paste a colour</source>
         <translation>Incolla un colore</translation>
+    </message>
+    <message>
+        <location filename="../ui/main/picker_dlg.cpp" line="-216"/>
+        <source>Type a colour</source>
+        <translation>Digita un colore</translation>
     </message>
 </context>
 <context>
@@ -426,12 +489,12 @@ in valori sicuri per il web?</translation>
 <context>
     <name>ColourValueMenu</name>
     <message>
-        <location filename="../ui/main/colour_value_menu.cpp" line="+48"/>
+        <location filename="../ui/main/colour_value_menu.cpp" line="+49"/>
         <source>Right-click or press Shift+F10 for: undo and redo, copy as #RRGGBB, rgb() or hsl(), paste a colour, pick from the screen, raise contrast</source>
         <translation>Clic destro o Maiusc+F10 per: annulla e rifai, copia come #RRGGBB, rgb() o hsl(), incolla un colore, preleva dallo schermo, aumenta il contrasto</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>Undo</source>
         <extracomment>The step&apos;s text follows: &quot;Undo Paste a colour&quot;</extracomment>
         <translation>Annulla</translation>
@@ -572,7 +635,7 @@ Per saperne di più: man swatchling
 <context>
     <name>Contrast</name>
     <message>
-        <location filename="../core/contrast.h" line="+42"/>
+        <location filename="../core/contrast.h" line="+48"/>
         <source>Contrast with the background: %1</source>
         <translation>Contrasto con lo sfondo: %1</translation>
     </message>
@@ -639,7 +702,7 @@ Testo grande: supera AA (almeno 3:1)</translation>
         <translation>sufficiente</translation>
     </message>
     <message>
-        <location filename="../app/page_check_command.cpp" line="+286"/>
+        <location filename="../app/page_check_command.cpp" line="+257"/>
         <location line="+3"/>
         <location filename="../ui/main/contrast_texts.cpp" line="+15"/>
         <source>%1:1</source>
@@ -671,7 +734,7 @@ Testo grande: supera AA (almeno 3:1)</translation>
         <translation>%1 – raggiunto (%2)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1 – no colour reaches it</source>
         <translation>%1 – nessun colore lo raggiunge</translation>
     </message>
@@ -1118,12 +1181,30 @@ all’estensione di file indicata.</translation>
 <context>
     <name>PreviewPanel</name>
     <message>
-        <location filename="../ui/main/preview_panel.cpp" line="+116"/>
+        <location filename="../ui/main/preview_panel.cpp" line="+120"/>
         <source>Preview lines</source>
         <translation>Righe dell’anteprima</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+105"/>
+        <source>%1 AAA</source>
+        <extracomment>A preview line&apos;s verdict at its end: &quot;13.08:1 AAA&quot;</extracomment>
+        <translation>%1 AAA</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 AA</source>
+        <extracomment>A preview line&apos;s verdict at its end: &quot;5.32:1 AA&quot;</extracomment>
+        <translation>%1 AA</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 fails</source>
+        <extracomment>A preview line&apos;s verdict at its end, below 4.5:1: &quot;4.49:1 fails&quot;</extracomment>
+        <translation>%1 non supera</translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>As seen with %1</source>
         <extracomment>The first line of a preview line&apos;s tooltip: &quot;As seen with protanopia&quot;</extracomment>
         <translation>Come appare in caso di %1</translation>
@@ -1141,7 +1222,7 @@ all’estensione di file indicata.</translation>
         <translation>%1, come appare in caso di %2: %3</translation>
     </message>
     <message>
-        <location filename="../ui/main/preview_panel.h" line="+39"/>
+        <location filename="../ui/main/preview_panel.h" line="+41"/>
         <source>This is some plain text</source>
         <translation>Questo è testo normale</translation>
     </message>
@@ -1211,7 +1292,7 @@ all’estensione di file indicata.</translation>
 <context>
     <name>RefusedPaste</name>
     <message>
-        <location filename="../ui/main/refused_paste.cpp" line="+21"/>
+        <location filename="../ui/main/refused_paste.cpp" line="+22"/>
         <source>Colours with transparency cannot be used in a page</source>
         <translation>I colori con trasparenza non possono essere usati in una pagina</translation>
     </message>
@@ -1224,7 +1305,7 @@ all’estensione di file indicata.</translation>
 <context>
     <name>ScreenPick</name>
     <message>
-        <location filename="../ui/main/screen_pick.cpp" line="+19"/>
+        <location filename="../ui/main/screen_pick.cpp" line="+20"/>
         <source>Pick from the screen</source>
         <translation>Preleva dallo schermo</translation>
     </message>
@@ -1440,12 +1521,12 @@ sono stati importati quelli dello schema chiaro.</translation>
 <context>
     <name>X11PickerWindow</name>
     <message>
-        <location filename="../ui/main/screen_picker/x11_picker_window.cpp" line="+83"/>
+        <location filename="../ui/main/screen_picker/x11_picker_window.cpp" line="+84"/>
         <source>Pick from the screen</source>
         <translation>Preleva dallo schermo</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+23"/>
         <source>Keyboard busy · Click to pick · Right-click to cancel</source>
         <extracomment>Another program holds the keyboard, so the keys do not reach the picker.</extracomment>
         <translation>Tastiera occupata · Fai clic per prelevare · Clic destro per annullare</translation>
@@ -1456,7 +1537,7 @@ sono stati importati quelli dello schema chiaro.</translation>
         <translation>Fai clic o premi Invio per prelevare · Esc per annullare</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+189"/>
         <source>Colour under the pointer: %1</source>
         <translation>Colore sotto il puntatore: %1</translation>
     </message>

@@ -2,6 +2,59 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>ActionNotice</name>
+    <message>
+        <location filename="../ui/main/action_notice.cpp" line="+18"/>
+        <source>Picked %1 for the background</source>
+        <translation>Selecionado %1 para o fundo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Picked %1 for the text</source>
+        <translation>Selecionado %1 para o texto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Picked %1 for the link</source>
+        <translation>Selecionado %1 para o link</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Picked %1 for the visited link</source>
+        <translation>Selecionado %1 para o link visitado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Picked %1 for the active link</source>
+        <translation>Selecionado %1 para o link ativo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pasted %1 for the background</source>
+        <translation>Colado %1 para o fundo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pasted %1 for the text</source>
+        <translation>Colado %1 para o texto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pasted %1 for the link</source>
+        <translation>Colado %1 para o link</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pasted %1 for the visited link</source>
+        <translation>Colado %1 para o link visitado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pasted %1 for the active link</source>
+        <translation>Colado %1 para o link ativo</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <location filename="../res/dialog_templates.cpp" line="+58"/>
@@ -24,7 +77,7 @@
         <translation>E-mail:</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>About Swatchling</source>
         <translation>Sobre o Swatchling</translation>
     </message>
@@ -100,7 +153,7 @@
 <context>
     <name>COptionsDlg</name>
     <message>
-        <location filename="../res/dialog_templates.cpp" line="-37"/>
+        <location filename="../res/dialog_templates.cpp" line="-38"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -160,12 +213,17 @@
         <translation>Simular na prévia:</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+2"/>
+        <source>Show contrast in the preview</source>
+        <translation>Mostrar o contraste na prévia</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Swatchling Options</source>
         <translation>Opções do Swatchling</translation>
     </message>
     <message>
-        <location filename="../ui/dialogs/options_dlg.cpp" line="+34"/>
+        <location filename="../ui/dialogs/options_dlg.cpp" line="+35"/>
         <source>Normal colour vision</source>
         <translation>Visão normal das cores</translation>
     </message>
@@ -193,7 +251,7 @@
 <context>
     <name>CPickerDlg</name>
     <message>
-        <location filename="../res/dialog_templates.cpp" line="-84"/>
+        <location filename="../res/dialog_templates.cpp" line="-85"/>
         <source>Exit</source>
         <translation>Sair</translation>
     </message>
@@ -288,7 +346,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/main/picker_dlg.cpp" line="+81"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="+85"/>
         <source>Preview</source>
         <translation>Prévia</translation>
     </message>
@@ -310,13 +368,13 @@ informações)</translation>
         <translation>Usar só cores seguras para a web</translation>
     </message>
     <message>
-        <location filename="../ui/main/picker_dlg.cpp" line="+53"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="+76"/>
         <source>%1, hexadecimal</source>
         <extracomment>A screen reader&apos;s name of a channel&apos;s hex box: &quot;Red, hexadecimal&quot;</extracomment>
         <translation>%1, hexadecimal</translation>
     </message>
     <message>
-        <location line="+242"/>
+        <location line="+292"/>
         <source>Choose a colour</source>
         <translation>Escolher uma cor</translation>
     </message>
@@ -410,9 +468,14 @@ as cores atuais em valores seguros para a web?</translation>
         <translation>Usar qualquer cor</translation>
     </message>
     <message>
-        <location filename="../ui/main/colour_paste.cpp" line="+63"/>
+        <location filename="../ui/main/colour_paste.cpp" line="+64"/>
         <source>Paste a colour</source>
         <translation>Colar uma cor</translation>
+    </message>
+    <message>
+        <location filename="../ui/main/picker_dlg.cpp" line="-216"/>
+        <source>Type a colour</source>
+        <translation>Digitar uma cor</translation>
     </message>
 </context>
 <context>
@@ -426,12 +489,12 @@ as cores atuais em valores seguros para a web?</translation>
 <context>
     <name>ColourValueMenu</name>
     <message>
-        <location filename="../ui/main/colour_value_menu.cpp" line="+48"/>
+        <location filename="../ui/main/colour_value_menu.cpp" line="+49"/>
         <source>Right-click or press Shift+F10 for: undo and redo, copy as #RRGGBB, rgb() or hsl(), paste a colour, pick from the screen, raise contrast</source>
         <translation>Clique direito ou Shift+F10 para: desfazer e refazer, copiar como #RRGGBB, rgb() ou hsl(), colar uma cor, selecionar na tela, aumentar o contraste</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>Undo</source>
         <extracomment>The step&apos;s text follows: &quot;Undo Paste a colour&quot;</extracomment>
         <translation>Desfazer</translation>
@@ -573,7 +636,7 @@ Mais informações: man swatchling
 <context>
     <name>Contrast</name>
     <message>
-        <location filename="../core/contrast.h" line="+42"/>
+        <location filename="../core/contrast.h" line="+48"/>
         <source>Contrast with the background: %1</source>
         <translation>Contraste com o fundo: %1</translation>
     </message>
@@ -640,7 +703,7 @@ Texto grande: atende AA (pelo menos 3:1)</translation>
         <translation>suficiente</translation>
     </message>
     <message>
-        <location filename="../app/page_check_command.cpp" line="+286"/>
+        <location filename="../app/page_check_command.cpp" line="+257"/>
         <location line="+3"/>
         <location filename="../ui/main/contrast_texts.cpp" line="+15"/>
         <source>%1:1</source>
@@ -672,7 +735,7 @@ Texto grande: atende AA (pelo menos 3:1)</translation>
         <translation>%1 – atingido (%2)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1 – no colour reaches it</source>
         <translation>%1 – nenhuma cor o atinge</translation>
     </message>
@@ -1119,12 +1182,30 @@ with the given filename extension.</source>
 <context>
     <name>PreviewPanel</name>
     <message>
-        <location filename="../ui/main/preview_panel.cpp" line="+116"/>
+        <location filename="../ui/main/preview_panel.cpp" line="+120"/>
         <source>Preview lines</source>
         <translation>Linhas da prévia</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+105"/>
+        <source>%1 AAA</source>
+        <extracomment>A preview line&apos;s verdict at its end: &quot;13.08:1 AAA&quot;</extracomment>
+        <translation>%1 AAA</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 AA</source>
+        <extracomment>A preview line&apos;s verdict at its end: &quot;5.32:1 AA&quot;</extracomment>
+        <translation>%1 AA</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 fails</source>
+        <extracomment>A preview line&apos;s verdict at its end, below 4.5:1: &quot;4.49:1 fails&quot;</extracomment>
+        <translation>%1 não atende</translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>As seen with %1</source>
         <extracomment>The first line of a preview line&apos;s tooltip: &quot;As seen with protanopia&quot;</extracomment>
         <translation>Como se vê com %1</translation>
@@ -1142,7 +1223,7 @@ with the given filename extension.</source>
         <translation>%1, como se vê com %2: %3</translation>
     </message>
     <message>
-        <location filename="../ui/main/preview_panel.h" line="+39"/>
+        <location filename="../ui/main/preview_panel.h" line="+41"/>
         <source>This is some plain text</source>
         <translation>Isto é texto normal</translation>
     </message>
@@ -1212,7 +1293,7 @@ with the given filename extension.</source>
 <context>
     <name>RefusedPaste</name>
     <message>
-        <location filename="../ui/main/refused_paste.cpp" line="+21"/>
+        <location filename="../ui/main/refused_paste.cpp" line="+22"/>
         <source>Colours with transparency cannot be used in a page</source>
         <translation>Cores com transparência não podem ser usadas em uma página</translation>
     </message>
@@ -1225,7 +1306,7 @@ with the given filename extension.</source>
 <context>
     <name>ScreenPick</name>
     <message>
-        <location filename="../ui/main/screen_pick.cpp" line="+19"/>
+        <location filename="../ui/main/screen_pick.cpp" line="+20"/>
         <source>Pick from the screen</source>
         <translation>Selecionar na tela</translation>
     </message>
@@ -1441,12 +1522,12 @@ foram importadas as do esquema claro.</translation>
 <context>
     <name>X11PickerWindow</name>
     <message>
-        <location filename="../ui/main/screen_picker/x11_picker_window.cpp" line="+83"/>
+        <location filename="../ui/main/screen_picker/x11_picker_window.cpp" line="+84"/>
         <source>Pick from the screen</source>
         <translation>Selecionar na tela</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+23"/>
         <source>Keyboard busy · Click to pick · Right-click to cancel</source>
         <extracomment>Another program holds the keyboard, so the keys do not reach the picker.</extracomment>
         <translation>Teclado ocupado · Clique para selecionar · Clique direito para cancelar</translation>
@@ -1457,7 +1538,7 @@ foram importadas as do esquema claro.</translation>
         <translation>Clique ou pressione Enter para selecionar · Esc para cancelar</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+189"/>
         <source>Colour under the pointer: %1</source>
         <translation>Cor sob o ponteiro: %1</translation>
     </message>

@@ -93,7 +93,12 @@ public:
         CascadeTier tier;
         bool important;
         std::string layer; // dotted path, "" when the rule is in no layer
-        auto operator<=>(const GroupKey &) const = default;
+        // By hand, not defaulted: libc++ 14's std::string has no <=>.
+        bool operator<(const GroupKey &other) const
+        {
+            return std::tie(tier, important, layer)
+                < std::tie(other.tier, other.important, other.layer);
+        }
     };
     using PropertyKey = std::tuple<int, int, std::string>; // reading, slot, property
     using Groups = std::map<GroupKey, CascadeEntry>;

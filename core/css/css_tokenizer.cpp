@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/css/css_tokenizer.h"
 
+#include "core/decimal_number.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -265,7 +267,7 @@ void CssTokenizer::consumeNumber(CssToken &token)
     if (*first == '+')
         ++first;
     double value = 0;
-    const auto [end, error] = std::from_chars(first, digits.data() + digits.size(), value);
+    const auto [end, error] = ReadDecimalNumber(first, digits.data() + digits.size(), value);
     if (error == std::errc::result_out_of_range) {
         const bool tiny
             = digits.find("e-") != std::string::npos || digits.find("E-") != std::string::npos;

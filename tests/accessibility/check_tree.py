@@ -8,6 +8,7 @@ Started by run_atspi.sh with the program's process id; the program was given
 a page whose BODY tag sets the background to #C86432 (200, 100, 50), so that
 a channel and its bar position (55, 155, 205) tell each other apart."""
 
+import math
 import sys
 import time
 
@@ -75,8 +76,14 @@ def luminance(rgb):
 
 
 def ratio(a, b):
+    """As the program writes it: a ratio below 4.5 rounded down, so that it
+    never shows a threshold it misses."""
     la, lb = sorted((luminance(a), luminance(b)), reverse=True)
-    return "%.2f:1" % ((la + 0.05) / (lb + 0.05))
+    value = (la + 0.05) / (lb + 0.05)
+    down = math.floor(value * 100 + 1e-9) / 100
+    nearest = round(value * 100) / 100
+    shown = down if value < 4.5 or (value < 7 and nearest >= 7) else nearest
+    return "%.2f:1" % shown
 
 
 def text_of(node):
@@ -206,7 +213,8 @@ def main():
         print("FAIL: the program did not appear on the accessibility bus", flush=True)
         return 1
     dlg = window(app)
-    check(dlg.getRole() == pyatspi.ROLE_DIALOG, "the window is a %s" % dlg.getRoleName())
+    # A frame: coming back to a dialog, a screen reader reads its every text.
+    check(dlg.getRole() == pyatspi.ROLE_FRAME, "the window is a %s" % dlg.getRoleName())
     bars, swatch = check_tree(dlg)
     if len(bars) == 3 and swatch is not None:
         check_setting_a_value(dlg, bars, swatch)

@@ -9,7 +9,8 @@
 # With --orca a screen reader listens too: Orca, speaking through a private
 # speech server whose only voice is the dummy module, played through libao,
 # which needs no sound card; Orca's debug log goes to the file that ORCA_LOG
-# names, where the check reads what it said. KEEP_WORK=1 keeps the folder
+# names, where the check reads what it said; without Orca the script ends
+# with 77, which the test takes as skipped. KEEP_WORK=1 keeps the folder
 # with every log.
 #
 # Everything is private and started here: a virtual X server (the display
@@ -83,8 +84,9 @@ export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
 /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 >"$work/launcher.log" 2>&1 &
 
 if [[ -n $orca ]]; then
+    # A machine without a screen reader skips what only one can tell.
     for tool in orca speech-dispatcher; do
-        command -v "$tool" >/dev/null || { echo "run_atspi: $tool is missing" >&2; exit 1; }
+        command -v "$tool" >/dev/null || { echo "run_atspi: skipped, $tool is not installed" >&2; exit 77; }
     done
     mkdir -p "$work/speechd"
     cp -r /etc/speech-dispatcher/. "$work/speechd/"
@@ -96,7 +98,20 @@ if [[ -n $orca ]]; then
         sleep 0.1
     done
     export ORCA_LOG=$work/orca.log
-    orca --user-prefs "$work/orca-prefs" --debug-file "$ORCA_LOG" >"$work/orca.out" 2>&1 &
+    # Orca writes its debug file through a buffer of a few kilobytes, so
+    # that the last things said would reach it late or not at all: it is
+    # opened with a buffer of one line instead.
+    /usr/bin/python3 -c '
+import builtins, runpy, sys
+log, system_open = sys.argv[1], builtins.open
+def open_by_line(file, mode="r", buffering=-1, *rest, **named):
+    if file == log and "w" in mode:
+        buffering = 1
+    return system_open(file, mode, buffering, *rest, **named)
+builtins.open = open_by_line
+sys.argv = sys.argv[2:]
+runpy.run_path(sys.argv[0], run_name="__main__")' "$ORCA_LOG" "$(command -v orca)" \
+        --user-prefs "$work/orca-prefs" --debug-file "$ORCA_LOG" >"$work/orca.out" 2>&1 &
     # Orca is listening once it has said so.
     for _ in $(seq 200); do
         grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$ORCA_LOG" 2>/dev/null && break

@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include <array>
+#include <cmath>
 #include <csignal>
 #include <functional>
 #include <utility>
@@ -52,9 +53,12 @@ QString hex(uint rgb)
     return QStringLiteral("#%1").arg(rgb, 6, 16, QLatin1Char('0')).toUpper();
 }
 
-QString ratioText(double ratio)
+// A passing ratio to the nearest hundredth, a failing one rounded down, so
+// that 4.499 never shows as the 4.50 it misses.
+QString ratioText(double ratio, bool passes)
 {
-    return QString::number(ratio, 'f', 2) + QStringLiteral(":1");
+    const double shown = passes ? ratio : std::floor(ratio * 100 + 1e-9) / 100;
+    return QString::number(shown, 'f', 2) + QStringLiteral(":1");
 }
 
 // The line the program prints for one check, as a user reads it: the file
@@ -79,7 +83,7 @@ QString expectedLine(const QString &file, int line, const Colours &colours,
     return QStringLiteral("%1:%2: %3 %4 %5 %6 %7: %8, %9")
         .arg(file, QString::number(line), QLatin1String(kNames[fg]), shown(fg),
             bg == TEXT ? QStringLiteral("against") : QStringLiteral("on"),
-            QLatin1String(kNames[bg]), shown(bg), ratioText(ratio), verdict);
+            QLatin1String(kNames[bg]), shown(bg), ratioText(ratio, passes), verdict);
 }
 
 // The lines of --verbose that say where each of the five colours of a page
@@ -384,8 +388,8 @@ void TestPageCheck::styledPages_data()
     QTest::newRow("linked sheet")
         << QByteArray("<!DOCTYPE html>\n<head>\n<link rel=\"stylesheet\" href=\"site.css\">\n")
         << QByteArray("body { background: #ffffff; color: #999999 }\n")
-        << QStringList {"p.html:3: TEXT #999999 on BGCOLOR #FFFFFF: 2.85:1, fails AA (needs 4.5:1)",
-               "p.html:3: ALINK #FF0000 (browser default) on BGCOLOR #FFFFFF: 4.00:1, fails AA "
+        << QStringList {"p.html:3: TEXT #999999 on BGCOLOR #FFFFFF: 2.84:1, fails AA (needs 4.5:1)",
+               "p.html:3: ALINK #FF0000 (browser default) on BGCOLOR #FFFFFF: 3.99:1, fails AA "
                "(needs 4.5:1)",
                "p.html:3: ALINK #FF0000 (browser default) against TEXT #999999: 1.40:1, fails "
                "(needs 3:1)"}
@@ -398,12 +402,12 @@ void TestPageCheck::styledPages_data()
                       "  body { background: #121212; color: #eee }\n"
                       "  a { color: #1A237E }\n}\na { color: #0645ad }\n</style>\n")
         << QByteArray()
-        << QStringList {"p.html:8: LINK #0645AD against TEXT #222222: 1.87:1, fails (needs 3:1)",
-               "p.html:8: VLINK #0645AD against TEXT #222222: 1.87:1, fails (needs 3:1)",
-               "p.html:8: ALINK #0645AD against TEXT #222222: 1.87:1, fails (needs 3:1)",
-               "p.html:8: dark: LINK #0645AD on BGCOLOR #121212: 2.20:1, fails AA (needs 4.5:1)",
-               "p.html:8: dark: VLINK #0645AD on BGCOLOR #121212: 2.20:1, fails AA (needs 4.5:1)",
-               "p.html:8: dark: ALINK #0645AD on BGCOLOR #121212: 2.20:1, fails AA (needs 4.5:1)"}
+        << QStringList {"p.html:8: LINK #0645AD against TEXT #222222: 1.86:1, fails (needs 3:1)",
+               "p.html:8: VLINK #0645AD against TEXT #222222: 1.86:1, fails (needs 3:1)",
+               "p.html:8: ALINK #0645AD against TEXT #222222: 1.86:1, fails (needs 3:1)",
+               "p.html:8: dark: LINK #0645AD on BGCOLOR #121212: 2.19:1, fails AA (needs 4.5:1)",
+               "p.html:8: dark: VLINK #0645AD on BGCOLOR #121212: 2.19:1, fails AA (needs 4.5:1)",
+               "p.html:8: dark: ALINK #0645AD on BGCOLOR #121212: 2.19:1, fails AA (needs 4.5:1)"}
         << 1;
     QTest::newRow("remote sheet and a value not computed here")
         << QByteArray("<!DOCTYPE html>\n<link rel=stylesheet href=https://cdn.example/x.css>\n"
@@ -413,7 +417,7 @@ void TestPageCheck::styledPages_data()
                         "local file",
                "p.html:3: TEXT is oklch(40% 0.1 250), which is not computed here (a colour space "
                "other than sRGB): its checks are left out",
-               "p.html:3: ALINK #FF0000 (browser default) on BGCOLOR #FFFFFF: 4.00:1, fails AA "
+               "p.html:3: ALINK #FF0000 (browser default) on BGCOLOR #FFFFFF: 3.99:1, fails AA "
                "(needs 4.5:1)"}
         << 1;
 }
@@ -519,7 +523,7 @@ void TestPageCheck::simulatedVision()
                           check.value(u"against").toString(),
                           check.value(u"against_colour").toString(), QLatin1String(vision),
                           check.value(u"seen").toString(), check.value(u"seen_against").toString(),
-                          ratioText(ratio));
+                          ratioText(ratio, check.value(u"passes").toBool()));
             // After the five lines that say where the colours come from.
             QVERIFY2(printed.at(i + 5).startsWith(expected), qPrintable(printed.at(i + 5)));
         }

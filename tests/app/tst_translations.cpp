@@ -10,6 +10,7 @@
 #include "ui/main/contrast_raise.h"
 #include "ui/main/contrast_texts.h"
 #include "ui/main/picker_dlg.h"
+#include "ui/main/preview_panel.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -189,6 +190,7 @@ void TestTranslations::startUpChoice()
 void TestTranslations::mainWindowInTheLanguage()
 {
     QString exitText;
+    QString linkTip;
     QTimer closer;
     closer.setInterval(10);
     QObject::connect(&closer, &QTimer::timeout, [&] {
@@ -197,11 +199,21 @@ void TestTranslations::mainWindowInTheLanguage()
             return;
         closer.stop();
         exitText = dlg->dlgItem<QPushButton>(IDOK)->text();
+        linkTip = dlg->preview()->lineTip(ColourElement::LINK);
         dlg->reject();
     });
     closer.start();
     QCOMPARE(CPickerApp().InitInstance({QByteArrayLiteral("swatchling")}), 0);
     QCOMPARE(exitText, QString::fromUtf8(expected().exitButton));
+    // The measured figure and the threshold in the text in one form, the
+    // catalogue's language's ("5,35:1" beside "4,5:1"), as --check writes
+    // them (EXPECTED_RATIOS).
+    const QChar point = qEnvironmentVariable("EXPECTED_RATIOS").at(1);
+    static const QRegularExpression figure(QStringLiteral("\\d+([.,])\\d+"));
+    int figures = 0;
+    for (auto it = figure.globalMatch(linkTip); it.hasNext(); ++figures)
+        QCOMPARE(it.next().captured(1), QString(point));
+    QVERIFY2(figures >= 2, qPrintable(linkTip));
     // The window's translators left with it.
     QCOMPARE(QCoreApplication::translate("CPickerDlg", "Exit"), QStringLiteral("Exit"));
 }

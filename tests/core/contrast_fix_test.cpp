@@ -84,14 +84,15 @@ TEST(ContrastFix, Table)
     }
 }
 
-// A ratio that shows as "4.50:1" but lies below 4.5 is raised; one that
+// A ratio that would round to 4.50 but lies below 4.5 is raised; one that
 // just reaches it is left alone: the ratio is compared unrounded.
 TEST(ContrastFix, ThresholdIsUnrounded)
 {
     const COLORREF white = written(0xFFFFFF);
     const COLORREF justBelow = makeColour(140, 112, 112);
     const COLORREF justReaches = makeColour(236, 20, 0);
-    ASSERT_EQ(FormatContrastRatio(ContrastRatio(justBelow, white)), "4.50:1");
+    ASSERT_GE(ContrastRatio(justBelow, white), 4.495);
+    ASSERT_LT(ContrastRatio(justBelow, white), kContrastAA);
     EXPECT_EQ(ContrastFixNeeded(justBelow, white, kContrastAA), kRaised);
     const ContrastFix fix = RaiseContrast(justBelow, white, kContrastAA, false);
     EXPECT_EQ(fix.result, kRaised);

@@ -19,8 +19,9 @@ struct RatioCase
     ContrastLevel level;
 };
 
-// The pairs beside each threshold are on white; the one just below shows
-// the threshold once rounded, but the verdict takes the unrounded ratio.
+// The pairs beside each threshold are on white, written beside the 4.5 of
+// AA: the one just below 4.5 is rounded down, never shown as the threshold
+// it misses; the verdict takes the unrounded ratio.
 const RatioCase kRatioCases[] = {
     {"black on white", kBlack, kWhite, "21.00:1", ContrastLevel::AAA},
     {"white on black is the same", kWhite, kBlack, "21.00:1", ContrastLevel::AAA},
@@ -28,9 +29,9 @@ const RatioCase kRatioCases[] = {
     {"just reaches 7", makeColour(77, 35, 255), kWhite, "7.00:1", ContrastLevel::AAA},
     {"just below 7", makeColour(177, 24, 0), kWhite, "7.00:1", ContrastLevel::AA},
     {"just reaches 4.5", makeColour(236, 20, 0), kWhite, "4.50:1", ContrastLevel::AA},
-    {"just below 4.5", makeColour(140, 112, 112), kWhite, "4.50:1", ContrastLevel::AALargeText},
+    {"just below 4.5", makeColour(140, 112, 112), kWhite, "4.49:1", ContrastLevel::AALargeText},
     {"just reaches 3", makeColour(250, 52, 255), kWhite, "3.00:1", ContrastLevel::AALargeText},
-    {"just below 3", makeColour(177, 120, 255), kWhite, "3.00:1", ContrastLevel::Fails},
+    {"just below 3", makeColour(177, 120, 255), kWhite, "2.99:1", ContrastLevel::Fails},
     {"default link on default background", 0x00FF0000, 0x00CCCCCC, "5.35:1", ContrastLevel::AA},
 };
 
@@ -41,6 +42,33 @@ TEST(Contrast, RatioAndLevel)
         const double ratio = ContrastRatio(c.a, c.b);
         EXPECT_EQ(FormatContrastRatio(ratio), c.shown);
         EXPECT_EQ(ContrastLevelOf(ratio), c.level);
+    }
+}
+
+// Written figures beside the least ratio a check needs: a failing one
+// rounded down, a passing one to the nearest hundredth.
+TEST(Contrast, ShownRatio)
+{
+    const struct
+    {
+        const char *name;
+        double ratio;
+        double needed;
+        double shown;
+    } cases[] = {
+        {"failing AA, rounded down", 4.499, 4.5, 4.49},
+        {"failing far below, rounded down", 2.176, 4.5, 2.17},
+        {"a failing hundredth stays", 4.49, 4.5, 4.49},
+        {"the threshold itself", 4.5, 4.5, 4.5},
+        {"passing AA, rounded", 5.326, 4.5, 5.33},
+        {"passing AA just below 7, rounded", 6.996, 4.5, 7.0},
+        {"failing AAA just below 7, rounded down", 6.996, 7.0, 6.99},
+        {"passing a link's 3:1, rounded", 3.996, 3.0, 4.0},
+        {"the highest", 21.0, 4.5, 21.0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_DOUBLE_EQ(ShownContrastRatio(c.ratio, c.needed), c.shown);
     }
 }
 

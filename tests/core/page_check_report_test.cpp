@@ -74,7 +74,7 @@ TEST(PageCheckReport, LinesOfFailingChecksOrOfAll)
         R"(<BODY BGCOLOR="#223344" TEXT="#FFFFFF" LINK="#3366CC" VLINK="#990099" ALINK="#FF0000">)");
     const PageCheckTexts texts;
     EXPECT_EQ(FormatFileCheckLines("about.html", page, {}, false, texts),
-        "about.html:2: LINK #3366CC on BGCOLOR #223344: 2.41:1, fails AA (needs 4.5:1)\n"
+        "about.html:2: LINK #3366CC on BGCOLOR #223344: 2.40:1, fails AA (needs 4.5:1)\n"
         "about.html:2: VLINK #990099 on BGCOLOR #223344: 1.73:1, fails AA (needs 4.5:1)\n"
         "about.html:2: ALINK #FF0000 on BGCOLOR #223344: 3.23:1, fails AA (needs 4.5:1)\n");
     EXPECT_EQ(FormatFileCheckLines("about.html", page, {}, true, texts),
@@ -84,7 +84,7 @@ TEST(PageCheckReport, LinesOfFailingChecksOrOfAll)
         "about.html:2: VLINK #990099 from about.html:2 (<body vlink>)\n"
         "about.html:2: ALINK #FF0000 from about.html:2 (<body alink>)\n"
         "about.html:2: TEXT #FFFFFF on BGCOLOR #223344: 12.92:1, passes AA (needs 4.5:1)\n"
-        "about.html:2: LINK #3366CC on BGCOLOR #223344: 2.41:1, fails AA (needs 4.5:1)\n"
+        "about.html:2: LINK #3366CC on BGCOLOR #223344: 2.40:1, fails AA (needs 4.5:1)\n"
         "about.html:2: VLINK #990099 on BGCOLOR #223344: 1.73:1, fails AA (needs 4.5:1)\n"
         "about.html:2: ALINK #FF0000 on BGCOLOR #223344: 3.23:1, fails AA (needs 4.5:1)\n"
         "about.html:2: LINK #3366CC against TEXT #FFFFFF: 5.37:1, passes (needs 3:1)\n"
@@ -96,7 +96,7 @@ TEST(PageCheckReport, LinesOfFailingChecksOrOfAll)
         = checkPage("<body bgcolor=#ffffff text=#000000 alink=#ee0000>", aaaDeuteranopia);
     EXPECT_EQ(FormatCheckText(seen.page.checks[3], seen.page, aaaDeuteranopia, texts),
         "ALINK #EE0000 on BGCOLOR #FFFFFF, seen with deuteranopia as #988600 on #FFFFFF: "
-        "3.66:1, fails AAA (needs 7:1)");
+        "3.65:1, fails AAA (needs 7:1)");
     EXPECT_EQ(FormatCheckText(seen.page.checks[6], seen.page, aaaDeuteranopia, texts),
         "ALINK #EE0000 against TEXT #000000, seen with deuteranopia as #988600 against "
         "#000000: 5.75:1, passes (needs 3:1)");
@@ -116,14 +116,14 @@ TEST(PageCheckReport, LinesOfAStyledPage)
             {}, {{"site.css", "\n\na { color: #777 }\n"}});
     const PageCheckTexts texts;
     EXPECT_EQ(FormatFileCheckLines("about.html", page, {}, false, texts),
-        "about.html:3: LINK #777777 on BGCOLOR #FFFFFF: 4.48:1, fails AA (needs 4.5:1)\n"
-        "about.html:3: VLINK #777777 on BGCOLOR #FFFFFF: 4.48:1, fails AA (needs 4.5:1)\n"
-        "about.html:3: ALINK #777777 on BGCOLOR #FFFFFF: 4.48:1, fails AA (needs 4.5:1)\n"
+        "about.html:3: LINK #777777 on BGCOLOR #FFFFFF: 4.47:1, fails AA (needs 4.5:1)\n"
+        "about.html:3: VLINK #777777 on BGCOLOR #FFFFFF: 4.47:1, fails AA (needs 4.5:1)\n"
+        "about.html:3: ALINK #777777 on BGCOLOR #FFFFFF: 4.47:1, fails AA (needs 4.5:1)\n"
         // White text on the page's own white: the dark reading's default
         // text meets a background that only the light reading suits.
         "about.html:5: dark: TEXT #FFFFFF (browser default) on BGCOLOR #FFFFFF: 1.00:1, fails AA "
         "(needs 4.5:1)\n"
-        "about.html:3: dark: VLINK #777777 on BGCOLOR #FFFFFF: 4.48:1, fails AA (needs 4.5:1)\n");
+        "about.html:3: dark: VLINK #777777 on BGCOLOR #FFFFFF: 4.47:1, fails AA (needs 4.5:1)\n");
 }
 
 TEST(PageCheckReport, TranslatedTemplatesAreUsed)

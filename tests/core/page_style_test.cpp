@@ -99,8 +99,9 @@ TEST_P(PageStyleTable, ColoursAsABrowserShowsThem)
     const PageStyle style = read(c.page, sheets);
     EXPECT_EQ(shown(style.light), c.light);
     EXPECT_EQ(style.hasDark, *c.dark != '\0');
-    if (*c.dark)
+    if (*c.dark) {
         EXPECT_EQ(shown(style.dark), c.dark);
+    }
 }
 
 const std::string kDoctype = "<!DOCTYPE html>\n";

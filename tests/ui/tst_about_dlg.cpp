@@ -8,6 +8,7 @@
 #include "tests/support/fake_desktop.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/temp_store.h"
+#include "tests/support/window_geometry.h"
 #include "ui/common/colour_conversion.h"
 #include "ui/dialogs/about_dlg.h"
 #include "ui/dialogs/about_values.h"
@@ -95,7 +96,7 @@ CHyperLink *link(const TemplateDialog &box, int id)
 
 QPoint centreOf(const CPickerDlg &window, int id)
 {
-    return window.GetDlgItem(id)->geometry().center();
+    return windowGeometry(*window.GetDlgItem(id)).center();
 }
 
 } // namespace

@@ -158,7 +158,7 @@ void TestContrastTipsAndCssCopy::theDefaultColoursTips()
                            "Contrast with the plain text: 2.81:1\n"
                            "(links told apart by colour alone need at least 3:1)")},
         {"active link", {30, 430},
-            QStringLiteral("Contrast with the background: 2.49:1\n"
+            QStringLiteral("Contrast with the background: 2.48:1\n"
                            "Normal text: fails, also as large text (below 3:1)\n"
                            "Contrast with the plain text: 5.25:1\n"
                            "(links told apart by colour alone need at least 3:1)")},

@@ -218,8 +218,8 @@ void TestKeyboard::fontGroupIsOneStopInItsPlace()
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
     QCOMPARE(focusedId(), IDOK);
 
-    const std::array<int, 9> order {IDCANCEL, button, IDC_UNDERLINE, IDC_BOLD, IDC_ITALIC,
-        IDC_SAVE_COLOURS, IDC_LOWERCASE_TAGS, IDC_PAGE_FORMAT, IDC_VISION};
+    const std::array<int, 10> order {IDCANCEL, button, IDC_UNDERLINE, IDC_BOLD, IDC_ITALIC,
+        IDC_SAVE_COLOURS, IDC_LOWERCASE_TAGS, IDC_PAGE_FORMAT, IDC_VISION, IDC_SHOW_CONTRAST};
     for (int id : order) {
         type(Qt::Key_Tab);
         QCOMPARE(focusedId(), id);

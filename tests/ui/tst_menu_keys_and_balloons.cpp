@@ -7,6 +7,7 @@
 
 #include "res/resource.h"
 #include "tests/support/scripted_ui.h"
+#include "ui/common/spoken_notice.h"
 #include "ui/main/preview_panel.h"
 
 #include <QAccessible>
@@ -19,7 +20,9 @@
 #include <QRadioButton>
 #include <QToolTip>
 #include <QUndoStack>
+
 #include <QtTest>
+#include <functional>
 
 using namespace SettingsNames;
 
@@ -84,10 +87,15 @@ private slots:
     void raiseEntrySaysWhyItIsOff_data();
     void raiseEntrySaysWhyItIsOff();
 
+    void keyboardReachesAnEntryThatIsOff();
     void hexBoxTakesAWholeColour_data();
     void hexBoxTakesAWholeColour();
     void hexBoxKeepsTwoDigits();
-    void readOnlyHexBoxTakesNothing();
+    void actionsAreToldToScreenReaders();
+    void hexBoxMenuUndoesTheColours_data();
+    void hexBoxMenuUndoesTheColours();
+    void readOnlyHexBoxTakesTheColourSnapped_data();
+    void readOnlyHexBoxTakesTheColourSnapped();
     void refusedPasteShowsABalloon_data();
     void refusedPasteShowsABalloon();
 
@@ -256,6 +264,32 @@ void TestMenuKeysAndBalloons::raiseEntrySaysWhyItIsOff()
     menu->close();
 }
 
+// The arrow keys stop on a Raise contrast entry that is off, so that a
+// screen reader reads its reason; Enter there changes nothing.
+void TestMenuKeysAndBalloons::keyboardReachesAnEntryThatIsOff()
+{
+    PickerFixture f;
+    storeColours(f, {0xFFFFFF, 0x000000, 0x0000FF, 0x990099, 0xFF0000});
+    QVERIFY(f.open());
+    QTest::mouseClick(f.item<QRadioButton>(IDC_TEXT), Qt::LeftButton);
+    QMenu *menu = openValueMenu(f);
+    QVERIFY(menu);
+    QAction *reached = startingWith(menu, QStringLiteral("Raise contrast to 4.5:1"));
+    QVERIFY(reached);
+    QVERIFY(!reached->isEnabled());
+    QVERIFY(reached->text().contains(QStringLiteral("reached (21.00:1)")));
+    bool met = false;
+    for (qsizetype i = 0; i < menu->actions().size() && !met; ++i) {
+        QTest::keyClick(menu, Qt::Key_Down);
+        met = menu->activeAction() == reached;
+    }
+    QVERIFY(met);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QCOMPARE(f.dialog().undoStack()->count(), 0);
+    if (QApplication::activePopupWidget())
+        QApplication::activePopupWidget()->close();
+}
+
 void TestMenuKeysAndBalloons::hexBoxTakesAWholeColour_data()
 {
     QTest::addColumn<QString>("text");
@@ -332,8 +366,122 @@ void TestMenuKeysAndBalloons::hexBoxKeepsTwoDigits()
     QCOMPARE(m_ui->beeps, 0);
 }
 
-void TestMenuKeysAndBalloons::readOnlyHexBoxTakesNothing()
+// What a paste, an undo and a redo did, and why a paste was refused, as the
+// window's notice for screen readers says it.
+void TestMenuKeysAndBalloons::actionsAreToldToScreenReaders()
 {
+    PickerFixture f;
+    storeColours(f, {0xFFFFFF, 0x000000, 0x0000FF, 0x990099, 0xFF0000});
+    QVERIFY(f.open());
+    QTest::mouseClick(f.item<QRadioButton>(IDC_TEXT), Qt::LeftButton);
+    auto *green = f.item<QLineEdit>(IDC_GREEN_HEX);
+    green->setFocus();
+    const auto notice = [&] {
+        const auto *spoken = f.dialog().findChild<SpokenNotice *>();
+        return spoken ? spoken->lastNotice() : QString();
+    };
+    const struct
+    {
+        const char *what;
+        std::function<void()> act;
+        const char *said;
+    } steps[] = {
+        {"a paste",
+            [&] {
+                QGuiApplication::clipboard()->setText(QStringLiteral("#1e90ff"));
+                QTest::keyClick(green, Qt::Key_V, Qt::ControlModifier);
+            },
+            "Pasted #1E90FF for the text"},
+        {"an undo", [&] { QTest::keyClick(green, Qt::Key_Z, Qt::ControlModifier); },
+            "Undone: Paste a colour"},
+        {"a redo",
+            [&] { QTest::keyClick(green, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); },
+            "Redone: Paste a colour"},
+        {"a refused paste",
+            [&] {
+                QGuiApplication::clipboard()->setText(QStringLiteral("banana"));
+                QTest::keyClick(green, Qt::Key_V, Qt::ControlModifier);
+            },
+            "Not a colour: banana"},
+    };
+    for (const auto &step : steps) {
+        step.act();
+        QCOMPARE(notice(), QString::fromUtf8(step.said));
+    }
+}
+
+void TestMenuKeysAndBalloons::hexBoxMenuUndoesTheColours_data()
+{
+    QTest::addColumn<bool>("webSafe");
+    QTest::newRow("a box that takes typing") << false;
+    QTest::newRow("a read-only box, web-safe mode") << true;
+}
+
+// The hex box's menu offers the window's Undo and Redo, enabled as the
+// history allows, as Ctrl+Z in the box does.
+void TestMenuKeysAndBalloons::hexBoxMenuUndoesTheColours()
+{
+    QFETCH(bool, webSafe);
+    PickerFixture f;
+    storeColours(f, {0xFFFFFF, 0x000000, 0x0000FF, 0x990099, 0xFF0000});
+    f.setSetting(kNetscapePalette, webSafe ? 1 : 0);
+    QVERIFY(f.open());
+    auto *green = f.item<QLineEdit>(IDC_GREEN_HEX);
+    green->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("#336699"));
+    QTest::keyClick(green, Qt::Key_V, Qt::ControlModifier);
+    const COLORREF pasted = rgb(0x33, 0x66, 0x99);
+    QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], pasted);
+
+    const auto entry = [&](const QString &start) -> QAction * {
+        const QPoint pos(5, 5);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, green->mapToGlobal(pos));
+        QApplication::sendEvent(green, &event);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return nullptr;
+        for (QAction *action : menu->actions()) {
+            if (action->text().startsWith(start))
+                return action;
+        }
+        return nullptr;
+    };
+    QAction *redo = entry(QStringLiteral("&Redo"));
+    QVERIFY(redo);
+    QVERIFY(!redo->isEnabled());
+    QApplication::activePopupWidget()->close();
+    QAction *undo = entry(QStringLiteral("&Undo"));
+    QVERIFY(undo && undo->isEnabled());
+    undo->trigger();
+    QApplication::activePopupWidget()->close();
+    QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], rgb(0xFF, 0xFF, 0xFF));
+    QCOMPARE(green->text(), QStringLiteral("FF"));
+
+    redo = entry(QStringLiteral("&Redo"));
+    QVERIFY(redo && redo->isEnabled());
+    redo->trigger();
+    QApplication::activePopupWidget()->close();
+    QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], pasted);
+    QVERIFY(!entry(QStringLiteral("&Redo"))->isEnabled());
+    QApplication::activePopupWidget()->close();
+}
+
+void TestMenuKeysAndBalloons::readOnlyHexBoxTakesTheColourSnapped_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<COLORREF>("colour");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a whole colour") << "#1a2b3c" << rgb(0x33, 0x33, 0x33) << "33";
+    QTest::newRow("two digits, the box's channel") << "C8" << rgb(0xCC, 0xFF, 0xFF) << "CC";
+}
+
+// Web-safe mode makes the boxes read-only for typing, but Ctrl+V still
+// works there, as anywhere in the window: the colour, snapped, as one step.
+void TestMenuKeysAndBalloons::readOnlyHexBoxTakesTheColourSnapped()
+{
+    QFETCH(QString, text);
+    QFETCH(COLORREF, colour);
+    QFETCH(QString, shown);
     PickerFixture f;
     storeColours(f, {0xFFFFFF, 0x000000, 0x0000FF, 0x990099, 0xFF0000});
     f.setSetting(kNetscapePalette, 1);
@@ -341,10 +489,14 @@ void TestMenuKeysAndBalloons::readOnlyHexBoxTakesNothing()
     auto *red = f.item<QLineEdit>(IDC_RED_HEX);
     QVERIFY(red->isReadOnly());
     red->setFocus();
-    QGuiApplication::clipboard()->setText(QStringLiteral("#1a2b3c"));
+    QGuiApplication::clipboard()->setText(text);
     QTest::keyClick(red, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], rgb(0xFF, 0xFF, 0xFF));
-    QCOMPARE(f.dialog().undoStack()->count(), 0);
+    QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], colour);
+    QCOMPARE(red->text(), shown);
+    QCOMPARE(f.item<QLineEdit>(IDC_COLOUR_VALUE)->text().toUpper(),
+        QString::fromStdString(FormatColourValue(colour)));
+    QCOMPARE(f.dialog().undoStack()->count(), 1);
+    QCOMPARE(m_ui->beeps, 0);
 }
 
 void TestMenuKeysAndBalloons::refusedPasteShowsABalloon_data()
@@ -408,7 +560,7 @@ void TestMenuKeysAndBalloons::previewLinesAreNamedWithTheirFigures()
                        "2.44 to 1 against the text, too low"),
         QStringLiteral("This is a visited link: 7.46 to 1 against the background, AAA; "
                        "2.81 to 1 against the text, too low"),
-        QStringLiteral("This is an active link: 4.00 to 1 against the background, AA for large "
+        QStringLiteral("This is an active link: 3.99 to 1 against the background, AA for large "
                        "text only; 5.25 to 1 against the text, enough"),
     };
     for (int i = 0; i < 4; ++i) {

@@ -4,6 +4,8 @@
 #include "res/resource.h"
 #include "ui/dialogs/options_dlg.h"
 
+#include "tests/support/window_geometry.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -105,16 +107,19 @@ void TestOptionsDlg::checkBoxesShowAndReturnTheValues()
     dlg.m_bUnderline = 1;
     dlg.m_bSaveColours = 0;
     dlg.m_bLowercaseTags = 7; // any value but 0 shows a tick
+    dlg.m_bShowContrast = 1;
     dlg.show();
     QVERIFY(checked(dlg, IDC_BOLD));
     QVERIFY(!checked(dlg, IDC_ITALIC));
     QVERIFY(checked(dlg, IDC_UNDERLINE));
     QVERIFY(!checked(dlg, IDC_SAVE_COLOURS));
     QVERIFY(checked(dlg, IDC_LOWERCASE_TAGS));
+    QVERIFY(checked(dlg, IDC_SHOW_CONTRAST));
 
     click(dlg, IDC_BOLD);
     click(dlg, IDC_ITALIC);
     click(dlg, IDC_SAVE_COLOURS);
+    click(dlg, IDC_SHOW_CONTRAST);
     click(dlg, IDOK);
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QCOMPARE(dlg.m_bBold, 0);
@@ -122,6 +127,7 @@ void TestOptionsDlg::checkBoxesShowAndReturnTheValues()
     QCOMPARE(dlg.m_bUnderline, 1);
     QCOMPARE(dlg.m_bSaveColours, 1);
     QCOMPARE(dlg.m_bLowercaseTags, 1);
+    QCOMPARE(dlg.m_bShowContrast, 0);
 }
 
 void TestOptionsDlg::cancelReturnsNothing()
@@ -195,14 +201,15 @@ void TestOptionsDlg::visionComesAfterTheTemplatesControls()
     COptionsDlg dlg;
     dlg.show();
     const std::pair<int, QRect> places[] = {
-        {IDOK, {70, 188, 50, 14}},
-        {IDCANCEL, {125, 188, 50, 14}},
+        {IDOK, {70, 202, 50, 14}},
+        {IDCANCEL, {125, 202, 50, 14}},
         {IDC_FONT_ARIAL, {15, 20, 29, 10}},
         {IDC_LOWERCASE_TAGS, {15, 98, 126, 10}},
         {IDC_PAGE_FORMAT, {15, 122, 152, 14}},
     };
     for (const auto &[id, units] : places)
-        QCOMPARE(dlg.GetDlgItem(id)->pos(), TemplateDialog::mapDialogRect(units).topLeft());
+        QCOMPARE(windowGeometry(*dlg.GetDlgItem(id)).topLeft(),
+            TemplateDialog::mapDialogRect(units).topLeft());
 
     // The format of new pages, in the general group, comes between.
     QWidget *list = dlg.GetDlgItem(IDC_VISION);
@@ -214,7 +221,12 @@ void TestOptionsDlg::visionComesAfterTheTemplatesControls()
     while (!(next->focusPolicy() & Qt::TabFocus))
         next = next->nextInFocusChain();
     QCOMPARE(next, list);
+    // "Show contrast in the preview" below the list, in the same group.
     next = list->nextInFocusChain();
+    while (!(next->focusPolicy() & Qt::TabFocus))
+        next = next->nextInFocusChain();
+    QCOMPARE(next, dlg.GetDlgItem(IDC_SHOW_CONTRAST));
+    next = next->nextInFocusChain();
     while (!(next->focusPolicy() & Qt::TabFocus))
         next = next->nextInFocusChain();
     QCOMPARE(next, dlg.GetDlgItem(IDOK));
@@ -234,9 +246,10 @@ void TestOptionsDlg::visionComesAfterTheTemplatesControls()
     const QRect inside = group->geometry();
     QVERIFY(inside.contains(label->geometry()));
     QVERIFY(inside.contains(list->geometry()));
-    QVERIFY(inside.top() > dlg.GetDlgItem(IDC_LOWERCASE_TAGS)->geometry().bottom());
-    QVERIFY(inside.bottom() < dlg.GetDlgItem(IDOK)->y());
-    QVERIFY(dlg.rect().contains(dlg.GetDlgItem(IDOK)->geometry()));
+    QVERIFY(inside.contains(windowGeometry(*dlg.GetDlgItem(IDC_SHOW_CONTRAST))));
+    QVERIFY(inside.top() > windowGeometry(*dlg.GetDlgItem(IDC_LOWERCASE_TAGS)).bottom());
+    QVERIFY(inside.bottom() < windowGeometry(*dlg.GetDlgItem(IDOK)).y());
+    QVERIFY(dlg.rect().contains(windowGeometry(*dlg.GetDlgItem(IDOK))));
     QVERIFY(label->geometry().bottom() < list->y());
     QCOMPARE(label->x(), list->x());
     QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
@@ -268,7 +281,7 @@ void TestOptionsDlg::textsAreNotCut()
              IDC_ITALIC, IDC_SAVE_COLOURS, IDC_LOWERCASE_TAGS, IDC_VISION}) {
         QWidget *w = dlg.GetDlgItem(id);
         QVERIFY2(w->width() >= w->sizeHint().width(), qPrintable(w->objectName()));
-        QVERIFY(dlg.rect().contains(w->geometry()));
+        QVERIFY(dlg.rect().contains(windowGeometry(*w)));
     }
 }
 

@@ -82,6 +82,7 @@ private slots:
     void cancelWritesAndRedrawsNothing();
     void visionIsWrittenWithTheSixOnOk();
     void visionIsWrittenOnOkOnly();
+    void contrastInThePreviewTurnsOffAndOn();
     void pageFormatShownAndWritten_data();
     void pageFormatShownAndWritten();
 };
@@ -326,6 +327,33 @@ void TestOptionsFlow::pageFormatShownAndWritten()
         click(dlg, IDOK);
     });
     QCOMPARE(p.stored(kPageFormat), 1 - shown);
+}
+
+// "Show contrast in the preview": on while "Show Contrast" is missing (the
+// store's defaults leave it out); off, the preview is painted again without
+// its verdicts, as it looked before.
+void TestOptionsFlow::contrastInThePreviewTurnsOffAndOn()
+{
+    Picker p;
+    QVERIFY(!p.rawSetting(kShowContrast).isValid());
+    QVERIFY(p.dialog().preview()->showsContrast());
+    p.startRecording();
+    p.options([](COptionsDlg *dlg) {
+        QVERIFY(checked(dlg, IDC_SHOW_CONTRAST));
+        click(dlg, IDC_SHOW_CONTRAST);
+        click(dlg, IDOK);
+    });
+    QCOMPARE(p.stored(kShowContrast), 0);
+    QVERIFY(!p.dialog().preview()->showsContrast());
+    QVERIFY(p.paintedSinceStart().contains(PreviewPanel::kFrame));
+
+    p.options([](COptionsDlg *dlg) {
+        QVERIFY(!checked(dlg, IDC_SHOW_CONTRAST));
+        click(dlg, IDC_SHOW_CONTRAST);
+        click(dlg, IDOK);
+    });
+    QCOMPARE(p.stored(kShowContrast), 1);
+    QVERIFY(p.dialog().preview()->showsContrast());
 }
 
 QTEST_MAIN(TestOptionsFlow)

@@ -62,6 +62,7 @@ private slots:
     void scrollHereSnapsInWebSafeMode();
 
     void typingHexDigits();
+    void halfAColourTypedIsPutBackOnLeaving();
     void refusedHexEntryIsPutBackWithABeep_data();
     void refusedHexEntryIsPutBackWithABeep();
     void lowerCaseLettersShowInUpperCase();
@@ -306,10 +307,39 @@ void TestPickerEditing::typingHexDigits()
                 .startsWith(QStringLiteral("<BODY BGCOLOR=\"#FF1256\"")));
     QCOMPARE(m_ui->beeps, 0);
 
+    // A third digit is on the way to a whole colour: it waits, and the
+    // sixth makes the colour, one step, every box showing its channel.
     QTest::keyClicks(box, QStringLiteral("3"));
+    QCOMPARE(box->text(), QStringLiteral("123"));
+    QCOMPARE(m_ui->beeps, 0);
+    QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], makeColour(0xFF, 0x12, 0x56));
+    const int steps = f.dialog().undoStack()->count();
+    QTest::keyClicks(box, QStringLiteral("4a6"));
+    QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], makeColour(0x12, 0x34, 0xA6));
+    QCOMPARE(f.item<QLineEdit>(IDC_RED_HEX)->text(), QStringLiteral("12"));
+    QCOMPARE(box->text(), QStringLiteral("34"));
+    QCOMPARE(f.item<QLineEdit>(IDC_BLUE_HEX)->text(), QStringLiteral("A6"));
+    QCOMPARE(f.item<QLineEdit>(IDC_COLOUR_VALUE)->text(), QStringLiteral("1234A6"));
+    QCOMPARE(f.dialog().undoStack()->count(), steps + 1);
+    QCOMPARE(m_ui->beeps, 0);
+}
+
+// Half a colour left behind in a box: the box shows its channel again, with
+// the beep, and the colour stays.
+void TestPickerEditing::halfAColourTypedIsPutBackOnLeaving()
+{
+    PickerFixture f;
+    f.setColour(ColourElement::BGCOLOR, makeColour(0x0A, 0x0B, 0x0C));
+    QVERIFY(f.open());
+    auto *box = f.item<QLineEdit>(IDC_RED_HEX);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("1234"));
+    QCOMPARE(box->text(), QStringLiteral("1234"));
+    QTest::keyClick(box, Qt::Key_Tab);
     QCOMPARE(box->text(), QStringLiteral("12"));
     QCOMPARE(m_ui->beeps, 1);
-    QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], makeColour(0xFF, 0x12, 0x56));
+    QCOMPARE(f.dialog().state().colours()[ColourElement::BGCOLOR], makeColour(0x12, 0x0B, 0x0C));
 }
 
 void TestPickerEditing::refusedHexEntryIsPutBackWithABeep_data()

@@ -106,6 +106,7 @@ void TestPickerPaint::prepare(PickerFixture &f, bool plainLinks)
     f.setSetting(kBold, 0);
     f.setSetting(kItalic, plainLinks ? 0 : 1);
     f.setSetting(kUnderline, plainLinks ? 0 : 1);
+    f.setSetting(kShowContrast, 0); // the lines alone, without their verdicts
 }
 
 QImage TestPickerPaint::render(CPickerDlg &dlg)

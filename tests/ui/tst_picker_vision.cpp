@@ -113,6 +113,7 @@ void TestPickerVision::previewIsPaintedInTheSimulatedColours()
     f.setSetting(kUnderline, 0);
     f.setSetting(kVision, stored);
     f.setSetting(kLowercaseTags, 0);
+    f.setSetting(kShowContrast, 0); // the lines alone, without their verdicts
     QVERIFY(f.open());
     CPickerDlg &dlg = f.dialog();
     QCoreApplication::processEvents();
@@ -170,9 +171,9 @@ void TestPickerVision::tooltipsGiveTheSimulatedFigures()
                        "Normal text: passes AA (at least 4.5:1)"));
     QCOMPARE(toolTipAt(dlg, QPoint(30, 400)),
         QStringLiteral("As seen with deuteranopia\n"
-                       "Contrast with the background: 2.90:1\n"
+                       "Contrast with the background: 2.89:1\n"
                        "Normal text: fails, also as large text (below 3:1)\n"
-                       "Contrast with the plain text: 2.14:1\n"
+                       "Contrast with the plain text: 2.13:1\n"
                        "(links told apart by colour alone need at least 3:1)"));
     for (const auto &[pos, element] : {std::pair {QPoint(30, 415), 3}, {QPoint(30, 432), 4}}) {
         const QString tip = toolTipAt(dlg, pos);

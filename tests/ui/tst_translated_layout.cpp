@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every window in every language the program ships: no text is cut off and
 // no two controls overlap. CTest runs it once more at 150 %.
+#include "core/contrast.h"
 #include "services/app_translations.h"
+#include "services/settings_store.h"
 #include "tests/support/temp_store.h"
+#include "tests/support/window_geometry.h"
+#include "ui/common/colour_conversion.h"
 #include "ui/common/platform_ui.h"
 #include "ui/dialogs/about_dlg.h"
 #include "ui/dialogs/import_dlg.h"
@@ -117,7 +121,7 @@ QString describe(const QWidget *w)
                                      : w->objectName();
 }
 
-// What lies inside a group box's frame line, in its parent's coordinates.
+// What lies inside a group box's frame line, in its window's coordinates.
 QRect insideFrame(const QGroupBox &group)
 {
     QStyleOptionGroupBox option;
@@ -127,15 +131,15 @@ QRect insideFrame(const QGroupBox &group)
     option.lineWidth = 1;
     const QRect frame = group.style()->subControlRect(
         QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, &group);
-    return frame.adjusted(1, 1, -1, -1).translated(group.pos());
+    return frame.adjusted(1, 1, -1, -1).translated(windowGeometry(group).topLeft());
 }
 
-// Where a control paints, in its parent's coordinates: a button or label
+// Where a control paints, in its window's coordinates: a button or label
 // that is wider than its text leaves the rest of its box blank, and only
 // the painted part can touch a frame.
 QRect paintedRect(const QWidget &w)
 {
-    const QRect box = w.geometry();
+    const QRect box = windowGeometry(w);
     const auto textWidth = [](const QWidget &widget, const QString &text) {
         qreal widest = 0;
         for (const QString &line : text.split(u'\n'))
@@ -165,33 +169,38 @@ QRect paintedRect(const QWidget &w)
 }
 
 // Controls that share pixels, and controls that leave the window or the
-// group box they stand in. A group box frames its controls and so is
-// never an overlap itself.
+// group box they stand in (on the window, or as the group's children). A
+// group box frames its controls and so is never an overlap itself.
 QStringList overlaps(const QWidget &window)
 {
     QList<const QWidget *> controls;
     QList<const QGroupBox *> groups;
-    for (const QObject *child : window.children()) {
-        const auto *w = qobject_cast<const QWidget *>(child);
-        if (!w || !w->isVisible() || w->isWindow())
-            continue;
-        if (const auto *group = qobject_cast<const QGroupBox *>(w))
-            groups.append(group);
-        else
-            controls.append(w);
-    }
+    const auto controlsOf = [&](const QWidget &parent, const auto &self) -> void {
+        for (const QObject *child : parent.children()) {
+            const auto *w = qobject_cast<const QWidget *>(child);
+            if (!w || !w->isVisible() || w->isWindow())
+                continue;
+            if (const auto *group = qobject_cast<const QGroupBox *>(w)) {
+                groups.append(group);
+                self(*group, self);
+            } else {
+                controls.append(w);
+            }
+        }
+    };
+    controlsOf(window, controlsOf);
     QStringList found;
     for (qsizetype i = 0; i < controls.size(); ++i) {
-        const QRect a = controls[i]->geometry();
+        const QRect a = windowGeometry(*controls[i]);
         if (!window.rect().contains(a))
             found << describe(controls[i]) + QStringLiteral(" leaves the window");
         for (qsizetype j = i + 1; j < controls.size(); ++j) {
-            if (a.intersects(controls[j]->geometry()))
+            if (a.intersects(windowGeometry(*controls[j])))
                 found << describe(controls[i]) + QStringLiteral(" overlaps ")
                         + describe(controls[j]);
         }
         for (const QGroupBox *group : groups) {
-            if (!a.intersects(group->geometry()))
+            if (!a.intersects(windowGeometry(*group)))
                 continue;
             // Inside the frame line, not on it and not against it: what a
             // control paints keeps a gap of a pixel or two from the line.
@@ -217,6 +226,8 @@ private slots:
     void messageBoxesFit();
     void previewLinesFit_data();
     void previewLinesFit();
+    void verdictsShowBesideTheLines_data();
+    void verdictsShowBesideTheLines();
 };
 
 void TestTranslatedLayout::cleanup()
@@ -303,7 +314,7 @@ void TestTranslatedLayout::previewLinesFit()
         record.underline = 1;
         const QFontMetricsF metrics(previewFont(record, panel->logicalDpiY()), panel);
         for (const PreviewPanel::Line &line : PreviewPanel::kLines) {
-            const QString text = PreviewPanel::lineText(line.element);
+            const QString text = PreviewPanel::PreviewPanel::lineText(line.element);
             const qreal width = metrics.horizontalAdvance(text);
             if (width > line.rect.width() + 0.5)
                 cut << QStringLiteral("\"%1\" in %2: %3 in %4")
@@ -313,6 +324,108 @@ void TestTranslatedLayout::previewLinesFit()
         }
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+}
+
+void TestTranslatedLayout::verdictsShowBesideTheLines_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("vision");
+    QStringList languages = AppTranslations::shippedLanguages();
+    languages.prepend(QStringLiteral("en"));
+    for (const QString &language : std::as_const(languages)) {
+        QTest::addRow("%s", qPrintable(language)) << language << int(Vision::Normal);
+        QTest::addRow("%s, deuteranopia", qPrintable(language))
+            << language << int(Vision::Deuteranopia);
+    }
+}
+
+// Each line's verdict at its right end: inside the line, after the line's
+// text in the default face (and in Times New Roman), its figure in the
+// language's form and of the colours shown, its ink standing out from the
+// background by at least 4.5:1. Pixels are read at the scale of the run.
+void TestTranslatedLayout::verdictsShowBesideTheLines()
+{
+    QFETCH(QString, language);
+    QFETCH(int, vision);
+    AppTranslations translations;
+    translations.install({language});
+    TempStore temp;
+    temp.store().EnsureDefaultSettings();
+    using namespace SettingsNames;
+    // A dark background: AAA, AA, and two that fail (one of them would be
+    // written 4.50 if it were rounded).
+    const std::pair<const char *, COLORREF> colours[] = {
+        {"BGCOLOR", 0x202020},
+        {"TEXT", 0xFFFFFF},
+        {"LINK", 0x909090},
+        {"VLINK", 0x7A7A7A},
+        {"ALINK", 0x2020C0},
+    };
+    for (const auto &[name, colour] : colours)
+        temp.store().WriteProfileInt(kColourValues, QLatin1String(name), int(colour));
+    temp.store().WriteProfileInt(kSettings, kVision, vision);
+    for (int font : {0, 1}) {
+        temp.store().WriteProfileInt(kSettings, kFont, font);
+        CPickerDlg dlg(temp.store());
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        const PreviewPanel *panel = dlg.preview();
+        QVERIFY(panel->showsContrast());
+        const QImage image = dlg.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const qreal ratio = image.devicePixelRatio();
+        const auto pixels = [&](const QRect &r) {
+            return QRect((QPointF(r.topLeft()) * ratio).toPoint(),
+                (QPointF(r.bottomRight() + QPoint(1, 1)) * ratio).toPoint() - QPoint(1, 1));
+        };
+        const COLORREF background = panel->previewColour(ColourElement::BGCOLOR);
+        const QString point = QLocale().decimalPoint();
+        for (const PreviewPanel::Line &line : PreviewPanel::kLines) {
+            const QString what
+                = QStringLiteral("%1, font %2").arg(PreviewPanel::lineText(line.element)).arg(font);
+            const QRect verdict = panel->verdictRect(line.element);
+            QVERIFY2(line.rect.contains(verdict), qPrintable(what));
+            QVERIFY2(PreviewPanel::kFill.contains(verdict), qPrintable(what));
+            const QFontMetricsF metrics(PreviewPanel::verdictFont(panel->logicalDpiY()), panel);
+            QVERIFY2(metrics.horizontalAdvance(panel->verdictText(line.element))
+                    <= verdict.width() + 0.5,
+                qPrintable(what));
+            const FontRecord record
+                = line.element == ColourElement::TEXT ? dlg.textFont() : dlg.linkFont();
+            const QFontMetricsF text(previewFont(record, panel->logicalDpiY()), panel);
+            QVERIFY2(line.rect.left() + text.horizontalAdvance(PreviewPanel::lineText(line.element))
+                    < panel->textRect(line.element).right(),
+                qPrintable(what + QStringLiteral(" runs into its verdict")));
+
+            // The figure of the colours shown, in the language's form.
+            const double shown = ShownContrastRatio(
+                ContrastRatio(panel->previewColour(line.element), background), kContrastAA);
+            QVERIFY2(panel->verdictText(line.element)
+                         .contains(QLocale().toString(shown, 'f', 2) + QStringLiteral(":1")),
+                qPrintable(panel->verdictText(line.element)));
+            QVERIFY(panel->verdictText(line.element).contains(point));
+
+            // Drawn in an ink that passes against the background, and only
+            // there: the line beyond its text and around the verdict is bare.
+            double best = 1;
+            const QRect at = pixels(verdict);
+            for (int y = at.top(); y <= at.bottom(); ++y) {
+                for (int x = at.left(); x <= at.right(); ++x)
+                    best = std::max(
+                        best, ContrastRatio(toColourRef(QColor(image.pixel(x, y))), background));
+            }
+            QVERIFY2(best >= kContrastAA, qPrintable(what));
+            const QColor ink = panel->verdictInk();
+            QVERIFY(ContrastRatio(toColourRef(ink), background) >= kContrastAA);
+            const QRect gap
+                = pixels(QRect(QPoint(panel->textRect(line.element).right() + 1, verdict.top()),
+                    QPoint(verdict.left() - 2, verdict.bottom())));
+            for (int y = gap.top(); y <= gap.bottom(); ++y) {
+                for (int x = gap.left(); x <= gap.right(); ++x)
+                    QVERIFY2(toColourRef(QColor(image.pixel(x, y))) == background,
+                        qPrintable(what + QStringLiteral(": a pixel before the verdict")));
+            }
+        }
+    }
 }
 
 void TestTranslatedLayout::messageBoxesFit_data()

@@ -6,6 +6,7 @@
 #include "res/resource.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/ui/x11/keyboard_holder.h"
+#include "ui/common/spoken_notice.h"
 #include "ui/main/screen_picker/x11_picker_window.h"
 #include "ui/main/screen_picker/x11_screen_picker.h"
 
@@ -50,6 +51,7 @@ private slots:
     void pickThroughTheWindow();
     void keyboardHeldByAnotherProgram_data();
     void keyboardHeldByAnotherProgram();
+    void colourUnderThePointerIsSaidAsItChanges();
 
 private:
     std::unique_ptr<ScriptedUi> m_ui;
@@ -106,6 +108,44 @@ void TestX11Picker::endings()
     QCOMPARE(cancelled.size(), picks ? 0 : 1);
     if (picks)
         QCOMPARE(picked[0][0].value<QColor>(), kRoot);
+    QTRY_VERIFY(!picker.window());
+}
+
+// A screen reader hears each new colour under the pointer as a notice: the
+// first at once, one that follows within the pause once the pause is over,
+// and only the latest of several.
+void TestX11Picker::colourUnderThePointerIsSaidAsItChanges()
+{
+    PickerFixture f;
+    QVERIFY(f.open());
+    QVERIFY(QTest::qWaitForWindowExposed(&f.dialog()));
+    X11ScreenPicker picker;
+    picker.start();
+    auto *window = qobject_cast<X11PickerWindow *>(picker.window());
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto *notice = window->findChild<SpokenNotice *>();
+    QVERIFY(notice);
+    const qreal ratio = window->devicePixelRatio();
+    const QPoint inTheWindow
+        = (QPointF(f.dialog().geometry().topLeft() + QPoint(3, 3)) * ratio).toPoint();
+    const QPoint away = (QPointF(awayFromTheWindow()) * ratio).toPoint();
+    const auto said = [&](const QPoint &at) {
+        return QStringLiteral("Colour under the pointer: #%1")
+            .arg(window->colourAt(at).name().mid(1).toUpper());
+    };
+    QVERIFY(said(inTheWindow) != said(away));
+
+    window->setPointer(away);
+    QTest::qWait(2 * X11PickerWindow::kSpeechPauseMs);
+    window->setPointer(inTheWindow);
+    QCOMPARE(notice->lastNotice(), said(inTheWindow));
+    window->setPointer(away + QPoint(-1, 0));
+    window->setPointer(away);
+    QCOMPARE(notice->lastNotice(), said(inTheWindow));
+    QTRY_COMPARE(notice->lastNotice(), said(away));
+    QCOMPARE(window->accessibleName(), said(away));
+    QTest::keyClick(window, Qt::Key_Escape);
     QTRY_VERIFY(!picker.window());
 }
 

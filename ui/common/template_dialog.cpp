@@ -183,6 +183,21 @@ void TemplateDialog::createControls(const DialogTemplate &t)
             previous = w;
         }
     }
+
+    // A button inside a group's frame is the group's child, where it stays
+    // in place: a screen reader names the group ("HTML Elements") when the
+    // focus comes into it.
+    const QList<QGroupBox *> groups = findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly);
+    for (QAbstractButton *button : findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly)) {
+        for (QGroupBox *group : groups) {
+            if (group->geometry().contains(button->geometry())) {
+                const QRect place = button->geometry().translated(-group->pos());
+                button->setParent(group);
+                button->setGeometry(place);
+                break;
+            }
+        }
+    }
 }
 
 QWidget *TemplateDialog::GetDlgItem(int id) const

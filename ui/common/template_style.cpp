@@ -114,6 +114,14 @@ void TemplateStyle::drawFocusFrame(
     painter->fillRect(QRect(rect.right() - w + 1, rect.top(), w, rect.height()), colour);
 }
 
+int TemplateStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+    QStyleHintReturn *returnData) const
+{
+    if (hint == SH_Menu_AllowActiveAndDisabled)
+        return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
 int TemplateStyle::pixelMetric(
     PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
 {

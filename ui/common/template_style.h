@@ -10,7 +10,9 @@
 // is wide, which leaves the thumb of a short bar room to travel.
 // A third change is for the keyboard: a focused scroll bar and a focused
 // multi-line box get a frame in the palette's highlight colour, which many
-// base styles leave out; nothing changes while they lack the focus.
+// base styles leave out; nothing changes while they lack the focus. And a
+// menu given this style lets the keyboard reach its disabled entries, so
+// that a screen reader reads why an entry is off.
 // TemplateDialog gives it to the group boxes, scroll bars and multi-line
 // boxes it makes.
 class TemplateStyle : public QProxyStyle
@@ -29,6 +31,8 @@ public:
         const QWidget *widget) const override;
     int pixelMetric(
         PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override;
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+        QStyleHintReturn *returnData) const override;
 
     // The focus frame: width logical pixels inside rect, in the highlight
     // colour of palette.

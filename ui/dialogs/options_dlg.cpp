@@ -29,6 +29,7 @@ constexpr std::pair<int, int COptionsDlg::*> kCheckBoxes[] = {
     {IDC_UNDERLINE, &COptionsDlg::m_bUnderline},
     {IDC_SAVE_COLOURS, &COptionsDlg::m_bSaveColours},
     {IDC_LOWERCASE_TAGS, &COptionsDlg::m_bLowercaseTags},
+    {IDC_SHOW_CONTRAST, &COptionsDlg::m_bShowContrast},
 };
 
 // The entries of "Preview as seen with:", indexed by m_nVision.

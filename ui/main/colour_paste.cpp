@@ -6,6 +6,7 @@
 #include "model/colour_editor.h"
 #include "ui/common/clipboard_reader.h"
 #include "ui/dialogs/tag_edit.h"
+#include "ui/main/action_notice.h"
 #include "ui/main/refused_paste.h"
 
 #include <QApplication>
@@ -61,4 +62,7 @@ void ColourPaste::takeColour(const QString &text, QWidget *at)
         return;
     }
     m_state.setCurrentColour(*colour, QCoreApplication::translate("ColourState", "Paste a colour"));
+    QWidget *window = at ? at->window() : qobject_cast<QWidget *>(parent());
+    ActionNotice::tell(
+        window, ActionNotice::pasted(m_state.currentColour(), m_state.currentElement()));
 }

@@ -4,6 +4,7 @@
 #include "core/css_colour.h"
 #include "model/colour_editor.h"
 #include "ui/common/edit_box_menu.h"
+#include "ui/common/template_style.h"
 #include "ui/main/colour_paste.h"
 #include "ui/main/contrast_raise.h"
 #include "ui/main/screen_pick.h"
@@ -54,6 +55,9 @@ void ColourValueMenu::showMenu(const QPoint &globalPos)
 {
     QMenu *menu = m_box->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The keyboard reaches the entries that are off too: a Raise contrast
+    // entry says there why it is off ("reached (12.31:1)").
+    menu->setStyle(TemplateStyle::instance());
 
     // Undo and redo of the colours come first, as in an edit menu; the box
     // itself is read-only and has no history of its own.

@@ -79,7 +79,8 @@ QString ContrastRaise::menuText(double target, ContrastFixResult result) const
         //: The figure is the contrast the colours have now, e.g. "8.21:1".
         return tr("%1 \u2013 reached (%2)")
             .arg(entryText(target),
-                QString::fromStdString(translatedContrastTexts().formatRatio(ratio)));
+                QString::fromStdString(
+                    translatedContrastTexts().formatRatio(ShownContrastRatio(ratio, target))));
     }
     case ContrastFixResult::Unreachable:
         return tr("%1 \u2013 no colour reaches it").arg(entryText(target));

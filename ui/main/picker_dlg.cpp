@@ -6,6 +6,7 @@
 #include "ui/main/picker_dlg.h"
 
 #include "core/body_tag.h"
+#include "core/css_colour.h"
 #include "core/page_text.h"
 #include "res/app_icon.h"
 #include "res/resource.h"
@@ -17,6 +18,8 @@
 #include "ui/common/radio_group_focus.h"
 #include "ui/dialogs/about_dlg.h"
 #include "ui/dialogs/options_dlg.h"
+#include "ui/main/accessible_factory.h"
+#include "ui/main/action_notice.h"
 #include "ui/main/channel_bar.h"
 #include "ui/main/colour_paste.h"
 #include "ui/main/colour_swatch.h"
@@ -26,6 +29,7 @@
 #include "ui/main/hex_box_paste.h"
 #include "ui/main/page_colour_write.h"
 #include "ui/main/picker_controls.h"
+#include "ui/main/picker_dlg_accessible.h"
 #include "ui/main/preview_panel.h"
 #include "ui/main/right_button_rule.h"
 #include "ui/main/screen_pick.h"
@@ -82,6 +86,21 @@ constexpr std::array<const char *, 3> kFaceNames {"Arial", "Times New Roman", "C
 // translation; the title names the simulated vision after it.
 constexpr const char *kPreviewTitle = QT_TRANSLATE_NOOP("CPickerDlg", "Preview");
 
+// Six hexadecimal digits typed into one hex box are a whole colour.
+constexpr qsizetype kWholeColourDigits = 6;
+
+// Three to six hexadecimal digits: more than a channel, on the way to a
+// whole colour.
+bool isWholeColourTyped(const QString &text)
+{
+    if (text.size() < 3 || text.size() > kWholeColourDigits)
+        return false;
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'F') || (u >= u'a' && u <= u'f');
+    });
+}
+
 std::uint8_t channelOf(COLORREF colour, int shift)
 {
     return static_cast<std::uint8_t>((colour >> shift) & 0xFF);
@@ -107,6 +126,7 @@ CPickerDlg::CPickerDlg(SettingsStore &store, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
+    installAccessibleFactory<CPickerDlg, PickerDlgAccessible>();
     m_strBodyTag = QString::fromStdString(FormatBodyTag(m_state.colours()));
     createParts();
 
@@ -114,11 +134,18 @@ CPickerDlg::CPickerDlg(SettingsStore &store, QWidget *parent)
     m_lfText = FontRecord {100, 400, 0, 0, QString()};
     BuildPreviewFonts();
     readVision();
+    m_preview->setShowsContrast(m_settings.showsContrast());
 
     m_hIcon = applicationWindowIcon();
 }
 
-CPickerDlg::~CPickerDlg() = default;
+CPickerDlg::~CPickerDlg()
+{
+    // The boxes lose the focus as the window's children go, after the
+    // window's own parts are gone.
+    for (const Channel &c : kChannels)
+        disconnect(GetDlgItem(c.hexBox), nullptr, this, nullptr);
+}
 
 PickBackend *CPickerDlg::screenPicker() const
 {
@@ -162,12 +189,18 @@ void CPickerDlg::createParts()
     for (const Channel &c : kChannels)
         hexBoxes.append(dlgItem<QLineEdit>(c.hexBox));
     new WindowKeys(this, m_state, *m_paste, *m_pick, {hexBoxes.cbegin(), hexBoxes.cend()});
-    new HexBoxPaste(*m_paste, hexBoxes, this);
+    new HexBoxPaste(m_state, *m_paste, hexBoxes, this);
     m_rightButton = new RightButtonRule(this);
     connect(m_rightButton, &RightButtonRule::aboutRequested, this, &CPickerDlg::OnRButtonUp);
     new EditRunWatch(this, m_state);
 
     connect(&m_state, &ColourEditor::changed, this, &CPickerDlg::showChange);
+    // Undo and redo leave the focus where it is: a screen reader's user hears
+    // what they did.
+    connect(&m_state, &ColourEditor::undone, this,
+        [this](const QString &step) { ActionNotice::tell(this, ActionNotice::undone(step)); });
+    connect(&m_state, &ColourEditor::redone, this,
+        [this](const QString &step) { ActionNotice::tell(this, ActionNotice::redone(step)); });
 }
 
 bool CPickerDlg::OnInitDialog()
@@ -209,8 +242,13 @@ void CPickerDlg::connectControls()
     for (int i = 0; i < kColourElementCount; ++i) {
         const auto element = static_cast<ColourElement>(i);
         auto *button = dlgItem<QRadioButton>(kElementButtons[static_cast<std::size_t>(i)]);
-        connect(button, &QRadioButton::clicked, this,
-            [this, element, button] { m_state.selectElement(element, button); });
+        // The change of the check, not the click: a screen reader's "Toggle"
+        // checks the button without clicking it. The window's own check of
+        // the element shown is no change.
+        connect(button, &QRadioButton::toggled, this, [this, element, button](bool on) {
+            if (on && m_bReady && element != m_state.currentElement())
+                m_state.selectElement(element, button);
+        });
         elementGroup.append(button);
     }
     // One tab stop; the arrow keys click the next element.
@@ -226,7 +264,12 @@ void CPickerDlg::connectControls()
         dlgItem<QPushButton>(IDC_OPTIONS), &QPushButton::clicked, this, &CPickerDlg::showOptions);
     connect(dlgItem<QPushButton>(IDC_IMPORT), &QPushButton::clicked, this,
         &CPickerDlg::importWithDialog);
-    connect(dlgItem<QCheckBox>(IDC_WEBSAFE), &QCheckBox::clicked, this, &CPickerDlg::OnWebSafe);
+    // The change of the check, as for the element buttons; the window's own
+    // check of the mode is no change.
+    connect(dlgItem<QCheckBox>(IDC_WEBSAFE), &QCheckBox::toggled, this, [this](bool on) {
+        if (m_bReady && on != m_state.isWebSafe())
+            OnWebSafe();
+    });
 
     for (const Channel &c : kChannels) {
         auto *box = dlgItem<QLineEdit>(c.hexBox);
@@ -235,6 +278,7 @@ void CPickerDlg::connectControls()
             if (m_bReady && !m_bShowingHex)
                 OnHexChanged(c.hexBox, channelOf(m_state.currentColour(), c.shift));
         });
+        connect(box, &QLineEdit::editingFinished, this, [this, c] { OnHexLeft(c.hexBox); });
     }
 
     // F1 opens the About box too, for those who do not use a mouse.
@@ -260,12 +304,14 @@ void CPickerDlg::showChange(ColourSet::Changes changes, QObject *source)
         RefreshDisplay(false, false, false); // the mode alone
         return;
     }
-    // A bar or a hex box refreshes the window for its own change only while
-    // it has the focus; a hex box leaves the three boxes as they are typed.
+    // A hex box's change comes from its user (the window's own rewrites of
+    // the boxes are no changes), focused or not, as a screen reader may set
+    // the text: all but the three boxes show it, which stay as they are
+    // typed. A bar refreshes the window for its own change only while it
+    // has the focus.
     for (const Channel &c : kChannels) {
         if (source == GetDlgItem(c.hexBox)) {
-            if (focusWidget() == source)
-                RefreshDisplay(true, false, false);
+            RefreshDisplay(true, false, false);
             return;
         }
         if (source == GetDlgItem(c.bar)) {
@@ -355,20 +401,51 @@ void CPickerDlg::saveAndExit()
     accept();
 }
 
+// Any text that reaches a box, typed, pasted or set by a screen reader or
+// voice control (which may write into a read-only box): one or two digits
+// are the channel, snapped in web-safe mode; three to five wait for the
+// sixth, which makes a whole colour of the three channels; anything else is
+// put back with a beep.
 void CPickerDlg::OnHexChanged(int id, std::uint8_t nOld)
 {
     const QString restore = QString::fromStdString(FormatHexChannel(nOld));
     auto *box = dlgItem<QLineEdit>(id);
+    const QString text = box->text();
     std::uint8_t value = 0;
-    if (ParseHexChannel(box->text().toStdString(), value)) {
+    if (ParseHexChannel(text.toStdString(), value)) {
+        const auto snapped
+            = static_cast<std::uint8_t>(m_state.isWebSafe() ? SnapChannel(value) : value);
         for (const Channel &c : kChannels) {
             if (c.hexBox == id)
-                m_state.setChannel(c.shift, value, box);
+                m_state.setChannel(c.shift, snapped, box);
         }
-    } else {
-        box->setText(restore);
-        PlatformUi::instance().beep();
+        if (snapped != value)
+            RefreshDisplay(false, true, false);
+        return;
     }
+    if (isWholeColourTyped(text)) {
+        if (text.size() == kWholeColourDigits) {
+            // A step of its own, and every box shows its channel.
+            const std::optional<COLORREF> colour = ParseCssColour(text.toStdString());
+            if (colour)
+                m_state.setCurrentColour(
+                    *colour, QCoreApplication::translate("ColourState", "Type a colour"));
+        }
+        return;
+    }
+    box->setText(restore);
+    PlatformUi::instance().beep();
+}
+
+// A box left with three to five digits, half a colour, shows its channel
+// again.
+void CPickerDlg::OnHexLeft(int id)
+{
+    auto *box = dlgItem<QLineEdit>(id);
+    if (!isWholeColourTyped(box->text()) || box->text().size() == kWholeColourDigits)
+        return;
+    RefreshDisplay(false, true, false);
+    PlatformUi::instance().beep();
 }
 
 void CPickerDlg::OnChooseColour()
@@ -596,15 +673,17 @@ void CPickerDlg::showOptions()
     dlg.m_bSaveColours = options.saveColours;
     dlg.m_bLowercaseTags = options.lowercaseTags;
     dlg.m_nVision = options.vision;
+    dlg.m_bShowContrast = options.showContrast;
     dlg.m_nPageFormat = options.pageFormat;
     if (dlg.exec() != QDialog::Accepted)
         return;
 
     options = {dlg.m_bBold, dlg.m_bItalic, dlg.m_bUnderline, dlg.m_nFont, dlg.m_bSaveColours,
-        dlg.m_bLowercaseTags, dlg.m_nVision, dlg.m_nPageFormat};
+        dlg.m_bLowercaseTags, dlg.m_nVision, dlg.m_bShowContrast, dlg.m_nPageFormat};
     m_settings.setOptions(options);
     BuildPreviewFonts();
     readVision();
+    m_preview->setShowsContrast(m_settings.showsContrast());
     ApplyTagCase();
     RefreshDisplay(true, true, true);
 }

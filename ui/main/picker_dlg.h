@@ -19,9 +19,12 @@
 // import: the question, the dialog, a drop, a pasted tag; FileImportRunner
 // reads files), and the two box menus (ColourValueMenu, TagBoxMenu).
 // WindowKeys, RightButtonRule and EditRunWatch each watch the window's
-// controls for one job. From the services (services/, Qt Core only): the
-// settings through PickerSettings, "Create Page..." through writePageFile
-// (page_file_writer.h); modal dialogs and sounds go through PlatformUi.
+// controls for one job. What a pick, a paste, an undo or a redo did reaches a
+// screen reader through the window's SpokenNotice (ActionNotice has the
+// texts); PickerDlgAccessible presents the window as a frame. From the
+// services (services/, Qt Core only): the settings through PickerSettings,
+// "Create Page..." through writePageFile (page_file_writer.h); modal dialogs
+// and sounds go through PlatformUi.
 // Nothing here includes this header.
 
 #include "core/colour.h"
@@ -146,6 +149,7 @@ private:
     void copyTag();
     void saveAndExit();
     void OnHexChanged(int id, std::uint8_t nOld);
+    void OnHexLeft(int id);
     void OnChooseColour();
     void OnWebSafe();
     QString inBoxCase(const QString &text) const;

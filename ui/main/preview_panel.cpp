@@ -18,6 +18,10 @@
 
 namespace {
 
+// The verdicts' margin from the line's end and their gap from its text.
+constexpr int kVerdictMargin = 2;
+constexpr int kVerdictGap = 4;
+
 // "protanopia" in the user's language.
 QString visionName(Vision vision)
 {
@@ -198,6 +202,67 @@ void PreviewPanel::setVision(Vision vision)
     m_vision = vision;
 }
 
+void PreviewPanel::setShowsContrast(bool shows)
+{
+    m_showsContrast = shows;
+}
+
+// Seven points of the face the template's texts are measured for.
+QFont PreviewPanel::verdictFont(int dpi)
+{
+    return previewFont(FontRecord {70, 400, 0, 0, QStringLiteral("Arial")}, dpi);
+}
+
+QString PreviewPanel::verdictText(ColourElement element) const
+{
+    const double ratio
+        = ContrastRatio(previewColour(element), previewColour(ColourElement::BGCOLOR));
+    const QString figure = QString::fromStdString(
+        translatedContrastTexts().formatRatio(ShownContrastRatio(ratio, kContrastAA)));
+    switch (ContrastLevelOf(ratio)) {
+    case ContrastLevel::AAA:
+        //: A preview line's verdict at its end: "13.08:1 AAA"
+        return tr("%1 AAA").arg(figure);
+    case ContrastLevel::AA:
+        //: A preview line's verdict at its end: "5.32:1 AA"
+        return tr("%1 AA").arg(figure);
+    case ContrastLevel::AALargeText:
+    case ContrastLevel::Fails:
+        break;
+    }
+    //: A preview line's verdict at its end, below 4.5:1: "4.49:1 fails"
+    return tr("%1 fails").arg(figure);
+}
+
+QRect PreviewPanel::verdictRect(ColourElement element) const
+{
+    const QRect line = lineRect(element);
+    const QFontMetrics text(
+        previewFont(element == ColourElement::TEXT ? m_text : m_link, logicalDpiY()));
+    const QFontMetrics small(verdictFont(logicalDpiY()));
+    // On the baseline of the line's text, its end a little inside the line.
+    const int width = small.horizontalAdvance(verdictText(element));
+    const int top = line.top() + text.ascent() - small.ascent();
+    return QRect(line.right() - kVerdictMargin - width, top, width + 1, small.height());
+}
+
+QColor PreviewPanel::verdictInk() const
+{
+    const COLORREF background = previewColour(ColourElement::BGCOLOR);
+    constexpr COLORREF black = 0x000000;
+    constexpr COLORREF white = 0xFFFFFF;
+    return toQColor(
+        ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white);
+}
+
+QRect PreviewPanel::textRect(ColourElement element) const
+{
+    QRect line = lineRect(element);
+    if (m_showsContrast)
+        line.setRight(verdictRect(element).left() - kVerdictGap);
+    return line;
+}
+
 COLORREF PreviewPanel::previewColour(ColourElement element) const
 {
     return SimulateVision(m_state.colours()[element], m_vision);
@@ -303,7 +368,13 @@ void PreviewPanel::paintEvent(QPaintEvent *)
     for (const Line &line : kLines) {
         painter.setFont(line.element == ColourElement::TEXT ? text : link);
         painter.setPen(toQColor(previewColour(line.element)));
-        painter.drawText(line.rect, flags, tr(line.text));
+        painter.drawText(textRect(line.element), flags, tr(line.text));
+    }
+    if (m_showsContrast) {
+        painter.setFont(verdictFont(logicalDpiY()));
+        painter.setPen(verdictInk());
+        for (const Line &line : kLines)
+            painter.drawText(verdictRect(line.element), flags, verdictText(line.element));
     }
     painter.restore();
 

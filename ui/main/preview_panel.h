@@ -18,7 +18,9 @@ class ColourEditor;
 // contrast figures. In the focused panel the arrow keys move between the
 // lines, the line reached being marked with a dotted frame. A screen reader
 // meets a grouping "Preview lines" with one child per line, named by its
-// text and its figures in words and described by its tooltip.
+// text and its figures in words and described by its tooltip. Unless turned
+// off, each line also shows its verdict at its right end ("13.08:1 AAA"),
+// small, in black or white, whichever stands out more from the background.
 class PreviewPanel : public FocusablePart
 {
     Q_OBJECT
@@ -53,12 +55,23 @@ public:
     void setFonts(const FontRecord &text, const FontRecord &link);
     void setVision(Vision vision);
     Vision vision() const { return m_vision; }
+    void setShowsContrast(bool shows);
+    bool showsContrast() const { return m_showsContrast; }
     // The colour of an element as the preview shows it.
     COLORREF previewColour(ColourElement element) const;
     // A line's contrast figures, of the colours shown.
     QString lineTip(ColourElement element) const;
     // A line's accessible name: its text and the figures, worded for speech.
     QString lineName(ColourElement element) const;
+    // A line's verdict, of the colours shown, against the background, for
+    // normal text: "13.08:1 AAA", "5.32:1 AA", "4.49:1 fails".
+    QString verdictText(ColourElement element) const;
+    // Where it is drawn, in the window's pixels, and in which colour.
+    QRect verdictRect(ColourElement element) const;
+    QColor verdictInk() const;
+    static QFont verdictFont(int dpi);
+    // The line's text is clipped here, before the verdict, while one shows.
+    QRect textRect(ColourElement element) const;
 
     // Repaints the line of element (the whole panel for the background, or
     // with whole) and tells screen readers of new descriptions.
@@ -81,6 +94,7 @@ private:
     FontRecord m_text;
     FontRecord m_link;
     Vision m_vision = Vision::Normal;
+    bool m_showsContrast = true;
     int m_current = 0;
     std::array<QString, kLines.size()> m_tipsShown;
     std::array<QString, kLines.size()> m_namesShown;

@@ -3,6 +3,7 @@
 
 #include "core/css_colour.h"
 #include "ui/common/platform_ui.h"
+#include "ui/common/spoken_notice.h"
 
 #include <QCoreApplication>
 #include <QToolTip>
@@ -37,6 +38,8 @@ void RefusedPaste::refuse(QWidget *at, const QString &reason)
     PlatformUi::instance().beep();
     if (!at)
         return;
-    // Below the control, where the pointer and the caret are not.
+    // Below the control, where the pointer and the caret are not. A screen
+    // reader leaves balloons unread, so its user hears the text as a notice.
     QToolTip::showText(at->mapToGlobal(QPoint(0, at->height())), reason, at, QRect(), kBalloonMs);
+    SpokenNotice::sayIn(at->window(), reason);
 }

@@ -4,6 +4,7 @@
 #include "model/colour_editor.h"
 #include "ui/common/colour_conversion.h"
 #include "ui/common/platform_ui.h"
+#include "ui/main/action_notice.h"
 #ifdef SWATCHLING_HAS_PORTAL
 #include "ui/main/screen_picker/portal_screen_picker.h"
 #endif
@@ -68,6 +69,8 @@ void ScreenPick::startPicker(PickBackend *picker)
     connect(picker, &PickBackend::picked, this, [this, finished](const QColor &colour) {
         finished();
         m_state.setCurrentColour(toColourRef(colour), pickCaption());
+        ActionNotice::tell(
+            m_window, ActionNotice::picked(m_state.currentColour(), m_state.currentElement()));
     });
     connect(picker, &PickBackend::cancelled, this, finished);
     connect(picker, &PickBackend::failed, this, [this, finished](const QString &message) {

@@ -4,6 +4,7 @@
 #include "core/css_colour.h"
 #include "core/screen_pick_geometry.h"
 #include "ui/common/colour_conversion.h"
+#include "ui/common/spoken_notice.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -89,6 +90,14 @@ X11PickerWindow::X11PickerWindow(QScreen *screen, QImage grab, QWidget *owner)
     setGeometry(screen->geometry());
     m_keyboardRetry.setInterval(kKeyboardRetryMs);
     connect(&m_keyboardRetry, &QTimer::timeout, this, &X11PickerWindow::askForKeyboard);
+
+    m_notice = new SpokenNotice(this);
+    m_speechPause.setSingleShot(true);
+    m_speechPause.setInterval(kSpeechPauseMs);
+    connect(&m_speechPause, &QTimer::timeout, this, [this] {
+        if (m_spoken != accessibleName())
+            speak();
+    });
 }
 
 QString X11PickerWindow::hint() const
@@ -277,14 +286,29 @@ QString X11PickerWindow::valueText() const
     return QString::fromStdString(FormatCssHex(toColourRef(colour)));
 }
 
-// A screen reader hears the value under the pointer as the overlay's name
-// changes; the description says how to pick.
+// The overlay is named after the value under the pointer, and its
+// description says how to pick; a screen reader reads both when the overlay
+// gets the keyboard. A change of the name alone is not spoken by every
+// screen reader, so each new value is also a notice: the first of a run at
+// once, then the latest at most once a pause, so that a moving pointer is
+// heard where it goes and where it rests, not at every pixel.
 void X11PickerWindow::announce()
 {
     const QString name = tr("Colour under the pointer: %1").arg(valueText());
     if (name == accessibleName())
         return;
-    setAccessibleName(name); // which tells the screen reader
+    const bool first = accessibleName().isEmpty();
+    setAccessibleName(name);
+    if (first || m_speechPause.isActive())
+        return; // the first is read with the overlay; the latest waits
+    speak();
+}
+
+void X11PickerWindow::speak()
+{
+    m_spoken = accessibleName();
+    m_notice->say(m_spoken);
+    m_speechPause.start();
 }
 
 void X11PickerWindow::paintEvent(QPaintEvent *)

@@ -15,6 +15,7 @@
 #include <optional>
 
 class QScreen;
+class SpokenNotice;
 
 class X11PickerWindow : public QWidget
 {
@@ -58,6 +59,8 @@ public:
 
     // How to pick, as the magnifier says it.
     QString hint() const;
+    // The least time between two spoken values under a moving pointer.
+    static constexpr int kSpeechPauseMs = 150;
 
 signals:
     void pointerEntered(X11PickerWindow *window);
@@ -79,6 +82,7 @@ private:
     QString valueText() const;
     void announce();
     void askForKeyboard();
+    void speak();
 
     QScreen *m_screen;
     QImage m_grab;
@@ -88,4 +92,7 @@ private:
     bool m_qtGrabbed = false;
     bool m_keyboardBusy = false;
     QTimer m_keyboardRetry;
+    SpokenNotice *m_notice = nullptr;
+    QTimer m_speechPause;
+    QString m_spoken;
 };

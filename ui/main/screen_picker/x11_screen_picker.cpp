@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QWidget>
 
 namespace {
 
@@ -186,4 +187,8 @@ void X11ScreenPicker::finish()
     m_windows.clear();
     m_keyboard = nullptr;
     m_active = nullptr;
+    // The keyboard goes back to the window that started the pick, also
+    // where no window manager gives it back.
+    if (m_owner)
+        m_owner->activateWindow();
 }
