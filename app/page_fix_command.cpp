@@ -285,7 +285,8 @@ private:
         for (const PageEditNote &n : plan.notes) {
             if (n.kind == PageEditNote::Kind::ImportantElsewhere
                 || n.kind == PageEditNote::Kind::NotComputed
-                || n.kind == PageEditNote::Kind::NotWritten)
+                || n.kind == PageEditNote::Kind::NotWritten
+                || n.kind == PageEditNote::Kind::BrokenBodyTag)
                 outcome.unmended = true;
             printLine(pageEditNoteText(n, shownName));
         }

@@ -148,6 +148,10 @@ QString pageEditNoteText(const PageEditNote &n, const QString &page)
     case PageEditNote::Kind::NotWritten:
         return QCoreApplication::translate("PageFix", "%1: %2 could not be written into the page")
             .arg(where, element);
+    case PageEditNote::Kind::BrokenBodyTag:
+        return QCoreApplication::translate(
+            "PageFix", "%1: its <BODY> tag is not closed or too long; nothing is written")
+            .arg(file);
     case PageEditNote::Kind::RemoteSheet:
         return QCoreApplication::translate(
             "PageFix", "%1: the remote sheet %2 is not read; it may change the colours")

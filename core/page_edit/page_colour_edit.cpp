@@ -244,6 +244,16 @@ public:
     PageEditPlan run()
     {
         PageEditPlan plan;
+        FileScanStatus status;
+        read(&status);
+        // A <BODY> tag that never ends, or ends past any sane length, is no
+        // place to write into: where its attributes end is not known.
+        if (status.result == FileScanResult::TagNotClosed
+            || status.result == FileScanResult::TagTooLong) {
+            plan.notes.push_back({PageEditNote::Kind::BrokenBodyTag, m_pagePath, 0, false,
+                ColourElement::BGCOLOR, {}});
+            return plan;
+        }
         for (int pass = 0; pass < kMostPasses; ++pass) {
             const PageStyle style = read();
             if (pass == 0) {
@@ -291,13 +301,15 @@ public:
     }
 
 private:
-    PageStyle read()
+    PageStyle read(FileScanStatus *status = nullptr)
     {
         OverlayLoader overlay(m_loader, m_sheets);
         SheetCache cache(overlay);
         PageStyle style;
         StringByteSource source(m_page);
-        ReadPageStyle(source, m_pagePath, cache, style);
+        const FileScanStatus read = ReadPageStyle(source, m_pagePath, cache, style);
+        if (status)
+            *status = read;
         return style;
     }
 
@@ -662,8 +674,8 @@ bool PageEditPlan::refused() const
 {
     return std::any_of(notes.begin(), notes.end(), [](const PageEditNote &n) {
         return n.kind == PageEditNote::Kind::ImportantElsewhere
-            || n.kind == PageEditNote::Kind::NotComputed
-            || n.kind == PageEditNote::Kind::NotWritten;
+            || n.kind == PageEditNote::Kind::NotComputed || n.kind == PageEditNote::Kind::NotWritten
+            || n.kind == PageEditNote::Kind::BrokenBodyTag;
     });
 }
 

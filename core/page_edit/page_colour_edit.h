@@ -46,6 +46,7 @@ struct PageEditNote
         NotComputed, // refused: a value this program does not work out
         NotWritten, // refused: the colour did not come out as asked
         RemoteSheet, // a sheet that is never read may change the colours
+        BrokenBodyTag, // refused: the <BODY> tag is not closed, or too long
     };
     Kind kind = Kind::SharedLeftAlone;
     std::string file;

@@ -153,6 +153,8 @@ const EditCase kCases[] = {
     // a rule at the sheet's end.
     {"important_in_sheet_in_sheets", only(E::LINK, kNewLink), {}, true,
         {"style.css:1: LINK #3366CC \xE2\x86\x92 #1F5FAA"}, {}},
+    // Where its attributes end is not known: nothing is written.
+    {"body_not_closed", only(E::LINK, kNewLink), {}, false, {}, {Kind::BrokenBodyTag}},
     {"style_attribute",
         with(only(E::TEXT, makeColour(0x20, 0x20, 0x20)), E::BGCOLOR, makeColour(0xFF, 0xFF, 0xFF)),
         {}, false,
