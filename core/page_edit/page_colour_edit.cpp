@@ -439,7 +439,11 @@ private:
                     // Nothing beats the style attribute; its value is changed
                     // whole.
                     const MarkupAttribute *a = outline.body.attribute("style");
-                    if (!a) {
+                    // The reader counts in the value with its character
+                    // references decoded; with one in it, the bytes are not known.
+                    if (!a
+                        || m_page.substr(a->valueBegin, a->valueEnd - a->valueBegin).find('&')
+                            != std::string::npos) {
                         refuse(PageEditNote::Kind::NotWritten, {});
                         continue;
                     }

@@ -155,6 +155,9 @@ const EditCase kCases[] = {
         {"style.css:1: LINK #3366CC \xE2\x86\x92 #1F5FAA"}, {}},
     // Where its attributes end is not known: nothing is written.
     {"body_not_closed", only(E::LINK, kNewLink), {}, false, {}, {Kind::BrokenBodyTag}},
+    // A character reference in the style attribute: its bytes are not known.
+    {"style_attribute_reference", only(E::TEXT, makeColour(0x20, 0x20, 0x20)), {}, false, {},
+        {Kind::NotWritten}},
     {"style_attribute",
         with(only(E::TEXT, makeColour(0x20, 0x20, 0x20)), E::BGCOLOR, makeColour(0xFF, 0xFF, 0xFF)),
         {}, false,
