@@ -2,6 +2,7 @@
 #include "app/command_line_info.h"
 #include "app/font_config_warm_up.h"
 #include "app/page_check_command.h"
+#include "app/page_fix_command.h"
 #include "app/picker_app.h"
 #include "services/app_translations.h"
 
@@ -50,6 +51,8 @@ int main(int argc, char *argv[])
     // Pages are checked on a server as well: no display, no settings.
     if (pageCheckRequested(argc, argv))
         return runPageCheck(argc, argv);
+    if (pageFixRequested(argc, argv))
+        return runPageFix(argc, argv);
     if (displayMissing(argc, argv)) {
         QCoreApplication app(argc, argv);
         AppTranslations translations;

@@ -3,6 +3,8 @@
 
 #include "core/ascii.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::string_view kTitleFiller = "Your title here!";
@@ -48,4 +50,40 @@ std::string WithCrLfLineEnds(std::string_view text)
         out += c;
     }
     return out;
+}
+
+PageFormat PageFormatFromValue(long long value)
+{
+    return value == 1 ? PageFormat::Html5StyleSheet : PageFormat::Html4Attributes;
+}
+
+std::string BuildHtml5PageText(
+    const BodyColours &colours, bool lowercase, std::string_view language)
+{
+    const bool validLanguage = !language.empty() && language.size() <= 35
+        && std::all_of(language.begin(), language.end(),
+            [](char c) {
+                return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+                    || c == '-';
+            })
+        && language.front() != '-' && language.back() != '-';
+    const auto value = [&](ColourElement e) {
+        std::string v = "#" + FormatColourValue(colours[e]);
+        if (lowercase)
+            ascii::makeLower(v);
+        return v;
+    };
+    std::string page = "<!DOCTYPE html>\n<html lang=\"";
+    page += validLanguage ? language : std::string_view("en");
+    page += "\">\n<head>\n<meta charset=\"utf-8\">\n<title>";
+    page += kTitleFiller;
+    page += "</title>\n<style>\nbody { background-color: " + value(ColourElement::BGCOLOR)
+        + "; color: " + value(ColourElement::TEXT) + "; }\n";
+    page += "a:link { color: " + value(ColourElement::LINK) + "; }\n";
+    page += "a:visited { color: " + value(ColourElement::VLINK) + "; }\n";
+    page += "a:active { color: " + value(ColourElement::ALINK) + "; }\n";
+    page += "</style>\n</head>\n<body>\n\n";
+    page += kContentFiller;
+    page += "\n\n</body>\n</html>\n";
+    return page;
 }

@@ -66,8 +66,8 @@ constexpr ControlTemplate kAboutControls[] = {
 };
 
 constexpr ControlTemplate kOptionsControls[] = {
-    {IDOK, K::DefPushButton, QT_TRANSLATE_NOOP("COptionsDlg", "OK"), S::TabStop, 70, 176, 50, 14},
-    {IDCANCEL, K::PushButton, QT_TRANSLATE_NOOP("COptionsDlg", "Cancel"), S::TabStop, 125, 176, 50, 14},
+    {IDOK, K::DefPushButton, QT_TRANSLATE_NOOP("COptionsDlg", "OK"), S::TabStop, 70, 202, 50, 14},
+    {IDCANCEL, K::PushButton, QT_TRANSLATE_NOOP("COptionsDlg", "Cancel"), S::TabStop, 125, 202, 50, 14},
     {IDC_STATIC, K::GroupBox, QT_TRANSLATE_NOOP("COptionsDlg", "Preview font"), S::None, 7, 7, 88, 60},
     {IDC_FONT_ARIAL, K::AutoRadioButton, "Arial", S::None, 15, 20, 29, 10},
     {IDC_FONT_TIMES, K::AutoRadioButton, "Times New Roman", S::None, 15, 34, 76, 10},
@@ -75,14 +75,16 @@ constexpr ControlTemplate kOptionsControls[] = {
     {IDC_UNDERLINE, K::AutoCheckBox, QT_TRANSLATE_NOOP("COptionsDlg", "Underline"), S::TabStop, 111, 20, 46, 10},
     {IDC_BOLD, K::AutoCheckBox, QT_TRANSLATE_NOOP("COptionsDlg", "Bold"), S::TabStop, 111, 34, 30, 10},
     {IDC_ITALIC, K::AutoCheckBox, QT_TRANSLATE_NOOP("COptionsDlg", "Italic"), S::TabStop, 111, 48, 31, 10},
-    {IDC_GENERAL_GROUP, K::GroupBox, QT_TRANSLATE_NOOP("COptionsDlg", "General options"), S::None, 7, 70, 168, 44},
+    {IDC_GENERAL_GROUP, K::GroupBox, QT_TRANSLATE_NOOP("COptionsDlg", "General options"), S::None, 7, 70, 168, 70},
     {IDC_SAVE_COLOURS, K::AutoCheckBox, QT_TRANSLATE_NOOP("COptionsDlg", "Save colours on exit"), S::TabStop, 15, 83, 80, 10},
     {IDC_FONT_COURIER, K::AutoRadioButton, "Courier New", S::None, 15, 48, 55, 10},
     {IDC_LOWERCASE_TAGS, K::AutoCheckBox, QT_TRANSLATE_NOOP("COptionsDlg", "Show and export tags in lowercase"), S::TabStop, 15, 98, 126, 10},
-    {IDC_VISION_GROUP, K::GroupBox, QT_TRANSLATE_NOOP("COptionsDlg", "Preview"), S::None, 7, 117, 168, 54},
-    {IDC_VISION_CAPTION, K::Static, QT_TRANSLATE_NOOP("COptionsDlg", "Preview as seen with:"), S::Group, 15, 129, 152, 8},
-    {IDC_VISION, K::DropDownList, nullptr, S::TabStop, 15, 139, 152, 14},
-    {IDC_SHOW_CONTRAST, K::AutoCheckBox, QT_TRANSLATE_NOOP("COptionsDlg", "Show contrast in the preview"), S::TabStop, 15, 157, 152, 10},
+    {IDC_PAGE_FORMAT_CAPTION, K::Static, QT_TRANSLATE_NOOP("COptionsDlg", "New pages:"), S::Group, 15, 112, 152, 8},
+    {IDC_PAGE_FORMAT, K::DropDownList, nullptr, S::TabStop, 15, 122, 152, 14},
+    {IDC_VISION_GROUP, K::GroupBox, QT_TRANSLATE_NOOP("COptionsDlg", "Preview"), S::None, 7, 143, 168, 54},
+    {IDC_VISION_CAPTION, K::Static, QT_TRANSLATE_NOOP("COptionsDlg", "Preview as seen with:"), S::Group, 15, 155, 152, 8},
+    {IDC_VISION, K::DropDownList, nullptr, S::TabStop, 15, 165, 152, 14},
+    {IDC_SHOW_CONTRAST, K::AutoCheckBox, QT_TRANSLATE_NOOP("COptionsDlg", "Show contrast in the preview"), S::TabStop, 15, 183, 152, 10},
 };
 
 constexpr ControlTemplate kImportControls[] = {
@@ -103,7 +105,7 @@ constexpr std::array kTemplates {
     DialogTemplate {IDD_ABOUTBOX, "CAboutDlg", QT_TRANSLATE_NOOP("CAboutDlg", "About Swatchling"),
         177, 119, kAboutControls},
     DialogTemplate {IDD_OPTIONS, "COptionsDlg",
-        QT_TRANSLATE_NOOP("COptionsDlg", "Swatchling Options"), 182, 197, kOptionsControls},
+        QT_TRANSLATE_NOOP("COptionsDlg", "Swatchling Options"), 182, 223, kOptionsControls},
     DialogTemplate {IDD_IMPORT, "CImportDlg", QT_TRANSLATE_NOOP("CImportDlg", "Import a tag"), 236,
         130, kImportControls},
 };

@@ -63,6 +63,7 @@ inline constexpr int IDC_SAVE_COLOURS = 1043;
 inline constexpr int IDC_LOWERCASE_TAGS = 1056;
 inline constexpr int IDC_VISION = 1057;
 inline constexpr int IDC_SHOW_CONTRAST = 1058;
+inline constexpr int IDC_PAGE_FORMAT = 1059;
 
 // Import dialog (template 131)
 inline constexpr int IDC_IMPORT_TAG_TEXT = 1047;
@@ -87,9 +88,10 @@ inline constexpr int IDC_GENERAL_GROUP = 1077;
 inline constexpr int IDC_VISION_CAPTION = 1078;
 inline constexpr int IDC_ELEMENTS_GROUP = 1079;
 inline constexpr int IDC_VISION_GROUP = 1080;
+inline constexpr int IDC_PAGE_FORMAT_CAPTION = 1081;
 constexpr bool isCaptionNumber(int id)
 {
-    return id >= IDC_RED_CAPTION && id <= IDC_VISION_GROUP;
+    return id >= IDC_RED_CAPTION && id <= IDC_PAGE_FORMAT_CAPTION;
 }
 
 // String table

@@ -3,6 +3,8 @@
 
 #include "services/settings_store.h"
 
+#include "core/page_text.h"
+
 #include <QList>
 #include <QString>
 
@@ -21,6 +23,7 @@ enum class PickerSettings::Read {
     LowercaseTags,
     Vision,
     ShowContrast,
+    PageFormat,
     OptionBold,
     OptionItalic,
     OptionUnderline,
@@ -29,6 +32,7 @@ enum class PickerSettings::Read {
     OptionLowercaseTags,
     OptionVision,
     OptionShowContrast,
+    OptionPageFormat,
 };
 
 namespace {
@@ -54,6 +58,7 @@ constexpr std::array kReads {
     ReadEntry {Read::LowercaseTags, kLowercaseTags, -1},
     ReadEntry {Read::Vision, kVision, 0},
     ReadEntry {Read::ShowContrast, kShowContrast, 1},
+    ReadEntry {Read::PageFormat, kPageFormat, 0},
     // What the options dialog opens with.
     ReadEntry {Read::OptionBold, kBold, 0},
     ReadEntry {Read::OptionItalic, kItalic, 0},
@@ -63,6 +68,7 @@ constexpr std::array kReads {
     ReadEntry {Read::OptionLowercaseTags, kLowercaseTags, 0},
     ReadEntry {Read::OptionVision, kVision, 0},
     ReadEntry {Read::OptionShowContrast, kShowContrast, 1},
+    ReadEntry {Read::OptionPageFormat, kPageFormat, 0},
 };
 
 constexpr bool inReadOrder()
@@ -146,6 +152,11 @@ bool PickerSettings::showsContrast() const
     return read(Read::ShowContrast) != 0;
 }
 
+PageFormat PickerSettings::pageFormat() const
+{
+    return PageFormatFromValue(read(Read::PageFormat));
+}
+
 PickerSettings::Options PickerSettings::options() const
 {
     Options options;
@@ -157,6 +168,7 @@ PickerSettings::Options PickerSettings::options() const
     options.lowercaseTags = read(Read::OptionLowercaseTags);
     options.vision = read(Read::OptionVision);
     options.showContrast = read(Read::OptionShowContrast);
+    options.pageFormat = int(PageFormatFromValue(read(Read::OptionPageFormat)));
     return options;
 }
 
@@ -170,6 +182,7 @@ void PickerSettings::setOptions(const Options &options)
     m_store.WriteProfileInt(kSettings, kLowercaseTags, options.lowercaseTags);
     m_store.WriteProfileInt(kSettings, kVision, options.vision);
     m_store.WriteProfileInt(kSettings, kShowContrast, options.showContrast);
+    m_store.WriteProfileInt(kSettings, kPageFormat, options.pageFormat);
 }
 
 bool PickerSettings::saveOnExit(bool webSafe, const BodyColours &colours)

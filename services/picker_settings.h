@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/colour.h"
+#include "core/page_text.h"
 
 class SettingsStore;
 
@@ -34,6 +35,9 @@ public:
     int vision() const;
     // "Show Contrast": the preview lines' verdicts; any value but 0 shows them.
     bool showsContrast() const;
+    // "Page Format": 1 is HTML5, anything else (a missing value too) the
+    // HTML 4 page.
+    PageFormat pageFormat() const;
 
     // The values that the options dialog shows and gives back.
     struct Options
@@ -46,6 +50,7 @@ public:
         int lowercaseTags = 0;
         int vision = 0;
         int showContrast = 1;
+        int pageFormat = 0; // a PageFormat
     };
     Options options() const;
     void setOptions(const Options &options);

@@ -49,6 +49,9 @@ inline constexpr QLatin1String kLowercaseTags("Lowercase Tags");
 inline constexpr QLatin1String kVision("Vision");
 // Whether each preview line shows its contrast verdict; missing means 1.
 inline constexpr QLatin1String kShowContrast("Show Contrast");
+// How "Create Page..." writes new pages: 0 the HTML 4 page with <BODY>
+// attributes, 1 HTML5 with a style sheet; any other value reads as 0.
+inline constexpr QLatin1String kPageFormat("Page Format");
 } // namespace SettingsNames
 
 class SettingsStore

@@ -474,7 +474,18 @@ private:
             skipBlock(CssTokenType::LeftBrace);
             return;
         }
+        int depth = 0;
+        m_sharedList = false;
+        for (const CssToken &t : selectors) {
+            if (isOpener(t.type))
+                ++depth;
+            else if (isCloser(t.type))
+                --depth;
+            else if (t.type == CssTokenType::Comma && depth == 0)
+                m_sharedList = true;
+        }
         declarationList(match, readings, layer, CascadeTier::Sheet, false);
+        m_sharedList = false;
     }
 
     void atRule(bool top, unsigned readings, const std::string &layer, int depth)
@@ -830,13 +841,22 @@ private:
         while (i < end && value[i].type == CssTokenType::Whitespace)
             ++i;
         const std::span<const CssToken> tokens(value.data() + i, end - i);
-        apply(match, readings, layer, tier, name, tokens, important, nameToken.line);
+        CssSource where = source(nameToken.line, {});
+        if (!tokens.empty()) {
+            where.valueOffset = m_context.baseOffset + tokens.front().offset;
+            where.valueLength = tokens.back().end - tokens.front().offset;
+        }
+        where.property = name;
+        where.important = important;
+        where.sharedList = m_sharedList;
+        apply(match, readings, layer, tier, name, tokens, important, where);
     }
 
     void apply(const SelectorListMatch &match, unsigned readings, const std::string &layer,
         CascadeTier tier, const std::string &name, std::span<const CssToken> tokens, bool important,
-        int line)
+        const CssSource &where)
     {
+        const int line = where.line;
         std::string text;
         for (const CssToken &t : tokens)
             AppendCssToken(text, t);
@@ -906,8 +926,8 @@ private:
                 if (target.property == "background-color" && slot != StyleSlot::Root
                     && slot != StyleSlot::Body)
                     continue;
-                CascadeEntry entry {target.value, target.shorthand, m->specificity, order,
-                    source(line, m->selector)};
+                CascadeEntry entry {target.value, target.shorthand, m->specificity, order, where};
+                entry.source.selector = m->selector;
                 m_store.add(readings, slot, target.property,
                     {tier, important, tier == CascadeTier::Sheet ? layer : std::string()},
                     std::move(entry));
@@ -920,6 +940,7 @@ private:
     bool m_hasToken = false;
     bool m_aborted = false;
     bool m_rulesSeen = false;
+    bool m_sharedList = false;
     int m_anonymousLayers = 0;
     const CssSheetContext &m_context;
     CascadeStore &m_store;

@@ -33,6 +33,17 @@ struct CssSource
     // The line of the page where the declaration stands or, for one in a
     // sheet of its own, the line of the page's <link> that brings it in.
     int pageLine = 0;
+    // Where the declaration's value stands in the text of its sheet (for a
+    // sheet in the page, and a style attribute, in the page's text): its
+    // first byte and its length, blanks and "!important" outside it; 0 and
+    // 0 where no declaration was read. For the writer, which changes the
+    // value where it stands.
+    std::size_t valueOffset = 0;
+    std::size_t valueLength = 0;
+    std::string property; // as written, lower case
+    bool important = false;
+    // The rule's selector list names more than this selector.
+    bool sharedList = false;
     bool operator==(const CssSource &) const = default;
 };
 
@@ -151,6 +162,8 @@ struct CssSheetContext
     // A linked sheet's declarations get the page line of their link later;
     // an inline sheet's stand in the page itself.
     bool inPage = false;
+    // Where the sheet's text starts in the text that sources count in.
+    std::size_t baseOffset = 0;
 };
 
 // A whole sheet, from a file or a <style> element.

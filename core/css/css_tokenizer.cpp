@@ -101,6 +101,7 @@ void CssTokenizer::fill()
     if (m_sourceDone)
         return;
     if (m_pos > 0) {
+        m_consumed += m_pos;
         std::memmove(m_buffer.data(), m_buffer.data() + m_pos, m_end - m_pos);
         m_end -= m_pos;
         m_pos = 0;
@@ -401,7 +402,7 @@ void CssTokenizer::consumeString(CssToken &token, int quote)
     }
 }
 
-CssToken CssTokenizer::next()
+CssToken CssTokenizer::nextToken()
 {
     skipComments();
     CssToken token;
@@ -516,6 +517,16 @@ CssToken CssTokenizer::next()
         return token;
     }
     return delim();
+}
+
+CssToken CssTokenizer::next()
+{
+    skipComments();
+    const std::size_t offset = m_consumed + m_pos;
+    CssToken token = nextToken();
+    token.offset = offset;
+    token.end = m_consumed + m_pos;
+    return token;
 }
 
 void AppendCssToken(std::string &out, const CssToken &token)

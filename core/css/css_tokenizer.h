@@ -56,6 +56,10 @@ struct CssToken
     // The text was longer than kMaxCssTokenText and is cut there.
     bool truncated = false;
     int line = 1;
+    // Where the token stands in the source, in bytes: from its first byte
+    // to the byte after it.
+    std::size_t offset = 0;
+    std::size_t end = 0;
 };
 
 class CssTokenizer
@@ -76,6 +80,7 @@ private:
     // Takes one character; a CR LF pair is one line feed.
     int take();
     void fill();
+    CssToken nextToken();
 
     void skipComments();
     bool startsValidEscape(std::size_t at);
@@ -97,6 +102,8 @@ private:
     std::size_t m_end = 0;
     bool m_sourceDone = false;
     int m_line = 1;
+    // Bytes of the source moved out of the buffer so far.
+    std::size_t m_consumed = 0;
 };
 
 // The token written back as CSS text, near enough for a value to be read

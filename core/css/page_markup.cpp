@@ -50,6 +50,8 @@ public:
         return c;
     }
     int line() const { return m_line; }
+    // Bytes taken so far.
+    std::size_t offset() const { return m_consumed + m_pos; }
 
     // Whether the next bytes are text, letter case aside.
     bool startsWith(std::string_view text)
@@ -101,6 +103,7 @@ private:
     void fill(std::size_t wanted)
     {
         if (m_pos > 0) {
+            m_consumed += m_pos;
             std::memmove(m_buffer.data(), m_buffer.data() + m_pos, m_end - m_pos);
             m_end -= m_pos;
             m_pos = 0;
@@ -120,6 +123,7 @@ private:
     std::size_t m_end = 0;
     bool m_done = false;
     int m_line = 1;
+    std::size_t m_consumed = 0;
 };
 
 // The text of an element whose text is no markup, up to its end tag
@@ -517,7 +521,7 @@ void ReadPageMarkup(
             if (const TagAttribute *media = findAttribute(attributes, "media"))
                 sheet.readings = readingsOfMedia(media->value);
             sheet.inlineStore = std::make_shared<CascadeStore>();
-            CssSheetContext context {pageName, !markup.doctype, importer, true};
+            CssSheetContext context {pageName, !markup.doctype, importer, true, reader.offset()};
             ParseStyleSheet(text, reader.line(), context, *sheet.inlineStore);
             text.drain();
             markup.sheets.push_back(std::move(sheet));

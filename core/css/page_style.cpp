@@ -138,6 +138,7 @@ struct Computed
     CssSource source;
     NotComputedReason reason = NotComputedReason::None;
     std::string value;
+    CssSource own;
 };
 
 COLORREF composite(COLORREF top, double alpha, COLORREF below)
@@ -187,6 +188,7 @@ public:
         const auto notComputed = [](PageColour &c, const Computed &from) {
             c.state = PageColour::State::NotComputed;
             c.source = from.source;
+            c.own = from.own;
             c.reason = from.reason;
             c.value = from.value;
         };
@@ -200,6 +202,7 @@ public:
             bg.state = PageColour::State::Set;
             bg.colour = body.colour;
             bg.source = body.source;
+            bg.own = body.own;
         } else if (body.state == PageColour::State::NotComputed) {
             notComputed(bg, body);
         } else if (root.state == PageColour::State::NotComputed) {
@@ -212,6 +215,7 @@ public:
                 bg.state = PageColour::State::Set;
                 bg.colour = behind;
                 bg.source = root.source;
+                bg.own = root.own;
                 bg.alpha = root.alpha;
                 translucent(root, "BGCOLOR");
             }
@@ -219,6 +223,7 @@ public:
                 bg.state = PageColour::State::Set;
                 bg.colour = composite(body.colour, body.alpha, behind);
                 bg.source = body.source;
+                bg.own = body.own;
                 bg.alpha = body.alpha;
                 translucent(body, "BGCOLOR");
             }
@@ -248,6 +253,7 @@ public:
             }
             shown.state = c.state;
             shown.source = c.source;
+            shown.own = c.own;
             shown.alpha = c.alpha;
             shown.value = c.value;
             shown.colour = c.colour;
@@ -524,6 +530,13 @@ private:
         const Winner w = winner(slot, "color");
         if (w.kind != Winner::Value)
             return browserColour(slot);
+        Computed c = decidedColour(slot, w);
+        c.own = w.entry->source;
+        return c;
+    }
+
+    Computed decidedColour(StyleSlot slot, const Winner &w)
+    {
         Computed c;
         c.source = w.entry->source;
         const std::string word = lower(w.value);
@@ -571,6 +584,15 @@ private:
         const Winner w = winner(slot, "background-color");
         if (w.kind != Winner::Value)
             return transparent;
+        Computed c = decidedBackground(slot, w);
+        c.own = w.entry->source;
+        return c;
+    }
+
+    Computed decidedBackground(StyleSlot slot, const Winner &w)
+    {
+        Computed transparent;
+        transparent.alpha = 0;
         Computed c;
         c.source = w.entry->source;
         const std::string word = lower(w.value);

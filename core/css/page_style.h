@@ -33,6 +33,10 @@ struct PageColour
     CssSource source; // empty for a default
     NotComputedReason reason = NotComputedReason::None;
     std::string value; // the value as the cascade gave it, for NotComputed
+    // The declaration that won for this place itself, even one that takes
+    // the colour from elsewhere (inherit, currentcolor); empty where none
+    // did and the place shows its parent's or the browser's colour.
+    CssSource own;
 
     bool operator==(const PageColour &) const = default;
 };

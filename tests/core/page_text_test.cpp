@@ -46,4 +46,55 @@ TEST(PageText, TagIsTakenLiterally)
     EXPECT_NE(page.find("\n<body %s%d \xC9>\n"), std::string::npos);
 }
 
+TEST(PageText, Html5PageSetsTheColoursInAStyleSheet)
+{
+    BodyColours colours;
+    colours[ColourElement::BGCOLOR] = makeColour(0xFA, 0xFB, 0xFC);
+    const struct
+    {
+        const char *name;
+        bool lowercase;
+        std::string_view language;
+        std::string_view langAttribute;
+        std::string_view bodyRule;
+    } cases[] = {
+        {"upper case digits", false, "de-CH", "de-CH",
+            "body { background-color: #FAFBFC; color: #000000; }"},
+        {"lower case digits", true, "pt-BR", "pt-BR",
+            "body { background-color: #fafbfc; color: #000000; }"},
+        {"a language that is no tag", false, "en\"><script>", "en",
+            "body { background-color: #FAFBFC; color: #000000; }"},
+        {"no language", false, "", "en", "body { background-color: #FAFBFC; color: #000000; }"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string page = BuildHtml5PageText(colours, c.lowercase, c.language);
+        const std::string expected = "<!DOCTYPE html>\n<html lang=\"" + std::string(c.langAttribute)
+            + "\">\n<head>\n<meta charset=\"utf-8\">\n<title>Your title here!</title>\n<style>\n"
+            + std::string(c.bodyRule) + "\n"
+            + (c.lowercase ? "a:link { color: #0000ff; }\na:visited { color: #990099; }\n"
+                             "a:active { color: #ff0000; }\n"
+                           : "a:link { color: #0000FF; }\na:visited { color: #990099; }\n"
+                             "a:active { color: #FF0000; }\n")
+            + "</style>\n</head>\n<body>\n\nYour content here!\n\n</body>\n</html>\n";
+        EXPECT_EQ(page, expected);
+        EXPECT_EQ(page.find('\r'), std::string::npos);
+    }
+}
+
+TEST(PageText, PageFormatValues)
+{
+    const std::pair<long long, PageFormat> cases[] = {
+        {0, PageFormat::Html4Attributes},
+        {1, PageFormat::Html5StyleSheet},
+        {2, PageFormat::Html4Attributes},
+        {-1, PageFormat::Html4Attributes},
+        {4294967297LL, PageFormat::Html4Attributes},
+    };
+    for (const auto &[value, format] : cases) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(PageFormatFromValue(value), format);
+    }
+}
+
 } // namespace

@@ -314,7 +314,8 @@ void TestContrastTipsAndCssCopy::tagMenuIsTheEditMenuAndOneEntry()
     QVERIFY(menu);
     QCOMPARE(entries(menu),
         QStringList({QStringLiteral("Copy"), QStringLiteral("-"), QStringLiteral("Select All"),
-            QStringLiteral("-"), QStringLiteral("Copy as CSS")}));
+            QStringLiteral("-"), QStringLiteral("Write colours into a page..."),
+            QStringLiteral("Copy as CSS")}));
     QCOMPARE(menu->pos(), target->mapToGlobal(pos));
 
     // The platform's entries work as they always do.

@@ -205,7 +205,8 @@ void TestKeyboard::fontGroupIsOneStopInItsPlace_data()
     QTest::newRow("Courier New, listed after the general options") << 2 << IDC_FONT_COURIER;
 }
 
-// OK, Cancel, the font group, Underline ... the vision list: "Courier New" too stands inside the
+// OK, Cancel, the font group, Underline ... the format of new pages, the
+// vision list: "Courier New" too stands inside the
 // group's place, not after "Save colours on exit".
 void TestKeyboard::fontGroupIsOneStopInItsPlace()
 {
@@ -217,8 +218,8 @@ void TestKeyboard::fontGroupIsOneStopInItsPlace()
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
     QCOMPARE(focusedId(), IDOK);
 
-    const std::array<int, 9> order {IDCANCEL, button, IDC_UNDERLINE, IDC_BOLD, IDC_ITALIC,
-        IDC_SAVE_COLOURS, IDC_LOWERCASE_TAGS, IDC_VISION, IDC_SHOW_CONTRAST};
+    const std::array<int, 10> order {IDCANCEL, button, IDC_UNDERLINE, IDC_BOLD, IDC_ITALIC,
+        IDC_SAVE_COLOURS, IDC_LOWERCASE_TAGS, IDC_PAGE_FORMAT, IDC_VISION, IDC_SHOW_CONTRAST};
     for (int id : order) {
         type(Qt::Key_Tab);
         QCOMPARE(focusedId(), id);

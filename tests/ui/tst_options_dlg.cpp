@@ -201,17 +201,23 @@ void TestOptionsDlg::visionComesAfterTheTemplatesControls()
     COptionsDlg dlg;
     dlg.show();
     const std::pair<int, QRect> places[] = {
-        {IDOK, {70, 176, 50, 14}},
-        {IDCANCEL, {125, 176, 50, 14}},
+        {IDOK, {70, 202, 50, 14}},
+        {IDCANCEL, {125, 202, 50, 14}},
         {IDC_FONT_ARIAL, {15, 20, 29, 10}},
         {IDC_LOWERCASE_TAGS, {15, 98, 126, 10}},
+        {IDC_PAGE_FORMAT, {15, 122, 152, 14}},
     };
     for (const auto &[id, units] : places)
         QCOMPARE(windowGeometry(*dlg.GetDlgItem(id)).topLeft(),
             TemplateDialog::mapDialogRect(units).topLeft());
 
+    // The format of new pages, in the general group, comes between.
     QWidget *list = dlg.GetDlgItem(IDC_VISION);
     QWidget *next = dlg.GetDlgItem(IDC_LOWERCASE_TAGS)->nextInFocusChain();
+    while (!(next->focusPolicy() & Qt::TabFocus))
+        next = next->nextInFocusChain();
+    QCOMPARE(next, dlg.GetDlgItem(IDC_PAGE_FORMAT));
+    next = next->nextInFocusChain();
     while (!(next->focusPolicy() & Qt::TabFocus))
         next = next->nextInFocusChain();
     QCOMPARE(next, list);

@@ -83,6 +83,8 @@ private slots:
     void visionIsWrittenWithTheSixOnOk();
     void visionIsWrittenOnOkOnly();
     void contrastInThePreviewTurnsOffAndOn();
+    void pageFormatShownAndWritten_data();
+    void pageFormatShownAndWritten();
 };
 
 void TestOptionsFlow::cleanup()
@@ -284,6 +286,47 @@ void TestOptionsFlow::visionIsWrittenOnOkOnly()
 
     p.options([](COptionsDlg *dlg) { click(dlg, IDOK); });
     QCOMPARE(p.stored(kVision), 0);
+}
+
+void TestOptionsFlow::pageFormatShownAndWritten_data()
+{
+    QTest::addColumn<std::optional<int>>("stored");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("missing: HTML 4") << std::optional<int>() << 0;
+    QTest::newRow("0: HTML 4") << std::optional<int>(0) << 0;
+    QTest::newRow("1: HTML5") << std::optional<int>(1) << 1;
+    QTest::newRow("2 reads as 0") << std::optional<int>(2) << 0;
+    QTest::newRow("-1 reads as 0") << std::optional<int>(-1) << 0;
+}
+
+// "New pages:" shows "Page Format" as it reads, Cancel leaves the value as it
+// was, and OK writes the choice.
+void TestOptionsFlow::pageFormatShownAndWritten()
+{
+    QFETCH(std::optional<int>, stored);
+    QFETCH(int, shown);
+    Picker p;
+    if (stored)
+        p.store().WriteProfileInt(kSettings, kPageFormat, *stored);
+    else
+        QSettings(p.temp().path(), QSettings::IniFormat)
+            .remove(kSettings + QLatin1Char('/') + kPageFormat);
+    const QVariant before = p.rawSetting(kPageFormat);
+    p.options([&](COptionsDlg *dlg) {
+        auto *list = dlg->dlgItem<QComboBox>(IDC_PAGE_FORMAT);
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->itemText(0), QStringLiteral("HTML 4 with <BODY> attributes"));
+        QCOMPARE(list->itemText(1), QStringLiteral("HTML5 with a style sheet"));
+        QCOMPARE(list->currentIndex(), shown);
+        list->setCurrentIndex(1 - shown);
+        click(dlg, IDCANCEL);
+    });
+    QCOMPARE(p.rawSetting(kPageFormat), before);
+    p.options([&](COptionsDlg *dlg) {
+        dlg->dlgItem<QComboBox>(IDC_PAGE_FORMAT)->setCurrentIndex(1 - shown);
+        click(dlg, IDOK);
+    });
+    QCOMPARE(p.stored(kPageFormat), 1 - shown);
 }
 
 // "Show contrast in the preview": on while "Show Contrast" is missing (the

@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
@@ -291,6 +292,8 @@ private slots:
     void cancelWritesNothing();
     void pageBytes_data();
     void pageBytes();
+    void pageFormat_data();
+    void pageFormat();
     void replacesALongerFileWhole();
     void windowIsUnchangedAfterwards();
     void failureShowsTheErrorAndKeepsWhatWasThere_data();
@@ -416,6 +419,51 @@ void TestPageWriter::pageBytes()
     QCOMPARE(readAll(path), page);
     checkSuccess(p.ui, path);
     QCOMPARE(folderContents(), QStringList({"index.html"}));
+}
+
+const QByteArray kHtml5Page = "<!DOCTYPE html>\n<html lang=\"fr-CA\">\n<head>\n"
+                              "<meta charset=\"utf-8\">\n<title>Your title here!</title>\n"
+                              "<style>\nbody { background-color: #CCCCCC; color: #000000; }\n"
+                              "a:link { color: #0000FF; }\na:visited { color: #990099; }\n"
+                              "a:active { color: #FF0000; }\n</style>\n</head>\n<body>\n\n"
+                              "Your content here!\n\n</body>\n</html>\n";
+
+void TestPageWriter::pageFormat_data()
+{
+    QTest::addColumn<std::optional<int>>("format");
+    QTest::addColumn<int>("lowercase");
+    QTest::addColumn<QByteArray>("page");
+    QTest::newRow("no Page Format: HTML 4") << std::optional<int>() << 0 << kUpperPage;
+    QTest::newRow("Page Format 0: HTML 4") << std::optional<int>(0) << 0 << kUpperPage;
+    QTest::newRow("Page Format 1: HTML5") << std::optional<int>(1) << 0 << kHtml5Page;
+    QTest::newRow("Page Format 1, lower case: HTML5, lower-case digits")
+        << std::optional<int>(1) << 1
+        << kHtml5Page.toLower()
+               .replace("<!doctype", "<!DOCTYPE")
+               .replace("your title here!", "Your title here!")
+               .replace("your content here!", "Your content here!")
+               .replace("lang=\"fr-ca\"", "lang=\"fr-CA\"");
+    QTest::newRow("Page Format 2 reads as 0") << std::optional<int>(2) << 0 << kUpperPage;
+    QTest::newRow("Page Format -1 reads as 0") << std::optional<int>(-1) << 0 << kUpperPage;
+}
+
+// "Page Format" decides the skeleton; the HTML5 page takes the user's
+// language and '\n' line ends.
+void TestPageWriter::pageFormat()
+{
+    QFETCH(std::optional<int>, format);
+    QFETCH(int, lowercase);
+    QFETCH(QByteArray, page);
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::Canada));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    Picker p(lowercase);
+    if (format)
+        p.store.store().WriteProfileInt(kSettings, kPageFormat, *format);
+    const QString path = m_dir->filePath(QStringLiteral("index.html"));
+    p.createPage(path);
+    QCOMPARE(readAll(path), page);
+    checkSuccess(p.ui, path);
 }
 
 void TestPageWriter::replacesALongerFileWhole()

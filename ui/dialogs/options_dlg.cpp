@@ -6,6 +6,8 @@
 #include "res/string_table.h"
 #include "ui/common/radio_group_focus.h"
 
+#include "core/page_text.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -70,6 +72,9 @@ COptionsDlg::COptionsDlg(QWidget *parent)
     auto *vision = dlgItem<QComboBox>(IDC_VISION);
     for (const char *choice : kVisionChoices)
         vision->addItem(tr(choice));
+    auto *format = dlgItem<QComboBox>(IDC_PAGE_FORMAT);
+    format->addItem(tr("HTML 4 with <BODY> attributes"));
+    format->addItem(tr("HTML5 with a style sheet"));
     // One tab stop in the place of "Arial", "Courier New" included, though
     // the template lists it later.
     QList<QAbstractButton *> fontGroup;
@@ -92,6 +97,9 @@ bool COptionsDlg::OnInitDialog()
 
     // A vision outside the list shows as normal colour vision.
     dlgItem<QComboBox>(IDC_VISION)->setCurrentIndex(static_cast<int>(VisionFromSetting(m_nVision)));
+    // Any value but 1 shows as the HTML 4 page.
+    dlgItem<QComboBox>(IDC_PAGE_FORMAT)
+        ->setCurrentIndex(static_cast<int>(PageFormatFromValue(m_nPageFormat)));
 
     for (const auto &[id, string] : kToolTips)
         GetDlgItem(id)->setToolTip(loadString(string));
@@ -108,5 +116,6 @@ void COptionsDlg::accept()
     for (const auto &[id, member] : kCheckBoxes)
         this->*member = dlgItem<QCheckBox>(id)->isChecked() ? 1 : 0;
     m_nVision = dlgItem<QComboBox>(IDC_VISION)->currentIndex();
+    m_nPageFormat = dlgItem<QComboBox>(IDC_PAGE_FORMAT)->currentIndex();
     TemplateDialog::accept();
 }

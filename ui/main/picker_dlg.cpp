@@ -27,6 +27,7 @@
 #include "ui/main/contrast_raise.h"
 #include "ui/main/edit_run_watch.h"
 #include "ui/main/hex_box_paste.h"
+#include "ui/main/page_colour_write.h"
 #include "ui/main/picker_controls.h"
 #include "ui/main/picker_dlg_accessible.h"
 #include "ui/main/preview_panel.h"
@@ -45,6 +46,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -176,8 +178,11 @@ void CPickerDlg::createParts()
     connect(m_paste, &ColourPaste::tagPasted, m_import, &TagImport::importPastedTag);
     m_valueMenu = new ColourValueMenu(
         dlgItem<QLineEdit>(IDC_COLOUR_VALUE), m_state, *m_paste, *m_pick, *m_contrast);
+    auto *pageWrite = new PageColourWrite(m_state, this);
+    connect(m_import, &TagImport::pageImported, pageWrite, &PageColourWrite::setLastImported);
     new TagBoxMenu(
-        dlgItem<QPlainTextEdit>(IDC_BODY_TAG), m_state, [this] { return lowercaseTags(); });
+        dlgItem<QPlainTextEdit>(IDC_BODY_TAG), m_state, [this] { return lowercaseTags(); },
+        [pageWrite] { pageWrite->run(); });
 
     // Every control exists now: those that watch them all come last.
     QList<QLineEdit *> hexBoxes;
@@ -612,6 +617,17 @@ void CPickerDlg::dropEvent(QDropEvent *event)
     QTimer::singleShot(0, this, [this, urls = data->urls()] { OnDropFiles(urls); });
 }
 
+namespace {
+
+// The language of a new page: the user's, as the locale names it.
+QString pageLanguage()
+{
+    const QString name = QLocale().bcp47Name();
+    return name == QLatin1String("C") ? QStringLiteral("en") : name;
+}
+
+} // namespace
+
 void CPickerDlg::WritePage()
 {
     FileDialogRequest request;
@@ -623,8 +639,11 @@ void CPickerDlg::WritePage()
     if (path.isEmpty())
         return;
 
-    const std::string page
-        = WithCrLfLineEnds(BuildPageText(m_strBodyTag.toStdString(), lowercaseTags()));
+    // The HTML5 page is written as it is, with '\n' line ends; the HTML 4
+    // one with CR LF, byte for byte as it always was.
+    const std::string page = m_settings.pageFormat() == PageFormat::Html5StyleSheet
+        ? BuildHtml5PageText(m_state.colours(), lowercaseTags(), pageLanguage().toStdString())
+        : WithCrLfLineEnds(BuildPageText(m_strBodyTag.toStdString(), lowercaseTags()));
 
     QString reason;
     QStringList leftCopies;
@@ -655,11 +674,12 @@ void CPickerDlg::showOptions()
     dlg.m_bLowercaseTags = options.lowercaseTags;
     dlg.m_nVision = options.vision;
     dlg.m_bShowContrast = options.showContrast;
+    dlg.m_nPageFormat = options.pageFormat;
     if (dlg.exec() != QDialog::Accepted)
         return;
 
     options = {dlg.m_bBold, dlg.m_bItalic, dlg.m_bUnderline, dlg.m_nFont, dlg.m_bSaveColours,
-        dlg.m_bLowercaseTags, dlg.m_nVision, dlg.m_bShowContrast};
+        dlg.m_bLowercaseTags, dlg.m_nVision, dlg.m_bShowContrast, dlg.m_nPageFormat};
     m_settings.setOptions(options);
     BuildPreviewFonts();
     readVision();

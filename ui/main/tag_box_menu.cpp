@@ -12,12 +12,13 @@
 
 #include <utility>
 
-TagBoxMenu::TagBoxMenu(
-    QPlainTextEdit *box, const ColourEditor &state, std::function<bool()> lowercase)
+TagBoxMenu::TagBoxMenu(QPlainTextEdit *box, const ColourEditor &state,
+    std::function<bool()> lowercase, std::function<void()> writeIntoPage)
     : BoxMenuTrigger(box, box->viewport())
     , m_box(box)
     , m_state(state)
     , m_lowercase(std::move(lowercase))
+    , m_writeIntoPage(std::move(writeIntoPage))
 { }
 
 void TagBoxMenu::showMenu(const QPoint &globalPos)
@@ -25,6 +26,12 @@ void TagBoxMenu::showMenu(const QPoint &globalPos)
     QMenu *menu = m_box->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addSeparator();
+    if (m_writeIntoPage) {
+        QAction *write = menu->addAction(tr("Write colours into a page..."));
+        // Queued: the dialogs it opens come after the menu has closed.
+        connect(
+            write, &QAction::triggered, this, [this] { m_writeIntoPage(); }, Qt::QueuedConnection);
+    }
     QAction *css = menu->addAction(tr("Copy as CSS"));
     connect(css, &QAction::triggered, this, &TagBoxMenu::copyAsCss);
     // Like the box's own menu, it opens and returns at once.

@@ -149,6 +149,7 @@ void TagImport::importFile(const QByteArray &fileName, bool wantWebSafe, bool sh
         m_window, nativePath(fileName), displayName(fileName), style)) {
     case FileImportRunner::Result::Found:
         takeStyle(style, false, wantWebSafe, showMessages);
+        emit pageImported(fileName);
         return;
     case FileImportRunner::Result::Cancelled:
         m_state.takeImported(std::nullopt, wantWebSafe);

@@ -52,6 +52,10 @@ public:
     // tag."
     static void showUnreadableFile(QWidget *parent, const QString &name);
 
+signals:
+    // A page's colours were imported from the file.
+    void pageImported(const QByteArray &fileName);
+
 private:
     void takeTag(const std::string &tag, bool sourceIsTag, bool wantWebSafe, bool showMessages);
     void takeStyle(const PageStyle &style, bool sourceIsTag, bool wantWebSafe, bool showMessages);
