@@ -406,7 +406,12 @@ private:
 
     CssSource source(int line, std::string selector) const
     {
-        return {m_context.file, line, std::move(selector), m_context.inPage ? line : 0};
+        CssSource source;
+        source.file = m_context.file;
+        source.line = line;
+        source.selector = std::move(selector);
+        source.pageLine = m_context.inPage ? line : 0;
+        return source;
     }
 
     void ruleList(bool top, unsigned readings, const std::string &layer, int depth)

@@ -260,8 +260,8 @@ public:
             if (c.alpha < 1) {
                 if (bg.state == PageColour::State::NotComputed) {
                     notComputed(shown,
-                        Computed {
-                            PageColour::State::NotComputed, 0, 1, bg.source, bg.reason, bg.value});
+                        Computed {PageColour::State::NotComputed, 0, 1, bg.source, bg.reason,
+                            bg.value, {}});
                     continue;
                 }
                 shown.colour = composite(c.colour, c.alpha, bg.colour);
@@ -679,8 +679,8 @@ void addAttributeHints(const PageMarkup &markup, const std::string &pageName, Ca
         CascadeEntry entry;
         entry.value = "#" + FormatColourValue(colour);
         entry.order = store.takeOrder();
-        entry.source
-            = {pageName, line, "<body " + lower(attributeName(hint.attribute)) + ">", line};
+        entry.source = {pageName, line, "<body " + lower(attributeName(hint.attribute)) + ">", line,
+            0, 0, {}, false, false};
         store.add(kBothReadings, hint.slot, std::string(hint.property),
             {CascadeTier::Hint, false, {}}, std::move(entry));
     }
@@ -793,7 +793,10 @@ FileScanStatus ReadPageStyle(
     std::vector<std::string> chain;
     for (const PageSheet &sheet : markup.sheets) {
         if (sheet.linked) {
-            const CssSource where {pageName, sheet.line, {}, sheet.line};
+            CssSource where;
+            where.file = pageName;
+            where.line = sheet.line;
+            where.pageLine = sheet.line;
             cache.mergeSheet(sheet.href, base, quirks, where, sheet.readings, {}, store, chain);
         } else if (sheet.inlineStore) {
             store.merge(*sheet.inlineStore, sheet.readings, {});

@@ -67,8 +67,9 @@ TEST(ContrastMend, MovesWhatFailsAndOnlyThat)
             // What moves passes all its checks.
             const COLORREF moved = *mend.colours[std::size_t(e)];
             EXPECT_GE(ContrastRatio(moved, c.colours[ColourElement::BGCOLOR]), needed);
-            if (e != 1)
+            if (e != 1) {
                 EXPECT_GE(ContrastRatio(moved, text), kLinkTextContrast);
+            }
         }
         // The background never moves.
         EXPECT_FALSE(mend.colours[0]);
