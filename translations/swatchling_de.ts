@@ -77,7 +77,7 @@
         <translation>E-Mail:</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>About Swatchling</source>
         <translation>Über Swatchling</translation>
     </message>
@@ -153,7 +153,7 @@
 <context>
     <name>COptionsDlg</name>
     <message>
-        <location filename="../res/dialog_templates.cpp" line="-38"/>
+        <location filename="../res/dialog_templates.cpp" line="-40"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -204,6 +204,11 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>New pages:</source>
+        <translation>Neue Seiten:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Preview</source>
         <translation>Vorschau</translation>
     </message>
@@ -223,7 +228,7 @@
         <translation>Swatchling-Optionen</translation>
     </message>
     <message>
-        <location filename="../ui/dialogs/options_dlg.cpp" line="+35"/>
+        <location filename="../ui/dialogs/options_dlg.cpp" line="+37"/>
         <source>Normal colour vision</source>
         <translation>Normales Farbensehen</translation>
     </message>
@@ -247,11 +252,21 @@
         <source>Achromatopsia (no colour)</source>
         <translation>Achromatopsie (keine Farben)</translation>
     </message>
+    <message>
+        <location line="+35"/>
+        <source>HTML 4 with &lt;BODY&gt; attributes</source>
+        <translation>HTML 4 mit &lt;BODY&gt;-Attributen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HTML5 with a style sheet</source>
+        <translation>HTML5 mit einem Stylesheet</translation>
+    </message>
 </context>
 <context>
     <name>CPickerDlg</name>
     <message>
-        <location filename="../res/dialog_templates.cpp" line="-85"/>
+        <location filename="../res/dialog_templates.cpp" line="-87"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
@@ -346,7 +361,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/main/picker_dlg.cpp" line="+85"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="+87"/>
         <source>Preview</source>
         <translation>Vorschau</translation>
     </message>
@@ -374,7 +389,7 @@ Informationen)</translation>
         <translation>%1, hexadezimal</translation>
     </message>
     <message>
-        <location line="+292"/>
+        <location line="+295"/>
         <source>Choose a colour</source>
         <translation>Farbe wählen</translation>
     </message>
@@ -413,7 +428,7 @@ in websichere Werte umgewandelt werden?</translation>
         <translation>Bitte eine nach der anderen!</translation>
     </message>
     <message>
-        <location filename="../ui/main/picker_dlg.cpp" line="+80"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="+94"/>
         <source>New file successfully created:
 %1</source>
         <translation>Neue Datei erfolgreich erstellt:
@@ -473,7 +488,7 @@ in websichere Werte umgewandelt werden?</translation>
         <translation>Farbe einfügen</translation>
     </message>
     <message>
-        <location filename="../ui/main/picker_dlg.cpp" line="-216"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="-230"/>
         <source>Type a colour</source>
         <translation>Farbe eintippen</translation>
     </message>
@@ -543,33 +558,51 @@ in websichere Werte umgewandelt werden?</translation>
 <context>
     <name>CommandLine</name>
     <message>
+        <location filename="../main.cpp" line="+60"/>
+        <source>swatchling: cannot start: no display (DISPLAY and WAYLAND_DISPLAY are not set)</source>
+        <translation>swatchling: Start nicht möglich: keine Anzeige (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt)</translation>
+    </message>
+    <message>
         <location filename="../app/command_line_info.cpp" line="+51"/>
         <source>Usage: swatchling [Qt-option ...] [FILE]
        swatchling --check [--verbose] [--level=AA|AAA] [--vision=NAME]
                   [--format=text|json] FILE ...
+       swatchling --fix [--level=AA|AAA] [--in-sheets] [--dry-run] FILE ...
 
-Edits the five colours of an HTML &lt;BODY&gt; tag (background, text, unvisited,
+Edits the five colours of an HTML page (background, text, unvisited,
 visited and active links) in one window, with a live preview, and produces
-the tag to copy or to write into a new page.
+the &lt;BODY&gt; tag to copy, or writes the colours into a page.
 
-  FILE           an HTML or text file whose first &lt;BODY&gt; tag gives the
-                 colours when the window opens
+  FILE           an HTML or text file whose &lt;BODY&gt; tag and style sheets give
+                 the colours when the window opens
   -c, --check    check the colours of each FILE without opening a window
+  --fix          mend the failing colours of each FILE without a window
   -h, --help     show this help and end
   --version      show the version and end
 
-Checking pages (-c, --check): the text and the three links of each file&apos;s
-first &lt;BODY&gt; tag against the background (4.5:1), and each link against the
-text (3:1); missing colours take the defaults. One line per failing check,
-then &quot;N files, M fail&quot;.
-  --verbose         print the checks that pass as well
+Checking pages (-c, --check): the text and the three links of each FILE, as
+its &lt;BODY&gt; tag and style sheets colour them, in the light scheme and, where
+the page has one, the dark one: against the background (4.5:1), and each
+link against the text (3:1); a colour the page does not set is the
+browser&apos;s. One line per failing check, then &quot;N files, M fail&quot;.
+  --verbose         print the checks that pass and where each colour comes from
   --level=AAA       the text and links need 7:1 against the background
   --vision=NAME     check the colours as seen with protanopia, deuteranopia,
                     tritanopia or achromatopsia
   --format=json     one JSON object per file, with every figure
   --                every later argument is a FILE
 Exit status: 0 when every check passes, 1 when one fails, 2 when a file
-cannot be read or holds no &lt;BODY&gt; tag with a colour.
+cannot be read or holds neither a &lt;BODY&gt; tag nor a style sheet.
+
+Mending pages (--fix): each failing check of each FILE, in both schemes, is
+mended as Raise contrast does (the background stays as it is), and the
+colours are written back into the page; every other byte stays as it was.
+One line per change.
+  --in-sheets       change a colour in the local sheet that decides it
+                    instead of overriding it in the page
+  --dry-run         print the changes and write nothing
+Exit status: 0 when every page passes afterwards, 1 when a check could not
+be mended, 2 when a page could not be read or written.
 
 Qt&apos;s own options (-platform NAME, -style NAME, ...) are understood; any other
 argument that begins with &quot;-&quot; is ignored.
@@ -583,30 +616,46 @@ More: man swatchling
         <translation>Aufruf: swatchling [Qt-Option ...] [DATEI]
        swatchling --check [--verbose] [--level=AA|AAA] [--vision=NAME]
                   [--format=text|json] DATEI ...
+       swatchling --fix [--level=AA|AAA] [--in-sheets] [--dry-run] DATEI ...
 
-Bearbeitet die fünf Farben eines HTML-&lt;BODY&gt;-Tags (Hintergrund, Text, nicht
+Bearbeitet die fünf Farben einer HTML-Seite (Hintergrund, Text, nicht
 besuchte, besuchte und aktive Links) in einem Fenster mit Live-Vorschau und
-erzeugt das Tag zum Kopieren oder zum Schreiben in eine neue Seite.
+erzeugt das &lt;BODY&gt;-Tag zum Kopieren oder schreibt die Farben in eine Seite.
 
-  DATEI          eine HTML- oder Textdatei, deren erstes &lt;BODY&gt;-Tag die
-                 Farben beim Öffnen des Fensters vorgibt
+  DATEI          eine HTML- oder Textdatei, deren &lt;BODY&gt;-Tag und Stylesheets
+                 die Farben beim Öffnen des Fensters vorgeben
   -c, --check    die Farben jeder DATEI prüfen, ohne ein Fenster zu öffnen
+  --fix          die nicht erfüllten Farben jeder DATEI ohne Fenster beheben
   -h, --help     diese Hilfe anzeigen und beenden
   --version      die Version anzeigen und beenden
 
-Seiten prüfen (-c, --check): der Text und die drei Links des ersten
-&lt;BODY&gt;-Tags jeder Datei gegen den Hintergrund (4,5:1) und jeder Link gegen
-den Text (3:1); fehlende Farben erhalten die Standardwerte. Eine Zeile je
-nicht erfüllter Prüfung, dann „N Dateien, M nicht erfüllt“.
-  --verbose         auch die erfüllten Prüfungen ausgeben
+Seiten prüfen (-c, --check): der Text und die drei Links jeder DATEI, so wie
+ihr &lt;BODY&gt;-Tag und ihre Stylesheets sie färben, im hellen Farbschema und,
+wo die Seite eines hat, im dunklen: gegen den Hintergrund (4,5:1) und jeder
+Link gegen den Text (3:1); eine Farbe, die die Seite nicht setzt, ist die
+des Browsers. Eine Zeile je nicht erfüllter Prüfung, dann „N Dateien, M
+nicht erfüllt“.
+  --verbose         auch die erfüllten Prüfungen und die Herkunft jeder Farbe
   --level=AAA       Text und Links brauchen 7:1 gegen den Hintergrund
   --vision=NAME     die Farben so prüfen, wie sie bei protanopia,
                     deuteranopia, tritanopia oder achromatopsia aussehen
   --format=json     ein JSON-Objekt je Datei, mit allen Werten
   --                jedes weitere Argument ist eine DATEI
 Rückgabewert: 0, wenn jede Prüfung erfüllt ist, 1, wenn eine nicht erfüllt
-ist, 2, wenn eine Datei nicht gelesen werden kann oder kein &lt;BODY&gt;-Tag mit
-einer Farbe enthält.
+ist, 2, wenn eine Datei nicht gelesen werden kann oder weder ein &lt;BODY&gt;-Tag
+noch ein Stylesheet enthält.
+
+Seiten beheben (--fix): jede nicht erfüllte Prüfung jeder DATEI wird in
+beiden Farbschemas so behoben, wie „Kontrast erhöhen“ es tut (der
+Hintergrund bleibt, wie er ist), und die Farben werden in die Seite
+zurückgeschrieben; jedes andere Byte bleibt, wie es war. Eine Zeile je
+Änderung.
+  --in-sheets       eine Farbe in dem lokalen Stylesheet ändern, das sie
+                    bestimmt, statt sie in der Seite zu überschreiben
+  --dry-run         die Änderungen ausgeben und nichts schreiben
+Rückgabewert: 0, wenn danach jede Seite alle Prüfungen erfüllt, 1, wenn eine
+Prüfung nicht behoben werden konnte, 2, wenn eine Seite nicht gelesen oder
+geschrieben werden konnte.
 
 Die Optionen von Qt (-platform NAME, -style NAME, ...) sind zulässig;
 jedes andere Argument, das mit „-“ beginnt, wird ignoriert.
@@ -618,12 +667,7 @@ Mehr dazu: man swatchling
 </translation>
     </message>
     <message>
-        <location filename="../main.cpp" line="+57"/>
-        <source>swatchling: cannot start: no display (DISPLAY and WAYLAND_DISPLAY are not set)</source>
-        <translation>swatchling: Start nicht möglich: keine Anzeige (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt)</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line_info.cpp" line="+67"/>
+        <location line="+80"/>
         <source>swatchling: cannot write to standard output: %1</source>
         <translation>swatchling: kann nicht in die Standardausgabe schreiben: %1</translation>
     </message>
@@ -705,6 +749,7 @@ Großer Text: erfüllt AA (mindestens 3:1)</translation>
     <message>
         <location filename="../app/page_check_command.cpp" line="+257"/>
         <location line="+3"/>
+        <location filename="../app/page_fix_command.cpp" line="+176"/>
         <location filename="../ui/main/contrast_texts.cpp" line="+15"/>
         <source>%1:1</source>
         <extracomment>A contrast ratio: &quot;4.50:1&quot;</extracomment>
@@ -873,21 +918,25 @@ kein Programm zugeordnet.</translation>
     <name>PageCheck</name>
     <message>
         <location filename="../app/page_check_command.cpp" line="-184"/>
+        <location filename="../app/page_fix_command.cpp" line="-101"/>
         <source>Try &apos;swatchling --help&apos;.</source>
         <translation>Mehr dazu mit „swatchling --help“.</translation>
     </message>
     <message>
         <location line="+57"/>
+        <location filename="../app/page_fix_command.cpp" line="+39"/>
         <source>unknown option %1</source>
         <translation>unbekannte Option %1</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location filename="../app/page_fix_command.cpp" line="-14"/>
         <source>%1 needs a value</source>
         <translation>%1 braucht einen Wert</translation>
     </message>
     <message>
         <location line="+9"/>
+        <location filename="../app/page_fix_command.cpp" line="+11"/>
         <source>--level is AA or AAA, not &quot;%1&quot;</source>
         <translation>--level ist AA oder AAA, nicht „%1“</translation>
     </message>
@@ -1157,6 +1206,53 @@ kein Programm zugeordnet.</translation>
     </message>
 </context>
 <context>
+    <name>PageColourWrite</name>
+    <message>
+        <location filename="../ui/main/page_colour_write.cpp" line="+43"/>
+        <source>The page %1 could not be read:
+%2</source>
+        <translation>Die Seite %1 konnte nicht gelesen werden:
+%2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+45"/>
+        <source>Error writing colours</source>
+        <translation>Fehler beim Schreiben der Farben</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>Nothing changes: the page shows these colours already.</source>
+        <translation>Nichts ändert sich: Die Seite zeigt diese Farben schon.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The colours could not be written into %1:
+%2</source>
+        <translation>Die Farben konnten nicht in %1 geschrieben werden:
+%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Written before the error:
+%1</source>
+        <translation>Vor dem Fehler geschrieben:
+%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The colours were written into:
+%1</source>
+        <translation>Die Farben wurden geschrieben in:
+%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Colours written</source>
+        <translation>Farben geschrieben</translation>
+    </message>
+</context>
+<context>
     <name>PageFileWriter</name>
     <message>
         <location filename="../services/page_file_writer.cpp" line="+889"/>
@@ -1177,6 +1273,136 @@ kein Programm zugeordnet.</translation>
         <location line="+75"/>
         <source>Another program replaced or changed the file meanwhile; nothing was written.</source>
         <translation>Ein anderes Programm hat die Datei inzwischen ersetzt oder geändert; es wurde nichts geschrieben.</translation>
+    </message>
+</context>
+<context>
+    <name>PageFix</name>
+    <message>
+        <location filename="../app/page_fix_command.cpp" line="+8"/>
+        <source>--fix needs at least one file</source>
+        <translation>--fix braucht mindestens eine Datei</translation>
+    </message>
+    <message>
+        <location line="+104"/>
+        <source>%1: changed while it was read; not written</source>
+        <translation>%1: hat sich beim Lesen geändert; nicht geschrieben</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>%1: %2 cannot be mended: no colour passes its checks</source>
+        <translation>%1: %2 lässt sich nicht beheben: keine Farbe erfüllt ihre Prüfungen</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <location line="+28"/>
+        <source>%1: changed on disk since it was read; not written</source>
+        <translation>%1: wurde seit dem Lesen auf der Platte geändert; nicht geschrieben</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1: cannot write: %2</source>
+        <translation>%1: kann nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no place for a page</source>
+        <translation>kein Ort für eine Seite</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>wrote %1</source>
+        <translation>geschrieben: %1</translation>
+    </message>
+    <message>
+        <location filename="../services/page_colour_writer.cpp" line="+61"/>
+        <source>it changed while it was read</source>
+        <translation>sie hat sich beim Lesen geändert</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>it was changed on disk since it was read</source>
+        <translation>sie wurde seit dem Lesen auf der Platte geändert</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 was changed on disk since it was read</source>
+        <translation>%1 wurde seit dem Lesen auf der Platte geändert</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 is no place for a page</source>
+        <translation>%1 ist kein Ort für eine Seite</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>%1: %2 left alone in that sheet; a rule in the page overrides it</source>
+        <translation>%1: %2 bleibt in jenem Stylesheet, wie es ist; eine Regel in der Seite überschreibt es</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: %2 left alone there (%3 styles more than this colour); a rule of its own overrides it</source>
+        <translation>%1: %2 bleibt dort, wie es ist (%3 gestaltet mehr als diese Farbe); eine eigene Regel überschreibt es</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: %2 left alone there (%3 styles more than this colour); a rule at the sheet&apos;s end overrides it</source>
+        <translation>%1: %2 bleibt dort, wie es ist (%3 gestaltet mehr als diese Farbe); eine Regel am Ende des Stylesheets überschreibt es</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: %2 not changed: %3 decides it !important in another file</source>
+        <translation>%1: %2 nicht geändert: %3 bestimmt es mit !important in einer anderen Datei</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: %2 not changed: %3 is not computed here</source>
+        <translation>%1: %2 nicht geändert: %3 wird hier nicht berechnet</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: %2 could not be written into the page</source>
+        <translation>%1: %2 konnte nicht in die Seite geschrieben werden</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: its &lt;BODY&gt; tag is not closed or too long; nothing is written</source>
+        <translation>%1: ihr &lt;BODY&gt;-Tag ist nicht geschlossen oder zu lang; es wird nichts geschrieben</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: the remote sheet %2 is not read; it may change the colours</source>
+        <translation>%1: das entfernte Stylesheet %2 wird nicht gelesen; es kann die Farben ändern</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+43"/>
+        <source>%1 is linked by %n other page(s)</source>
+        <translation>
+            <numerusform>%1 wird noch von %n anderen Seite eingebunden</numerusform>
+            <numerusform>%1 wird noch von %n anderen Seiten eingebunden</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PageWriteDlg</name>
+    <message>
+        <location filename="../ui/main/page_write_dlg.cpp" line="+19"/>
+        <source>Change the colours in the local style sheets that decide them</source>
+        <translation>Die Farben in den lokalen Stylesheets ändern, die sie bestimmen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Write Colours into a Page</source>
+        <translation>Farben in eine Seite schreiben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>These changes will be written into %1:</source>
+        <translation>Diese Änderungen werden in %1 geschrieben:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Write</source>
+        <translation>Schreiben</translation>
     </message>
 </context>
 <context>
@@ -1405,7 +1631,12 @@ kein Programm zugeordnet.</translation>
 <context>
     <name>TagBoxMenu</name>
     <message>
-        <location filename="../ui/main/tag_box_menu.cpp" line="+28"/>
+        <location filename="../ui/main/tag_box_menu.cpp" line="+30"/>
+        <source>Write colours into a page...</source>
+        <translation>Farben in eine Seite schreiben …</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Copy as CSS</source>
         <translation>Als CSS kopieren</translation>
     </message>
@@ -1425,7 +1656,7 @@ kein Programm zugeordnet.</translation>
 <context>
     <name>TagImport</name>
     <message>
-        <location filename="../ui/main/tag_import.cpp" line="+59"/>
+        <location filename="../ui/main/tag_import.cpp" line="+60"/>
         <source>The file %1
 could not be opened or does not contain a valid &lt;BODY&gt; tag.</source>
         <translation>Die Datei %1

@@ -77,7 +77,7 @@
         <translation>Correo:</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>About Swatchling</source>
         <translation>Acerca de Swatchling</translation>
     </message>
@@ -153,7 +153,7 @@
 <context>
     <name>COptionsDlg</name>
     <message>
-        <location filename="../res/dialog_templates.cpp" line="-38"/>
+        <location filename="../res/dialog_templates.cpp" line="-40"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -204,6 +204,11 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>New pages:</source>
+        <translation>Páginas nuevas:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Preview</source>
         <translation>Vista previa</translation>
     </message>
@@ -223,7 +228,7 @@
         <translation>Opciones de Swatchling</translation>
     </message>
     <message>
-        <location filename="../ui/dialogs/options_dlg.cpp" line="+35"/>
+        <location filename="../ui/dialogs/options_dlg.cpp" line="+37"/>
         <source>Normal colour vision</source>
         <translation>Visión normal del color</translation>
     </message>
@@ -247,11 +252,21 @@
         <source>Achromatopsia (no colour)</source>
         <translation>Acromatopsia (sin color)</translation>
     </message>
+    <message>
+        <location line="+35"/>
+        <source>HTML 4 with &lt;BODY&gt; attributes</source>
+        <translation>HTML 4 con atributos de &lt;BODY&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HTML5 with a style sheet</source>
+        <translation>HTML5 con una hoja de estilo</translation>
+    </message>
 </context>
 <context>
     <name>CPickerDlg</name>
     <message>
-        <location filename="../res/dialog_templates.cpp" line="-85"/>
+        <location filename="../res/dialog_templates.cpp" line="-87"/>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
@@ -346,7 +361,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/main/picker_dlg.cpp" line="+85"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="+87"/>
         <source>Preview</source>
         <translation>Vista previa</translation>
     </message>
@@ -374,7 +389,7 @@ información)</translation>
         <translation>%1, hexadecimal</translation>
     </message>
     <message>
-        <location line="+292"/>
+        <location line="+295"/>
         <source>Choose a colour</source>
         <translation>Elegir un color</translation>
     </message>
@@ -413,7 +428,7 @@ colores actuales en valores seguros para la web?</translation>
         <translation>¡De uno en uno, por favor!</translation>
     </message>
     <message>
-        <location filename="../ui/main/picker_dlg.cpp" line="+80"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="+94"/>
         <source>New file successfully created:
 %1</source>
         <translation>Archivo nuevo creado correctamente:
@@ -473,7 +488,7 @@ colores actuales en valores seguros para la web?</translation>
         <translation>Pegar un color</translation>
     </message>
     <message>
-        <location filename="../ui/main/picker_dlg.cpp" line="-216"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="-230"/>
         <source>Type a colour</source>
         <translation>Escribir un color</translation>
     </message>
@@ -543,33 +558,51 @@ colores actuales en valores seguros para la web?</translation>
 <context>
     <name>CommandLine</name>
     <message>
+        <location filename="../main.cpp" line="+60"/>
+        <source>swatchling: cannot start: no display (DISPLAY and WAYLAND_DISPLAY are not set)</source>
+        <translation>swatchling: no se puede iniciar: no hay pantalla (DISPLAY y WAYLAND_DISPLAY no están definidas)</translation>
+    </message>
+    <message>
         <location filename="../app/command_line_info.cpp" line="+51"/>
         <source>Usage: swatchling [Qt-option ...] [FILE]
        swatchling --check [--verbose] [--level=AA|AAA] [--vision=NAME]
                   [--format=text|json] FILE ...
+       swatchling --fix [--level=AA|AAA] [--in-sheets] [--dry-run] FILE ...
 
-Edits the five colours of an HTML &lt;BODY&gt; tag (background, text, unvisited,
+Edits the five colours of an HTML page (background, text, unvisited,
 visited and active links) in one window, with a live preview, and produces
-the tag to copy or to write into a new page.
+the &lt;BODY&gt; tag to copy, or writes the colours into a page.
 
-  FILE           an HTML or text file whose first &lt;BODY&gt; tag gives the
-                 colours when the window opens
+  FILE           an HTML or text file whose &lt;BODY&gt; tag and style sheets give
+                 the colours when the window opens
   -c, --check    check the colours of each FILE without opening a window
+  --fix          mend the failing colours of each FILE without a window
   -h, --help     show this help and end
   --version      show the version and end
 
-Checking pages (-c, --check): the text and the three links of each file&apos;s
-first &lt;BODY&gt; tag against the background (4.5:1), and each link against the
-text (3:1); missing colours take the defaults. One line per failing check,
-then &quot;N files, M fail&quot;.
-  --verbose         print the checks that pass as well
+Checking pages (-c, --check): the text and the three links of each FILE, as
+its &lt;BODY&gt; tag and style sheets colour them, in the light scheme and, where
+the page has one, the dark one: against the background (4.5:1), and each
+link against the text (3:1); a colour the page does not set is the
+browser&apos;s. One line per failing check, then &quot;N files, M fail&quot;.
+  --verbose         print the checks that pass and where each colour comes from
   --level=AAA       the text and links need 7:1 against the background
   --vision=NAME     check the colours as seen with protanopia, deuteranopia,
                     tritanopia or achromatopsia
   --format=json     one JSON object per file, with every figure
   --                every later argument is a FILE
 Exit status: 0 when every check passes, 1 when one fails, 2 when a file
-cannot be read or holds no &lt;BODY&gt; tag with a colour.
+cannot be read or holds neither a &lt;BODY&gt; tag nor a style sheet.
+
+Mending pages (--fix): each failing check of each FILE, in both schemes, is
+mended as Raise contrast does (the background stays as it is), and the
+colours are written back into the page; every other byte stays as it was.
+One line per change.
+  --in-sheets       change a colour in the local sheet that decides it
+                    instead of overriding it in the page
+  --dry-run         print the changes and write nothing
+Exit status: 0 when every page passes afterwards, 1 when a check could not
+be mended, 2 when a page could not be read or written.
 
 Qt&apos;s own options (-platform NAME, -style NAME, ...) are understood; any other
 argument that begins with &quot;-&quot; is ignored.
@@ -583,33 +616,49 @@ More: man swatchling
         <translation>Uso: swatchling [opción-de-Qt ...] [ARCHIVO]
      swatchling --check [--verbose] [--level=AA|AAA] [--vision=NOMBRE]
                 [--format=text|json] ARCHIVO ...
+     swatchling --fix [--level=AA|AAA] [--in-sheets] [--dry-run] ARCHIVO ...
 
-Edita los cinco colores de una etiqueta HTML &lt;BODY&gt; (fondo, texto, enlaces
-no visitados, visitados y activos) en una sola ventana, con una vista previa
-en directo, y produce la etiqueta para copiarla o escribirla en una página
-nueva.
+Edita los cinco colores de una página HTML (fondo, texto, enlaces no
+visitados, visitados y activos) en una sola ventana, con una vista previa
+en directo, y produce la etiqueta &lt;BODY&gt; para copiarla, o escribe los
+colores en una página.
 
-  ARCHIVO        un archivo HTML o de texto cuya primera etiqueta &lt;BODY&gt; da
-                 los colores al abrir la ventana
+  ARCHIVO        un archivo HTML o de texto cuya etiqueta &lt;BODY&gt; y hojas de
+                 estilo dan los colores al abrir la ventana
   -c, --check    comprobar los colores de cada ARCHIVO sin abrir ninguna
+                 ventana
+  --fix          corregir los colores que no cumplen de cada ARCHIVO sin
                  ventana
   -h, --help     mostrar esta ayuda y terminar
   --version      mostrar la versión y terminar
 
-Comprobación de páginas (-c, --check): el texto y los tres enlaces de la
-primera etiqueta &lt;BODY&gt; de cada archivo contra el fondo (4,5:1), y cada
-enlace contra el texto (3:1); los colores que faltan toman los valores
-predeterminados. Una línea por cada comprobación que no se cumple, y luego
-«N archivos, M no cumplen».
-  --verbose         mostrar también las comprobaciones que se cumplen
+Comprobación de páginas (-c, --check): el texto y los tres enlaces de cada
+ARCHIVO, tal como los colorean su etiqueta &lt;BODY&gt; y sus hojas de estilo, en
+el esquema claro y, si la página tiene uno, en el oscuro: contra el fondo
+(4,5:1), y cada enlace contra el texto (3:1); un color que la página no
+define es el del navegador. Una línea por cada comprobación que no se
+cumple, y luego «N archivos, M no cumplen».
+  --verbose         mostrar también las comprobaciones que se cumplen y de
+                    dónde viene cada color
   --level=AAA       el texto y los enlaces necesitan 7:1 contra el fondo
   --vision=NOMBRE   comprobar los colores tal como se ven con protanopia,
                     deuteranopia, tritanopia o achromatopsia
   --format=json     un objeto JSON por archivo, con todas las cifras
   --                todos los argumentos siguientes son ARCHIVOS
 Estado de salida: 0 si se cumplen todas las comprobaciones, 1 si alguna no
-se cumple, 2 si un archivo no se puede leer o no contiene ninguna etiqueta
-&lt;BODY&gt; con un color.
+se cumple, 2 si un archivo no se puede leer o no contiene ni una etiqueta
+&lt;BODY&gt; ni una hoja de estilo.
+
+Corrección de páginas (--fix): cada comprobación que no se cumple de cada
+ARCHIVO, en ambos esquemas, se corrige como lo hace «Aumentar el contraste»
+(el fondo se queda como está), y los colores se escriben de nuevo en la
+página; todos los demás bytes se quedan como estaban. Una línea por cambio.
+  --in-sheets       cambiar un color en la hoja de estilo local que lo
+                    decide, en lugar de sobrescribirlo en la página
+  --dry-run         mostrar los cambios sin escribir nada
+Estado de salida: 0 si después todas las páginas cumplen, 1 si una
+comprobación no se pudo corregir, 2 si una página no se pudo leer o
+escribir.
 
 Se aceptan las opciones propias de Qt (-platform NOMBRE, -style NOMBRE,
 ...); cualquier otro argumento que empiece por «-» se ignora.
@@ -621,12 +670,7 @@ Más información: man swatchling
 </translation>
     </message>
     <message>
-        <location filename="../main.cpp" line="+57"/>
-        <source>swatchling: cannot start: no display (DISPLAY and WAYLAND_DISPLAY are not set)</source>
-        <translation>swatchling: no se puede iniciar: no hay pantalla (DISPLAY y WAYLAND_DISPLAY no están definidas)</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line_info.cpp" line="+67"/>
+        <location line="+80"/>
         <source>swatchling: cannot write to standard output: %1</source>
         <translation>swatchling: no se puede escribir en la salida estándar: %1</translation>
     </message>
@@ -708,6 +752,7 @@ Texto grande: cumple AA (al menos 3:1)</translation>
     <message>
         <location filename="../app/page_check_command.cpp" line="+257"/>
         <location line="+3"/>
+        <location filename="../app/page_fix_command.cpp" line="+176"/>
         <location filename="../ui/main/contrast_texts.cpp" line="+15"/>
         <source>%1:1</source>
         <extracomment>A contrast ratio: &quot;4.50:1&quot;</extracomment>
@@ -876,21 +921,25 @@ a la extensión de archivo indicada.</translation>
     <name>PageCheck</name>
     <message>
         <location filename="../app/page_check_command.cpp" line="-184"/>
+        <location filename="../app/page_fix_command.cpp" line="-101"/>
         <source>Try &apos;swatchling --help&apos;.</source>
         <translation>Pruebe «swatchling --help».</translation>
     </message>
     <message>
         <location line="+57"/>
+        <location filename="../app/page_fix_command.cpp" line="+39"/>
         <source>unknown option %1</source>
         <translation>opción desconocida %1</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location filename="../app/page_fix_command.cpp" line="-14"/>
         <source>%1 needs a value</source>
         <translation>%1 necesita un valor</translation>
     </message>
     <message>
         <location line="+9"/>
+        <location filename="../app/page_fix_command.cpp" line="+11"/>
         <source>--level is AA or AAA, not &quot;%1&quot;</source>
         <translation>--level es AA o AAA, no «%1»</translation>
     </message>
@@ -1160,6 +1209,53 @@ a la extensión de archivo indicada.</translation>
     </message>
 </context>
 <context>
+    <name>PageColourWrite</name>
+    <message>
+        <location filename="../ui/main/page_colour_write.cpp" line="+43"/>
+        <source>The page %1 could not be read:
+%2</source>
+        <translation>No se pudo leer la página %1:
+%2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+45"/>
+        <source>Error writing colours</source>
+        <translation>Error al escribir los colores</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>Nothing changes: the page shows these colours already.</source>
+        <translation>No cambia nada: la página ya muestra estos colores.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The colours could not be written into %1:
+%2</source>
+        <translation>No se pudieron escribir los colores en %1:
+%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Written before the error:
+%1</source>
+        <translation>Escrito antes del error:
+%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The colours were written into:
+%1</source>
+        <translation>Los colores se escribieron en:
+%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Colours written</source>
+        <translation>Colores escritos</translation>
+    </message>
+</context>
+<context>
     <name>PageFileWriter</name>
     <message>
         <location filename="../services/page_file_writer.cpp" line="+889"/>
@@ -1180,6 +1276,136 @@ a la extensión de archivo indicada.</translation>
         <location line="+75"/>
         <source>Another program replaced or changed the file meanwhile; nothing was written.</source>
         <translation>Otro programa ha sustituido o modificado el archivo entretanto; no se ha escrito nada.</translation>
+    </message>
+</context>
+<context>
+    <name>PageFix</name>
+    <message>
+        <location filename="../app/page_fix_command.cpp" line="+8"/>
+        <source>--fix needs at least one file</source>
+        <translation>--fix necesita al menos un archivo</translation>
+    </message>
+    <message>
+        <location line="+104"/>
+        <source>%1: changed while it was read; not written</source>
+        <translation>%1: cambió mientras se leía; no se ha escrito</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>%1: %2 cannot be mended: no colour passes its checks</source>
+        <translation>%1: %2 no se puede corregir: ningún color cumple sus comprobaciones</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <location line="+28"/>
+        <source>%1: changed on disk since it was read; not written</source>
+        <translation>%1: cambió en el disco desde que se leyó; no se ha escrito</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1: cannot write: %2</source>
+        <translation>%1: no se puede escribir: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no place for a page</source>
+        <translation>no es un lugar para una página</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>wrote %1</source>
+        <translation>escrito: %1</translation>
+    </message>
+    <message>
+        <location filename="../services/page_colour_writer.cpp" line="+61"/>
+        <source>it changed while it was read</source>
+        <translation>cambió mientras se leía</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>it was changed on disk since it was read</source>
+        <translation>se cambió en el disco desde que se leyó</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 was changed on disk since it was read</source>
+        <translation>%1 se cambió en el disco desde que se leyó</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 is no place for a page</source>
+        <translation>%1 no es un lugar para una página</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>%1: %2 left alone in that sheet; a rule in the page overrides it</source>
+        <translation>%1: %2 se deja como está en esa hoja; una regla en la página lo sobrescribe</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: %2 left alone there (%3 styles more than this colour); a rule of its own overrides it</source>
+        <translation>%1: %2 se deja como está (%3 da estilo a más que este color); una regla propia lo sobrescribe</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: %2 left alone there (%3 styles more than this colour); a rule at the sheet&apos;s end overrides it</source>
+        <translation>%1: %2 se deja como está (%3 da estilo a más que este color); una regla al final de la hoja lo sobrescribe</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: %2 not changed: %3 decides it !important in another file</source>
+        <translation>%1: %2 no cambiado: %3 lo decide con !important en otro archivo</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: %2 not changed: %3 is not computed here</source>
+        <translation>%1: %2 no cambiado: %3 no se calcula aquí</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: %2 could not be written into the page</source>
+        <translation>%1: %2 no se pudo escribir en la página</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: its &lt;BODY&gt; tag is not closed or too long; nothing is written</source>
+        <translation>%1: su etiqueta &lt;BODY&gt; no está cerrada o es demasiado larga; no se escribe nada</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: the remote sheet %2 is not read; it may change the colours</source>
+        <translation>%1: la hoja remota %2 no se lee; puede cambiar los colores</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+43"/>
+        <source>%1 is linked by %n other page(s)</source>
+        <translation>
+            <numerusform>%1 está enlazada por %n página más</numerusform>
+            <numerusform>%1 está enlazada por %n páginas más</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PageWriteDlg</name>
+    <message>
+        <location filename="../ui/main/page_write_dlg.cpp" line="+19"/>
+        <source>Change the colours in the local style sheets that decide them</source>
+        <translation>Cambiar los colores en las hojas de estilo locales que los deciden</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Write Colours into a Page</source>
+        <translation>Escribir los colores en una página</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>These changes will be written into %1:</source>
+        <translation>Estos cambios se escribirán en %1:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Write</source>
+        <translation>Escribir</translation>
     </message>
 </context>
 <context>
@@ -1408,7 +1634,12 @@ a la extensión de archivo indicada.</translation>
 <context>
     <name>TagBoxMenu</name>
     <message>
-        <location filename="../ui/main/tag_box_menu.cpp" line="+28"/>
+        <location filename="../ui/main/tag_box_menu.cpp" line="+30"/>
+        <source>Write colours into a page...</source>
+        <translation>Escribir los colores en una página…</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Copy as CSS</source>
         <translation>Copiar como CSS</translation>
     </message>
@@ -1428,7 +1659,7 @@ a la extensión de archivo indicada.</translation>
 <context>
     <name>TagImport</name>
     <message>
-        <location filename="../ui/main/tag_import.cpp" line="+59"/>
+        <location filename="../ui/main/tag_import.cpp" line="+60"/>
         <source>The file %1
 could not be opened or does not contain a valid &lt;BODY&gt; tag.</source>
         <translation>El archivo %1

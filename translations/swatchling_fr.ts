@@ -77,7 +77,7 @@
         <translation>E-mail&#xa0;:</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>About Swatchling</source>
         <translation>À propos de Swatchling</translation>
     </message>
@@ -153,7 +153,7 @@
 <context>
     <name>COptionsDlg</name>
     <message>
-        <location filename="../res/dialog_templates.cpp" line="-38"/>
+        <location filename="../res/dialog_templates.cpp" line="-40"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -204,6 +204,11 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>New pages:</source>
+        <translation>Nouvelles pages&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>
@@ -223,7 +228,7 @@
         <translation>Options de Swatchling</translation>
     </message>
     <message>
-        <location filename="../ui/dialogs/options_dlg.cpp" line="+35"/>
+        <location filename="../ui/dialogs/options_dlg.cpp" line="+37"/>
         <source>Normal colour vision</source>
         <translation>Vision normale des couleurs</translation>
     </message>
@@ -247,11 +252,21 @@
         <source>Achromatopsia (no colour)</source>
         <translation>Achromatopsie (aucune couleur)</translation>
     </message>
+    <message>
+        <location line="+35"/>
+        <source>HTML 4 with &lt;BODY&gt; attributes</source>
+        <translation>HTML 4 avec attributs &lt;BODY&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HTML5 with a style sheet</source>
+        <translation>HTML5 avec une feuille de style</translation>
+    </message>
 </context>
 <context>
     <name>CPickerDlg</name>
     <message>
-        <location filename="../res/dialog_templates.cpp" line="-85"/>
+        <location filename="../res/dialog_templates.cpp" line="-87"/>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
@@ -346,7 +361,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/main/picker_dlg.cpp" line="+85"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="+87"/>
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>
@@ -374,7 +389,7 @@ en savoir plus)</translation>
         <translation>%1, hexadécimal</translation>
     </message>
     <message>
-        <location line="+292"/>
+        <location line="+295"/>
         <source>Choose a colour</source>
         <translation>Choisir une couleur</translation>
     </message>
@@ -413,7 +428,7 @@ couleurs actuelles en valeurs web sûres&#xa0;?</translation>
         <translation>Un seul à la fois, s’il vous plaît&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../ui/main/picker_dlg.cpp" line="+80"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="+94"/>
         <source>New file successfully created:
 %1</source>
         <translation>Nouveau fichier créé&#xa0;:
@@ -473,7 +488,7 @@ couleurs actuelles en valeurs web sûres&#xa0;?</translation>
         <translation>Coller une couleur</translation>
     </message>
     <message>
-        <location filename="../ui/main/picker_dlg.cpp" line="-216"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="-230"/>
         <source>Type a colour</source>
         <translation>Saisir une couleur</translation>
     </message>
@@ -543,33 +558,51 @@ couleurs actuelles en valeurs web sûres&#xa0;?</translation>
 <context>
     <name>CommandLine</name>
     <message>
+        <location filename="../main.cpp" line="+60"/>
+        <source>swatchling: cannot start: no display (DISPLAY and WAYLAND_DISPLAY are not set)</source>
+        <translation>swatchling&#xa0;: démarrage impossible&#xa0;: aucun affichage (DISPLAY et WAYLAND_DISPLAY ne sont pas définies)</translation>
+    </message>
+    <message>
         <location filename="../app/command_line_info.cpp" line="+51"/>
         <source>Usage: swatchling [Qt-option ...] [FILE]
        swatchling --check [--verbose] [--level=AA|AAA] [--vision=NAME]
                   [--format=text|json] FILE ...
+       swatchling --fix [--level=AA|AAA] [--in-sheets] [--dry-run] FILE ...
 
-Edits the five colours of an HTML &lt;BODY&gt; tag (background, text, unvisited,
+Edits the five colours of an HTML page (background, text, unvisited,
 visited and active links) in one window, with a live preview, and produces
-the tag to copy or to write into a new page.
+the &lt;BODY&gt; tag to copy, or writes the colours into a page.
 
-  FILE           an HTML or text file whose first &lt;BODY&gt; tag gives the
-                 colours when the window opens
+  FILE           an HTML or text file whose &lt;BODY&gt; tag and style sheets give
+                 the colours when the window opens
   -c, --check    check the colours of each FILE without opening a window
+  --fix          mend the failing colours of each FILE without a window
   -h, --help     show this help and end
   --version      show the version and end
 
-Checking pages (-c, --check): the text and the three links of each file&apos;s
-first &lt;BODY&gt; tag against the background (4.5:1), and each link against the
-text (3:1); missing colours take the defaults. One line per failing check,
-then &quot;N files, M fail&quot;.
-  --verbose         print the checks that pass as well
+Checking pages (-c, --check): the text and the three links of each FILE, as
+its &lt;BODY&gt; tag and style sheets colour them, in the light scheme and, where
+the page has one, the dark one: against the background (4.5:1), and each
+link against the text (3:1); a colour the page does not set is the
+browser&apos;s. One line per failing check, then &quot;N files, M fail&quot;.
+  --verbose         print the checks that pass and where each colour comes from
   --level=AAA       the text and links need 7:1 against the background
   --vision=NAME     check the colours as seen with protanopia, deuteranopia,
                     tritanopia or achromatopsia
   --format=json     one JSON object per file, with every figure
   --                every later argument is a FILE
 Exit status: 0 when every check passes, 1 when one fails, 2 when a file
-cannot be read or holds no &lt;BODY&gt; tag with a colour.
+cannot be read or holds neither a &lt;BODY&gt; tag nor a style sheet.
+
+Mending pages (--fix): each failing check of each FILE, in both schemes, is
+mended as Raise contrast does (the background stays as it is), and the
+colours are written back into the page; every other byte stays as it was.
+One line per change.
+  --in-sheets       change a colour in the local sheet that decides it
+                    instead of overriding it in the page
+  --dry-run         print the changes and write nothing
+Exit status: 0 when every page passes afterwards, 1 when a check could not
+be mended, 2 when a page could not be read or written.
 
 Qt&apos;s own options (-platform NAME, -style NAME, ...) are understood; any other
 argument that begins with &quot;-&quot; is ignored.
@@ -583,32 +616,51 @@ More: man swatchling
         <translation>Usage&#xa0;: swatchling [option-Qt ...] [FICHIER]
         swatchling --check [--verbose] [--level=AA|AAA] [--vision=NOM]
                    [--format=text|json] FICHIER ...
+        swatchling --fix [--level=AA|AAA] [--in-sheets] [--dry-run] FICHIER ...
 
-Modifie les cinq couleurs d’une balise HTML &lt;BODY&gt; (arrière-plan, texte,
-liens non visités, visités et actifs) dans une seule fenêtre, avec un aperçu
-en direct, et produit la balise à copier ou à écrire dans une nouvelle page.
+Modifie les cinq couleurs d’une page HTML (arrière-plan, texte, liens non
+visités, visités et actifs) dans une seule fenêtre, avec un aperçu en
+direct, et produit la balise &lt;BODY&gt; à copier, ou écrit les couleurs dans
+une page.
 
-  FICHIER        un fichier HTML ou texte dont la première balise &lt;BODY&gt;
-                 donne les couleurs à l’ouverture de la fenêtre
+  FICHIER        un fichier HTML ou texte dont la balise &lt;BODY&gt; et les
+                 feuilles de style donnent les couleurs à l’ouverture de la
+                 fenêtre
   -c, --check    vérifier les couleurs de chaque FICHIER sans ouvrir de
+                 fenêtre
+  --fix          corriger les couleurs non conformes de chaque FICHIER sans
                  fenêtre
   -h, --help     afficher cette aide et quitter
   --version      afficher la version et quitter
 
-Vérification des pages (-c, --check)&#xa0;: le texte et les trois liens de la
-première balise &lt;BODY&gt; de chaque fichier par rapport à l’arrière-plan
-(4,5:1), et chaque lien par rapport au texte (3:1)&#xa0;; les couleurs absentes
-prennent les valeurs par défaut. Une ligne par vérification non conforme,
-puis «&#xa0;N fichiers, M non conformes&#xa0;».
-  --verbose         afficher aussi les vérifications conformes
+Vérification des pages (-c, --check)&#xa0;: le texte et les trois liens de chaque
+FICHIER, tels que sa balise &lt;BODY&gt; et ses feuilles de style les colorent,
+dans le jeu de couleurs clair et, si la page en a un, dans le sombre&#xa0;: par
+rapport à l’arrière-plan (4,5:1), et chaque lien par rapport au texte
+(3:1)&#xa0;; une couleur que la page ne définit pas est celle du navigateur. Une
+ligne par vérification non conforme, puis «&#xa0;N fichiers, M non conformes&#xa0;».
+  --verbose         afficher aussi les vérifications conformes et l’origine
+                    de chaque couleur
   --level=AAA       le texte et les liens exigent 7:1 avec l’arrière-plan
   --vision=NOM      vérifier les couleurs telles que vues avec protanopia,
                     deuteranopia, tritanopia ou achromatopsia
   --format=json     un objet JSON par fichier, avec tous les chiffres
   --                tout argument suivant est un FICHIER
 Code de sortie&#xa0;: 0 si toutes les vérifications sont conformes, 1 si l’une
-ne l’est pas, 2 si un fichier ne peut pas être lu ou ne contient aucune
-balise &lt;BODY&gt; avec une couleur.
+ne l’est pas, 2 si un fichier ne peut pas être lu ou ne contient ni balise
+&lt;BODY&gt; ni feuille de style.
+
+Correction des pages (--fix)&#xa0;: chaque vérification non conforme de chaque
+FICHIER, dans les deux jeux de couleurs, est corrigée comme le fait
+«&#xa0;Augmenter le contraste&#xa0;» (l’arrière-plan reste tel quel), et les couleurs
+sont réécrites dans la page&#xa0;; tout autre octet reste tel qu’il était. Une
+ligne par modification.
+  --in-sheets       modifier une couleur dans la feuille de style locale qui
+                    la décide, au lieu de la remplacer dans la page
+  --dry-run         afficher les modifications sans rien écrire
+Code de sortie&#xa0;: 0 si toutes les pages sont conformes ensuite, 1 si une
+vérification n’a pas pu être corrigée, 2 si une page n’a pas pu être lue
+ou écrite.
 
 Les options propres à Qt (-platform NOM, -style NOM, ...) sont acceptées&#xa0;;
 tout autre argument qui commence par «&#xa0;-&#xa0;» est ignoré.
@@ -620,12 +672,7 @@ Pour en savoir plus&#xa0;: man swatchling
 </translation>
     </message>
     <message>
-        <location filename="../main.cpp" line="+57"/>
-        <source>swatchling: cannot start: no display (DISPLAY and WAYLAND_DISPLAY are not set)</source>
-        <translation>swatchling&#xa0;: démarrage impossible&#xa0;: aucun affichage (DISPLAY et WAYLAND_DISPLAY ne sont pas définies)</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line_info.cpp" line="+67"/>
+        <location line="+80"/>
         <source>swatchling: cannot write to standard output: %1</source>
         <translation>swatchling&#xa0;: impossible d’écrire sur la sortie standard&#xa0;: %1</translation>
     </message>
@@ -707,6 +754,7 @@ Grand texte&#xa0;: conforme AA (au moins 3:1)</translation>
     <message>
         <location filename="../app/page_check_command.cpp" line="+257"/>
         <location line="+3"/>
+        <location filename="../app/page_fix_command.cpp" line="+176"/>
         <location filename="../ui/main/contrast_texts.cpp" line="+15"/>
         <source>%1:1</source>
         <extracomment>A contrast ratio: &quot;4.50:1&quot;</extracomment>
@@ -875,21 +923,25 @@ with the given filename extension.</source>
     <name>PageCheck</name>
     <message>
         <location filename="../app/page_check_command.cpp" line="-184"/>
+        <location filename="../app/page_fix_command.cpp" line="-101"/>
         <source>Try &apos;swatchling --help&apos;.</source>
         <translation>Essayez «&#xa0;swatchling --help&#xa0;».</translation>
     </message>
     <message>
         <location line="+57"/>
+        <location filename="../app/page_fix_command.cpp" line="+39"/>
         <source>unknown option %1</source>
         <translation>option inconnue %1</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location filename="../app/page_fix_command.cpp" line="-14"/>
         <source>%1 needs a value</source>
         <translation>%1 exige une valeur</translation>
     </message>
     <message>
         <location line="+9"/>
+        <location filename="../app/page_fix_command.cpp" line="+11"/>
         <source>--level is AA or AAA, not &quot;%1&quot;</source>
         <translation>--level vaut AA ou AAA, pas «&#xa0;%1&#xa0;»</translation>
     </message>
@@ -1159,6 +1211,53 @@ with the given filename extension.</source>
     </message>
 </context>
 <context>
+    <name>PageColourWrite</name>
+    <message>
+        <location filename="../ui/main/page_colour_write.cpp" line="+43"/>
+        <source>The page %1 could not be read:
+%2</source>
+        <translation>La page %1 n’a pas pu être lue&#xa0;:
+%2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+45"/>
+        <source>Error writing colours</source>
+        <translation>Erreur d’écriture des couleurs</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>Nothing changes: the page shows these colours already.</source>
+        <translation>Rien ne change&#xa0;: la page montre déjà ces couleurs.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The colours could not be written into %1:
+%2</source>
+        <translation>Les couleurs n’ont pas pu être écrites dans %1&#xa0;:
+%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Written before the error:
+%1</source>
+        <translation>Écrit avant l’erreur&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The colours were written into:
+%1</source>
+        <translation>Les couleurs ont été écrites dans&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Colours written</source>
+        <translation>Couleurs écrites</translation>
+    </message>
+</context>
+<context>
     <name>PageFileWriter</name>
     <message>
         <location filename="../services/page_file_writer.cpp" line="+889"/>
@@ -1179,6 +1278,136 @@ with the given filename extension.</source>
         <location line="+75"/>
         <source>Another program replaced or changed the file meanwhile; nothing was written.</source>
         <translation>Un autre programme a remplacé ou modifié le fichier entre-temps&#xa0;; rien n’a été écrit.</translation>
+    </message>
+</context>
+<context>
+    <name>PageFix</name>
+    <message>
+        <location filename="../app/page_fix_command.cpp" line="+8"/>
+        <source>--fix needs at least one file</source>
+        <translation>--fix exige au moins un fichier</translation>
+    </message>
+    <message>
+        <location line="+104"/>
+        <source>%1: changed while it was read; not written</source>
+        <translation>%1&#xa0;: modifié pendant sa lecture&#xa0;; non écrit</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>%1: %2 cannot be mended: no colour passes its checks</source>
+        <translation>%1&#xa0;: %2 ne peut pas être corrigé&#xa0;: aucune couleur ne passe ses vérifications</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <location line="+28"/>
+        <source>%1: changed on disk since it was read; not written</source>
+        <translation>%1&#xa0;: modifié sur le disque depuis sa lecture&#xa0;; non écrit</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1: cannot write: %2</source>
+        <translation>%1&#xa0;: écriture impossible&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no place for a page</source>
+        <translation>aucun endroit pour une page</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>wrote %1</source>
+        <translation>écrit&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../services/page_colour_writer.cpp" line="+61"/>
+        <source>it changed while it was read</source>
+        <translation>il a été modifié pendant sa lecture</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>it was changed on disk since it was read</source>
+        <translation>il a été modifié sur le disque depuis sa lecture</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 was changed on disk since it was read</source>
+        <translation>%1 a été modifié sur le disque depuis sa lecture</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 is no place for a page</source>
+        <translation>%1 n’est pas un endroit pour une page</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>%1: %2 left alone in that sheet; a rule in the page overrides it</source>
+        <translation>%1&#xa0;: %2 laissé tel quel dans cette feuille&#xa0;; une règle dans la page le remplace</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: %2 left alone there (%3 styles more than this colour); a rule of its own overrides it</source>
+        <translation>%1&#xa0;: %2 laissé tel quel (%3 met en forme plus que cette couleur)&#xa0;; une règle à part le remplace</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: %2 left alone there (%3 styles more than this colour); a rule at the sheet&apos;s end overrides it</source>
+        <translation>%1&#xa0;: %2 laissé tel quel (%3 met en forme plus que cette couleur)&#xa0;; une règle à la fin de la feuille le remplace</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: %2 not changed: %3 decides it !important in another file</source>
+        <translation>%1&#xa0;: %2 non modifié&#xa0;: %3 le décide !important dans un autre fichier</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: %2 not changed: %3 is not computed here</source>
+        <translation>%1&#xa0;: %2 non modifié&#xa0;: %3 n’est pas calculé ici</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: %2 could not be written into the page</source>
+        <translation>%1&#xa0;: %2 n’a pas pu être écrit dans la page</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: its &lt;BODY&gt; tag is not closed or too long; nothing is written</source>
+        <translation>%1&#xa0;: sa balise &lt;BODY&gt; n’est pas fermée ou est trop longue&#xa0;; rien n’est écrit</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: the remote sheet %2 is not read; it may change the colours</source>
+        <translation>%1&#xa0;: la feuille distante %2 n’est pas lue&#xa0;; elle peut modifier les couleurs</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+43"/>
+        <source>%1 is linked by %n other page(s)</source>
+        <translation>
+            <numerusform>%1 est liée par %n autre page</numerusform>
+            <numerusform>%1 est liée par %n autres pages</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PageWriteDlg</name>
+    <message>
+        <location filename="../ui/main/page_write_dlg.cpp" line="+19"/>
+        <source>Change the colours in the local style sheets that decide them</source>
+        <translation>Modifier les couleurs dans les feuilles de style locales qui les décident</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Write Colours into a Page</source>
+        <translation>Écrire les couleurs dans une page</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>These changes will be written into %1:</source>
+        <translation>Ces modifications seront écrites dans %1&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Write</source>
+        <translation>Écrire</translation>
     </message>
 </context>
 <context>
@@ -1407,7 +1636,12 @@ with the given filename extension.</source>
 <context>
     <name>TagBoxMenu</name>
     <message>
-        <location filename="../ui/main/tag_box_menu.cpp" line="+28"/>
+        <location filename="../ui/main/tag_box_menu.cpp" line="+30"/>
+        <source>Write colours into a page...</source>
+        <translation>Écrire les couleurs dans une page…</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Copy as CSS</source>
         <translation>Copier en CSS</translation>
     </message>
@@ -1427,7 +1661,7 @@ with the given filename extension.</source>
 <context>
     <name>TagImport</name>
     <message>
-        <location filename="../ui/main/tag_import.cpp" line="+59"/>
+        <location filename="../ui/main/tag_import.cpp" line="+60"/>
         <source>The file %1
 could not be opened or does not contain a valid &lt;BODY&gt; tag.</source>
         <translation>Le fichier %1

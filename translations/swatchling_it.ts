@@ -77,7 +77,7 @@
         <translation>E-mail:</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>About Swatchling</source>
         <translation>Informazioni su Swatchling</translation>
     </message>
@@ -153,7 +153,7 @@
 <context>
     <name>COptionsDlg</name>
     <message>
-        <location filename="../res/dialog_templates.cpp" line="-38"/>
+        <location filename="../res/dialog_templates.cpp" line="-40"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -204,6 +204,11 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>New pages:</source>
+        <translation>Nuove pagine:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Preview</source>
         <translation>Anteprima</translation>
     </message>
@@ -223,7 +228,7 @@
         <translation>Opzioni di Swatchling</translation>
     </message>
     <message>
-        <location filename="../ui/dialogs/options_dlg.cpp" line="+35"/>
+        <location filename="../ui/dialogs/options_dlg.cpp" line="+37"/>
         <source>Normal colour vision</source>
         <translation>Visione normale dei colori</translation>
     </message>
@@ -247,11 +252,21 @@
         <source>Achromatopsia (no colour)</source>
         <translation>Acromatopsia (nessun colore)</translation>
     </message>
+    <message>
+        <location line="+35"/>
+        <source>HTML 4 with &lt;BODY&gt; attributes</source>
+        <translation>HTML 4 con attributi &lt;BODY&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HTML5 with a style sheet</source>
+        <translation>HTML5 con un foglio di stile</translation>
+    </message>
 </context>
 <context>
     <name>CPickerDlg</name>
     <message>
-        <location filename="../res/dialog_templates.cpp" line="-85"/>
+        <location filename="../res/dialog_templates.cpp" line="-87"/>
         <source>Exit</source>
         <translation>Esci</translation>
     </message>
@@ -346,7 +361,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/main/picker_dlg.cpp" line="+85"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="+87"/>
         <source>Preview</source>
         <translation>Anteprima</translation>
     </message>
@@ -374,7 +389,7 @@ informazioni)</translation>
         <translation>%1, esadecimale</translation>
     </message>
     <message>
-        <location line="+292"/>
+        <location line="+295"/>
         <source>Choose a colour</source>
         <translation>Scegli un colore</translation>
     </message>
@@ -413,7 +428,7 @@ in valori sicuri per il web?</translation>
         <translation>Uno alla volta, per favore!</translation>
     </message>
     <message>
-        <location filename="../ui/main/picker_dlg.cpp" line="+80"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="+94"/>
         <source>New file successfully created:
 %1</source>
         <translation>Nuovo file creato correttamente:
@@ -473,7 +488,7 @@ in valori sicuri per il web?</translation>
         <translation>Incolla un colore</translation>
     </message>
     <message>
-        <location filename="../ui/main/picker_dlg.cpp" line="-216"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="-230"/>
         <source>Type a colour</source>
         <translation>Digita un colore</translation>
     </message>
@@ -543,33 +558,51 @@ in valori sicuri per il web?</translation>
 <context>
     <name>CommandLine</name>
     <message>
+        <location filename="../main.cpp" line="+60"/>
+        <source>swatchling: cannot start: no display (DISPLAY and WAYLAND_DISPLAY are not set)</source>
+        <translation>swatchling: impossibile avviare: nessun display (DISPLAY e WAYLAND_DISPLAY non sono impostate)</translation>
+    </message>
+    <message>
         <location filename="../app/command_line_info.cpp" line="+51"/>
         <source>Usage: swatchling [Qt-option ...] [FILE]
        swatchling --check [--verbose] [--level=AA|AAA] [--vision=NAME]
                   [--format=text|json] FILE ...
+       swatchling --fix [--level=AA|AAA] [--in-sheets] [--dry-run] FILE ...
 
-Edits the five colours of an HTML &lt;BODY&gt; tag (background, text, unvisited,
+Edits the five colours of an HTML page (background, text, unvisited,
 visited and active links) in one window, with a live preview, and produces
-the tag to copy or to write into a new page.
+the &lt;BODY&gt; tag to copy, or writes the colours into a page.
 
-  FILE           an HTML or text file whose first &lt;BODY&gt; tag gives the
-                 colours when the window opens
+  FILE           an HTML or text file whose &lt;BODY&gt; tag and style sheets give
+                 the colours when the window opens
   -c, --check    check the colours of each FILE without opening a window
+  --fix          mend the failing colours of each FILE without a window
   -h, --help     show this help and end
   --version      show the version and end
 
-Checking pages (-c, --check): the text and the three links of each file&apos;s
-first &lt;BODY&gt; tag against the background (4.5:1), and each link against the
-text (3:1); missing colours take the defaults. One line per failing check,
-then &quot;N files, M fail&quot;.
-  --verbose         print the checks that pass as well
+Checking pages (-c, --check): the text and the three links of each FILE, as
+its &lt;BODY&gt; tag and style sheets colour them, in the light scheme and, where
+the page has one, the dark one: against the background (4.5:1), and each
+link against the text (3:1); a colour the page does not set is the
+browser&apos;s. One line per failing check, then &quot;N files, M fail&quot;.
+  --verbose         print the checks that pass and where each colour comes from
   --level=AAA       the text and links need 7:1 against the background
   --vision=NAME     check the colours as seen with protanopia, deuteranopia,
                     tritanopia or achromatopsia
   --format=json     one JSON object per file, with every figure
   --                every later argument is a FILE
 Exit status: 0 when every check passes, 1 when one fails, 2 when a file
-cannot be read or holds no &lt;BODY&gt; tag with a colour.
+cannot be read or holds neither a &lt;BODY&gt; tag nor a style sheet.
+
+Mending pages (--fix): each failing check of each FILE, in both schemes, is
+mended as Raise contrast does (the background stays as it is), and the
+colours are written back into the page; every other byte stays as it was.
+One line per change.
+  --in-sheets       change a colour in the local sheet that decides it
+                    instead of overriding it in the page
+  --dry-run         print the changes and write nothing
+Exit status: 0 when every page passes afterwards, 1 when a check could not
+be mended, 2 when a page could not be read or written.
 
 Qt&apos;s own options (-platform NAME, -style NAME, ...) are understood; any other
 argument that begins with &quot;-&quot; is ignored.
@@ -583,29 +616,46 @@ More: man swatchling
         <translation>Uso: swatchling [opzione-Qt ...] [FILE]
      swatchling --check [--verbose] [--level=AA|AAA] [--vision=NOME]
                 [--format=text|json] FILE ...
+     swatchling --fix [--level=AA|AAA] [--in-sheets] [--dry-run] FILE ...
 
-Modifica i cinque colori di un tag HTML &lt;BODY&gt; (sfondo, testo, link non
+Modifica i cinque colori di una pagina HTML (sfondo, testo, link non
 visitati, visitati e attivi) in un’unica finestra, con un’anteprima dal
-vivo, e produce il tag da copiare o da scrivere in una nuova pagina.
+vivo, e produce il tag &lt;BODY&gt; da copiare, o scrive i colori in una pagina.
 
-  FILE           un file HTML o di testo il cui primo tag &lt;BODY&gt; fornisce i
-                 colori all’apertura della finestra
+  FILE           un file HTML o di testo il cui tag &lt;BODY&gt; e i cui fogli di
+                 stile forniscono i colori all’apertura della finestra
   -c, --check    verifica i colori di ogni FILE senza aprire una finestra
+  --fix          corregge i colori non conformi di ogni FILE senza finestra
   -h, --help     mostra questo aiuto ed esce
   --version      mostra la versione ed esce
 
-Verifica delle pagine (-c, --check): il testo e i tre link del primo tag
-&lt;BODY&gt; di ogni file rispetto allo sfondo (4,5:1), e ogni link rispetto al
-testo (3:1); i colori mancanti prendono i valori predefiniti. Una riga per
-ogni verifica non superata, poi «N file, M non superano».
-  --verbose         mostra anche le verifiche superate
+Verifica delle pagine (-c, --check): il testo e i tre link di ogni FILE,
+come li colorano il suo tag &lt;BODY&gt; e i suoi fogli di stile, nello schema
+chiaro e, se la pagina ne ha uno, in quello scuro: rispetto allo sfondo
+(4,5:1), e ogni link rispetto al testo (3:1); un colore che la pagina non
+imposta è quello del browser. Una riga per ogni verifica non superata, poi
+«N file, M non superano».
+  --verbose         mostra anche le verifiche superate e da dove viene ogni
+                    colore
   --level=AAA       il testo e i link richiedono 7:1 rispetto allo sfondo
   --vision=NOME     verifica i colori come si vedono con protanopia,
                     deuteranopia, tritanopia o achromatopsia
   --format=json     un oggetto JSON per file, con tutti i valori
   --                ogni argomento successivo è un FILE
 Stato di uscita: 0 se ogni verifica è superata, 1 se una non lo è, 2 se un
-file non può essere letto o non contiene alcun tag &lt;BODY&gt; con un colore.
+file non può essere letto o non contiene né un tag &lt;BODY&gt; né un foglio di
+stile.
+
+Correzione delle pagine (--fix): ogni verifica non superata di ogni FILE,
+in entrambi gli schemi, viene corretta come fa «Aumenta il contrasto» (lo
+sfondo resta com’è), e i colori vengono riscritti nella pagina; ogni altro
+byte resta com’era. Una riga per ogni modifica.
+  --in-sheets       cambia un colore nel foglio di stile locale che lo
+                    decide, invece di sovrascriverlo nella pagina
+  --dry-run         mostra le modifiche senza scrivere nulla
+Stato di uscita: 0 se dopo ogni pagina supera le verifiche, 1 se una
+verifica non ha potuto essere corretta, 2 se una pagina non ha potuto
+essere letta o scritta.
 
 Le opzioni proprie di Qt (-platform NOME, -style NOME, ...) sono accettate;
 ogni altro argomento che inizia con «-» viene ignorato.
@@ -617,12 +667,7 @@ Per saperne di più: man swatchling
 </translation>
     </message>
     <message>
-        <location filename="../main.cpp" line="+57"/>
-        <source>swatchling: cannot start: no display (DISPLAY and WAYLAND_DISPLAY are not set)</source>
-        <translation>swatchling: impossibile avviare: nessun display (DISPLAY e WAYLAND_DISPLAY non sono impostate)</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line_info.cpp" line="+67"/>
+        <location line="+80"/>
         <source>swatchling: cannot write to standard output: %1</source>
         <translation>swatchling: impossibile scrivere sullo standard output: %1</translation>
     </message>
@@ -704,6 +749,7 @@ Testo grande: supera AA (almeno 3:1)</translation>
     <message>
         <location filename="../app/page_check_command.cpp" line="+257"/>
         <location line="+3"/>
+        <location filename="../app/page_fix_command.cpp" line="+176"/>
         <location filename="../ui/main/contrast_texts.cpp" line="+15"/>
         <source>%1:1</source>
         <extracomment>A contrast ratio: &quot;4.50:1&quot;</extracomment>
@@ -872,21 +918,25 @@ all’estensione di file indicata.</translation>
     <name>PageCheck</name>
     <message>
         <location filename="../app/page_check_command.cpp" line="-184"/>
+        <location filename="../app/page_fix_command.cpp" line="-101"/>
         <source>Try &apos;swatchling --help&apos;.</source>
         <translation>Prova «swatchling --help».</translation>
     </message>
     <message>
         <location line="+57"/>
+        <location filename="../app/page_fix_command.cpp" line="+39"/>
         <source>unknown option %1</source>
         <translation>opzione sconosciuta %1</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location filename="../app/page_fix_command.cpp" line="-14"/>
         <source>%1 needs a value</source>
         <translation>%1 richiede un valore</translation>
     </message>
     <message>
         <location line="+9"/>
+        <location filename="../app/page_fix_command.cpp" line="+11"/>
         <source>--level is AA or AAA, not &quot;%1&quot;</source>
         <translation>--level è AA o AAA, non «%1»</translation>
     </message>
@@ -1156,6 +1206,53 @@ all’estensione di file indicata.</translation>
     </message>
 </context>
 <context>
+    <name>PageColourWrite</name>
+    <message>
+        <location filename="../ui/main/page_colour_write.cpp" line="+43"/>
+        <source>The page %1 could not be read:
+%2</source>
+        <translation>Impossibile leggere la pagina %1:
+%2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+45"/>
+        <source>Error writing colours</source>
+        <translation>Errore nella scrittura dei colori</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>Nothing changes: the page shows these colours already.</source>
+        <translation>Non cambia nulla: la pagina mostra già questi colori.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The colours could not be written into %1:
+%2</source>
+        <translation>Impossibile scrivere i colori in %1:
+%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Written before the error:
+%1</source>
+        <translation>Scritto prima dell’errore:
+%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The colours were written into:
+%1</source>
+        <translation>I colori sono stati scritti in:
+%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Colours written</source>
+        <translation>Colori scritti</translation>
+    </message>
+</context>
+<context>
     <name>PageFileWriter</name>
     <message>
         <location filename="../services/page_file_writer.cpp" line="+889"/>
@@ -1176,6 +1273,136 @@ all’estensione di file indicata.</translation>
         <location line="+75"/>
         <source>Another program replaced or changed the file meanwhile; nothing was written.</source>
         <translation>Un altro programma ha sostituito o modificato il file nel frattempo; non è stato scritto nulla.</translation>
+    </message>
+</context>
+<context>
+    <name>PageFix</name>
+    <message>
+        <location filename="../app/page_fix_command.cpp" line="+8"/>
+        <source>--fix needs at least one file</source>
+        <translation>--fix richiede almeno un file</translation>
+    </message>
+    <message>
+        <location line="+104"/>
+        <source>%1: changed while it was read; not written</source>
+        <translation>%1: cambiato durante la lettura; non scritto</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>%1: %2 cannot be mended: no colour passes its checks</source>
+        <translation>%1: %2 non può essere corretto: nessun colore supera le sue verifiche</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <location line="+28"/>
+        <source>%1: changed on disk since it was read; not written</source>
+        <translation>%1: cambiato sul disco dopo la lettura; non scritto</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1: cannot write: %2</source>
+        <translation>%1: impossibile scrivere: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no place for a page</source>
+        <translation>non è un posto per una pagina</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>wrote %1</source>
+        <translation>scritto: %1</translation>
+    </message>
+    <message>
+        <location filename="../services/page_colour_writer.cpp" line="+61"/>
+        <source>it changed while it was read</source>
+        <translation>è cambiato durante la lettura</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>it was changed on disk since it was read</source>
+        <translation>è stato cambiato sul disco dopo la lettura</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 was changed on disk since it was read</source>
+        <translation>%1 è stato cambiato sul disco dopo la lettura</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 is no place for a page</source>
+        <translation>%1 non è un posto per una pagina</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>%1: %2 left alone in that sheet; a rule in the page overrides it</source>
+        <translation>%1: %2 lasciato com’è in quel foglio; una regola nella pagina lo sostituisce</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: %2 left alone there (%3 styles more than this colour); a rule of its own overrides it</source>
+        <translation>%1: %2 lasciato com’è (%3 definisce più di questo colore); una regola a sé lo sostituisce</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: %2 left alone there (%3 styles more than this colour); a rule at the sheet&apos;s end overrides it</source>
+        <translation>%1: %2 lasciato com’è (%3 definisce più di questo colore); una regola alla fine del foglio lo sostituisce</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: %2 not changed: %3 decides it !important in another file</source>
+        <translation>%1: %2 non cambiato: %3 lo decide con !important in un altro file</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: %2 not changed: %3 is not computed here</source>
+        <translation>%1: %2 non cambiato: %3 qui non viene calcolato</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: %2 could not be written into the page</source>
+        <translation>%1: %2 non ha potuto essere scritto nella pagina</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: its &lt;BODY&gt; tag is not closed or too long; nothing is written</source>
+        <translation>%1: il suo tag &lt;BODY&gt; non è chiuso o è troppo lungo; non viene scritto nulla</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: the remote sheet %2 is not read; it may change the colours</source>
+        <translation>%1: il foglio remoto %2 non viene letto; può cambiare i colori</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+43"/>
+        <source>%1 is linked by %n other page(s)</source>
+        <translation>
+            <numerusform>%1 è collegato da %n altra pagina</numerusform>
+            <numerusform>%1 è collegato da altre %n pagine</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PageWriteDlg</name>
+    <message>
+        <location filename="../ui/main/page_write_dlg.cpp" line="+19"/>
+        <source>Change the colours in the local style sheets that decide them</source>
+        <translation>Cambia i colori nei fogli di stile locali che li decidono</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Write Colours into a Page</source>
+        <translation>Scrivi i colori in una pagina</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>These changes will be written into %1:</source>
+        <translation>Queste modifiche saranno scritte in %1:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Write</source>
+        <translation>Scrivi</translation>
     </message>
 </context>
 <context>
@@ -1404,7 +1631,12 @@ all’estensione di file indicata.</translation>
 <context>
     <name>TagBoxMenu</name>
     <message>
-        <location filename="../ui/main/tag_box_menu.cpp" line="+28"/>
+        <location filename="../ui/main/tag_box_menu.cpp" line="+30"/>
+        <source>Write colours into a page...</source>
+        <translation>Scrivi i colori in una pagina…</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Copy as CSS</source>
         <translation>Copia come CSS</translation>
     </message>
@@ -1424,7 +1656,7 @@ all’estensione di file indicata.</translation>
 <context>
     <name>TagImport</name>
     <message>
-        <location filename="../ui/main/tag_import.cpp" line="+59"/>
+        <location filename="../ui/main/tag_import.cpp" line="+60"/>
         <source>The file %1
 could not be opened or does not contain a valid &lt;BODY&gt; tag.</source>
         <translation>Il file %1

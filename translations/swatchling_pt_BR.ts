@@ -77,7 +77,7 @@
         <translation>E-mail:</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>About Swatchling</source>
         <translation>Sobre o Swatchling</translation>
     </message>
@@ -153,7 +153,7 @@
 <context>
     <name>COptionsDlg</name>
     <message>
-        <location filename="../res/dialog_templates.cpp" line="-38"/>
+        <location filename="../res/dialog_templates.cpp" line="-40"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -204,6 +204,11 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>New pages:</source>
+        <translation>Novas páginas:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Preview</source>
         <translation>Prévia</translation>
     </message>
@@ -223,7 +228,7 @@
         <translation>Opções do Swatchling</translation>
     </message>
     <message>
-        <location filename="../ui/dialogs/options_dlg.cpp" line="+35"/>
+        <location filename="../ui/dialogs/options_dlg.cpp" line="+37"/>
         <source>Normal colour vision</source>
         <translation>Visão normal das cores</translation>
     </message>
@@ -247,11 +252,21 @@
         <source>Achromatopsia (no colour)</source>
         <translation>Acromatopsia (sem cores)</translation>
     </message>
+    <message>
+        <location line="+35"/>
+        <source>HTML 4 with &lt;BODY&gt; attributes</source>
+        <translation>HTML 4 com atributos de &lt;BODY&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HTML5 with a style sheet</source>
+        <translation>HTML5 com uma folha de estilo</translation>
+    </message>
 </context>
 <context>
     <name>CPickerDlg</name>
     <message>
-        <location filename="../res/dialog_templates.cpp" line="-85"/>
+        <location filename="../res/dialog_templates.cpp" line="-87"/>
         <source>Exit</source>
         <translation>Sair</translation>
     </message>
@@ -346,7 +361,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/main/picker_dlg.cpp" line="+85"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="+87"/>
         <source>Preview</source>
         <translation>Prévia</translation>
     </message>
@@ -374,7 +389,7 @@ informações)</translation>
         <translation>%1, hexadecimal</translation>
     </message>
     <message>
-        <location line="+292"/>
+        <location line="+295"/>
         <source>Choose a colour</source>
         <translation>Escolher uma cor</translation>
     </message>
@@ -413,7 +428,7 @@ as cores atuais em valores seguros para a web?</translation>
         <translation>Um de cada vez, por favor!</translation>
     </message>
     <message>
-        <location filename="../ui/main/picker_dlg.cpp" line="+80"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="+94"/>
         <source>New file successfully created:
 %1</source>
         <translation>Novo arquivo criado com sucesso:
@@ -473,7 +488,7 @@ as cores atuais em valores seguros para a web?</translation>
         <translation>Colar uma cor</translation>
     </message>
     <message>
-        <location filename="../ui/main/picker_dlg.cpp" line="-216"/>
+        <location filename="../ui/main/picker_dlg.cpp" line="-230"/>
         <source>Type a colour</source>
         <translation>Digitar uma cor</translation>
     </message>
@@ -543,33 +558,51 @@ as cores atuais em valores seguros para a web?</translation>
 <context>
     <name>CommandLine</name>
     <message>
+        <location filename="../main.cpp" line="+60"/>
+        <source>swatchling: cannot start: no display (DISPLAY and WAYLAND_DISPLAY are not set)</source>
+        <translation>swatchling: não é possível iniciar: nenhuma tela (DISPLAY e WAYLAND_DISPLAY não estão definidas)</translation>
+    </message>
+    <message>
         <location filename="../app/command_line_info.cpp" line="+51"/>
         <source>Usage: swatchling [Qt-option ...] [FILE]
        swatchling --check [--verbose] [--level=AA|AAA] [--vision=NAME]
                   [--format=text|json] FILE ...
+       swatchling --fix [--level=AA|AAA] [--in-sheets] [--dry-run] FILE ...
 
-Edits the five colours of an HTML &lt;BODY&gt; tag (background, text, unvisited,
+Edits the five colours of an HTML page (background, text, unvisited,
 visited and active links) in one window, with a live preview, and produces
-the tag to copy or to write into a new page.
+the &lt;BODY&gt; tag to copy, or writes the colours into a page.
 
-  FILE           an HTML or text file whose first &lt;BODY&gt; tag gives the
-                 colours when the window opens
+  FILE           an HTML or text file whose &lt;BODY&gt; tag and style sheets give
+                 the colours when the window opens
   -c, --check    check the colours of each FILE without opening a window
+  --fix          mend the failing colours of each FILE without a window
   -h, --help     show this help and end
   --version      show the version and end
 
-Checking pages (-c, --check): the text and the three links of each file&apos;s
-first &lt;BODY&gt; tag against the background (4.5:1), and each link against the
-text (3:1); missing colours take the defaults. One line per failing check,
-then &quot;N files, M fail&quot;.
-  --verbose         print the checks that pass as well
+Checking pages (-c, --check): the text and the three links of each FILE, as
+its &lt;BODY&gt; tag and style sheets colour them, in the light scheme and, where
+the page has one, the dark one: against the background (4.5:1), and each
+link against the text (3:1); a colour the page does not set is the
+browser&apos;s. One line per failing check, then &quot;N files, M fail&quot;.
+  --verbose         print the checks that pass and where each colour comes from
   --level=AAA       the text and links need 7:1 against the background
   --vision=NAME     check the colours as seen with protanopia, deuteranopia,
                     tritanopia or achromatopsia
   --format=json     one JSON object per file, with every figure
   --                every later argument is a FILE
 Exit status: 0 when every check passes, 1 when one fails, 2 when a file
-cannot be read or holds no &lt;BODY&gt; tag with a colour.
+cannot be read or holds neither a &lt;BODY&gt; tag nor a style sheet.
+
+Mending pages (--fix): each failing check of each FILE, in both schemes, is
+mended as Raise contrast does (the background stays as it is), and the
+colours are written back into the page; every other byte stays as it was.
+One line per change.
+  --in-sheets       change a colour in the local sheet that decides it
+                    instead of overriding it in the page
+  --dry-run         print the changes and write nothing
+Exit status: 0 when every page passes afterwards, 1 when a check could not
+be mended, 2 when a page could not be read or written.
 
 Qt&apos;s own options (-platform NAME, -style NAME, ...) are understood; any other
 argument that begins with &quot;-&quot; is ignored.
@@ -583,30 +616,46 @@ More: man swatchling
         <translation>Uso: swatchling [opção-do-Qt ...] [ARQUIVO]
      swatchling --check [--verbose] [--level=AA|AAA] [--vision=NOME]
                 [--format=text|json] ARQUIVO ...
+     swatchling --fix [--level=AA|AAA] [--in-sheets] [--dry-run] ARQUIVO ...
 
-Edita as cinco cores de uma tag HTML &lt;BODY&gt; (fundo, texto, links não
-visitados, visitados e ativos) em uma só janela, com uma prévia ao vivo, e
-produz a tag para copiar ou gravar em uma nova página.
+Edita as cinco cores de uma página HTML (fundo, texto, links não visitados,
+visitados e ativos) em uma só janela, com uma prévia ao vivo, e produz a
+tag &lt;BODY&gt; para copiar, ou grava as cores em uma página.
 
-  ARQUIVO        um arquivo HTML ou de texto cuja primeira tag &lt;BODY&gt; dá as
-                 cores quando a janela abre
+  ARQUIVO        um arquivo HTML ou de texto cuja tag &lt;BODY&gt; e folhas de
+                 estilo dão as cores quando a janela abre
   -c, --check    verificar as cores de cada ARQUIVO sem abrir uma janela
+  --fix          corrigir as cores que não atendem de cada ARQUIVO sem janela
   -h, --help     mostrar esta ajuda e sair
   --version      mostrar a versão e sair
 
-Verificação de páginas (-c, --check): o texto e os três links da primeira
-tag &lt;BODY&gt; de cada arquivo em relação ao fundo (4,5:1), e cada link em
-relação ao texto (3:1); as cores ausentes recebem os valores padrão. Uma
-linha por verificação que não atende, depois “N arquivos, M não atendem”.
-  --verbose         mostrar também as verificações que atendem
+Verificação de páginas (-c, --check): o texto e os três links de cada
+ARQUIVO, como sua tag &lt;BODY&gt; e suas folhas de estilo os colorem, no esquema
+claro e, quando a página tem um, no escuro: em relação ao fundo (4,5:1), e
+cada link em relação ao texto (3:1); uma cor que a página não define é a
+do navegador. Uma linha por verificação que não atende, depois “N arquivos,
+M não atendem”.
+  --verbose         mostrar também as verificações que atendem e de onde
+                    vem cada cor
   --level=AAA       o texto e os links precisam de 7:1 em relação ao fundo
   --vision=NOME     verificar as cores como vistas com protanopia,
                     deuteranopia, tritanopia ou achromatopsia
   --format=json     um objeto JSON por arquivo, com todos os valores
   --                todo argumento seguinte é um ARQUIVO
 Status de saída: 0 quando todas as verificações atendem, 1 quando uma não
-atende, 2 quando um arquivo não pode ser lido ou não contém nenhuma tag
-&lt;BODY&gt; com uma cor.
+atende, 2 quando um arquivo não pode ser lido ou não contém nem uma tag
+&lt;BODY&gt; nem uma folha de estilo.
+
+Correção de páginas (--fix): cada verificação que não atende de cada
+ARQUIVO, nos dois esquemas, é corrigida como faz “Aumentar o contraste” (o
+fundo fica como está), e as cores são gravadas de volta na página; todos
+os outros bytes ficam como estavam. Uma linha por alteração.
+  --in-sheets       alterar uma cor na folha de estilo local que a decide,
+                    em vez de sobrescrevê-la na página
+  --dry-run         mostrar as alterações sem gravar nada
+Status de saída: 0 quando depois todas as páginas atendem, 1 quando uma
+verificação não pôde ser corrigida, 2 quando uma página não pôde ser lida
+ou gravada.
 
 As opções do próprio Qt (-platform NOME, -style NOME, ...) são aceitas;
 qualquer outro argumento que comece com “-” é ignorado.
@@ -618,12 +667,7 @@ Mais informações: man swatchling
 </translation>
     </message>
     <message>
-        <location filename="../main.cpp" line="+57"/>
-        <source>swatchling: cannot start: no display (DISPLAY and WAYLAND_DISPLAY are not set)</source>
-        <translation>swatchling: não é possível iniciar: nenhuma tela (DISPLAY e WAYLAND_DISPLAY não estão definidas)</translation>
-    </message>
-    <message>
-        <location filename="../app/command_line_info.cpp" line="+67"/>
+        <location line="+80"/>
         <source>swatchling: cannot write to standard output: %1</source>
         <translation>swatchling: não é possível gravar na saída padrão: %1</translation>
     </message>
@@ -705,6 +749,7 @@ Texto grande: atende AA (pelo menos 3:1)</translation>
     <message>
         <location filename="../app/page_check_command.cpp" line="+257"/>
         <location line="+3"/>
+        <location filename="../app/page_fix_command.cpp" line="+176"/>
         <location filename="../ui/main/contrast_texts.cpp" line="+15"/>
         <source>%1:1</source>
         <extracomment>A contrast ratio: &quot;4.50:1&quot;</extracomment>
@@ -873,21 +918,25 @@ with the given filename extension.</source>
     <name>PageCheck</name>
     <message>
         <location filename="../app/page_check_command.cpp" line="-184"/>
+        <location filename="../app/page_fix_command.cpp" line="-101"/>
         <source>Try &apos;swatchling --help&apos;.</source>
         <translation>Tente “swatchling --help”.</translation>
     </message>
     <message>
         <location line="+57"/>
+        <location filename="../app/page_fix_command.cpp" line="+39"/>
         <source>unknown option %1</source>
         <translation>opção desconhecida %1</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location filename="../app/page_fix_command.cpp" line="-14"/>
         <source>%1 needs a value</source>
         <translation>%1 precisa de um valor</translation>
     </message>
     <message>
         <location line="+9"/>
+        <location filename="../app/page_fix_command.cpp" line="+11"/>
         <source>--level is AA or AAA, not &quot;%1&quot;</source>
         <translation>--level é AA ou AAA, não “%1”</translation>
     </message>
@@ -1157,6 +1206,53 @@ with the given filename extension.</source>
     </message>
 </context>
 <context>
+    <name>PageColourWrite</name>
+    <message>
+        <location filename="../ui/main/page_colour_write.cpp" line="+43"/>
+        <source>The page %1 could not be read:
+%2</source>
+        <translation>Não foi possível ler a página %1:
+%2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+45"/>
+        <source>Error writing colours</source>
+        <translation>Erro ao gravar as cores</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>Nothing changes: the page shows these colours already.</source>
+        <translation>Nada muda: a página já mostra essas cores.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The colours could not be written into %1:
+%2</source>
+        <translation>Não foi possível gravar as cores em %1:
+%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Written before the error:
+%1</source>
+        <translation>Gravado antes do erro:
+%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The colours were written into:
+%1</source>
+        <translation>As cores foram gravadas em:
+%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Colours written</source>
+        <translation>Cores gravadas</translation>
+    </message>
+</context>
+<context>
     <name>PageFileWriter</name>
     <message>
         <location filename="../services/page_file_writer.cpp" line="+889"/>
@@ -1177,6 +1273,136 @@ with the given filename extension.</source>
         <location line="+75"/>
         <source>Another program replaced or changed the file meanwhile; nothing was written.</source>
         <translation>Outro programa substituiu ou alterou o arquivo nesse meio-tempo; nada foi gravado.</translation>
+    </message>
+</context>
+<context>
+    <name>PageFix</name>
+    <message>
+        <location filename="../app/page_fix_command.cpp" line="+8"/>
+        <source>--fix needs at least one file</source>
+        <translation>--fix precisa de pelo menos um arquivo</translation>
+    </message>
+    <message>
+        <location line="+104"/>
+        <source>%1: changed while it was read; not written</source>
+        <translation>%1: mudou durante a leitura; não gravado</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>%1: %2 cannot be mended: no colour passes its checks</source>
+        <translation>%1: %2 não pode ser corrigido: nenhuma cor atende às suas verificações</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <location line="+28"/>
+        <source>%1: changed on disk since it was read; not written</source>
+        <translation>%1: mudou no disco depois da leitura; não gravado</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1: cannot write: %2</source>
+        <translation>%1: não é possível gravar: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no place for a page</source>
+        <translation>não é um lugar para uma página</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>wrote %1</source>
+        <translation>gravado: %1</translation>
+    </message>
+    <message>
+        <location filename="../services/page_colour_writer.cpp" line="+61"/>
+        <source>it changed while it was read</source>
+        <translation>mudou durante a leitura</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>it was changed on disk since it was read</source>
+        <translation>foi alterado no disco depois da leitura</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 was changed on disk since it was read</source>
+        <translation>%1 foi alterado no disco depois da leitura</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 is no place for a page</source>
+        <translation>%1 não é um lugar para uma página</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>%1: %2 left alone in that sheet; a rule in the page overrides it</source>
+        <translation>%1: %2 deixado como está naquela folha; uma regra na página o substitui</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: %2 left alone there (%3 styles more than this colour); a rule of its own overrides it</source>
+        <translation>%1: %2 deixado como está (%3 estiliza mais do que esta cor); uma regra própria o substitui</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: %2 left alone there (%3 styles more than this colour); a rule at the sheet&apos;s end overrides it</source>
+        <translation>%1: %2 deixado como está (%3 estiliza mais do que esta cor); uma regra no fim da folha o substitui</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: %2 not changed: %3 decides it !important in another file</source>
+        <translation>%1: %2 não alterado: %3 o decide com !important em outro arquivo</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: %2 not changed: %3 is not computed here</source>
+        <translation>%1: %2 não alterado: %3 não é calculado aqui</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: %2 could not be written into the page</source>
+        <translation>%1: %2 não pôde ser gravado na página</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: its &lt;BODY&gt; tag is not closed or too long; nothing is written</source>
+        <translation>%1: sua tag &lt;BODY&gt; não está fechada ou é longa demais; nada é gravado</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: the remote sheet %2 is not read; it may change the colours</source>
+        <translation>%1: a folha remota %2 não é lida; ela pode mudar as cores</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+43"/>
+        <source>%1 is linked by %n other page(s)</source>
+        <translation>
+            <numerusform>%1 é vinculada por %n outra página</numerusform>
+            <numerusform>%1 é vinculada por %n outras páginas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PageWriteDlg</name>
+    <message>
+        <location filename="../ui/main/page_write_dlg.cpp" line="+19"/>
+        <source>Change the colours in the local style sheets that decide them</source>
+        <translation>Alterar as cores nas folhas de estilo locais que as decidem</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Write Colours into a Page</source>
+        <translation>Gravar as cores em uma página</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>These changes will be written into %1:</source>
+        <translation>Estas alterações serão gravadas em %1:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Write</source>
+        <translation>Gravar</translation>
     </message>
 </context>
 <context>
@@ -1405,7 +1631,12 @@ with the given filename extension.</source>
 <context>
     <name>TagBoxMenu</name>
     <message>
-        <location filename="../ui/main/tag_box_menu.cpp" line="+28"/>
+        <location filename="../ui/main/tag_box_menu.cpp" line="+30"/>
+        <source>Write colours into a page...</source>
+        <translation>Gravar as cores em uma página…</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Copy as CSS</source>
         <translation>Copiar como CSS</translation>
     </message>
@@ -1425,7 +1656,7 @@ with the given filename extension.</source>
 <context>
     <name>TagImport</name>
     <message>
-        <location filename="../ui/main/tag_import.cpp" line="+59"/>
+        <location filename="../ui/main/tag_import.cpp" line="+60"/>
         <source>The file %1
 could not be opened or does not contain a valid &lt;BODY&gt; tag.</source>
         <translation>O arquivo %1
