@@ -34,6 +34,8 @@ constexpr TemplateAdjustment kAdjustments[] = {
     {"de", IDD_OPTIONS, IDC_VISION_CAPTION, 0, 0, 8, 0},
     {"de", IDD_OPTIONS, IDC_VISION, 0, 0, 8, 0},
     {"de", IDD_OPTIONS, IDC_SHOW_CONTRAST, 0, 0, 8, 0},
+    {"de", IDD_OPTIONS, IDC_PAGE_FORMAT_CAPTION, 0, 0, 8, 0},
+    {"de", IDD_OPTIONS, IDC_PAGE_FORMAT, 0, 0, 8, 0},
     {"de", IDD_OPTIONS, IDOK, 8, 0, 0, 0},
     {"de", IDD_OPTIONS, IDCANCEL, 8, 0, 0, 0},
 
@@ -63,6 +65,8 @@ constexpr TemplateAdjustment kAdjustments[] = {
     {"es", IDD_OPTIONS, IDC_VISION_CAPTION, 0, 0, 8, 0},
     {"es", IDD_OPTIONS, IDC_VISION, 0, 0, 8, 0},
     {"es", IDD_OPTIONS, IDC_SHOW_CONTRAST, 0, 0, 8, 0},
+    {"es", IDD_OPTIONS, IDC_PAGE_FORMAT_CAPTION, 0, 0, 8, 0},
+    {"es", IDD_OPTIONS, IDC_PAGE_FORMAT, 0, 0, 8, 0},
     {"es", IDD_OPTIONS, IDOK, 8, 0, 0, 0},
     {"es", IDD_OPTIONS, IDCANCEL, 8, 0, 0, 0},
     {"es", IDD_ABOUTBOX, IDC_MAIL_CAPTION, -3, 0, 3, 0},
