@@ -686,27 +686,6 @@ void addAttributeHints(const PageMarkup &markup, const std::string &pageName, Ca
     }
 }
 
-class PageImporter final : public CssImporter
-{
-public:
-    PageImporter(SheetCache &cache, const SheetBase &base, bool quirks)
-        : m_cache(cache)
-        , m_base(base)
-        , m_quirks(quirks)
-    { }
-    void import(const std::string &address, const CssSource &where, unsigned readings,
-        const std::string &layer, CascadeStore &into) override
-    {
-        m_cache.mergeSheet(address, m_base, m_quirks, where, readings, layer, into, m_chain);
-    }
-
-private:
-    SheetCache &m_cache;
-    SheetBase m_base;
-    bool m_quirks;
-    std::vector<std::string> m_chain;
-};
-
 bool anySet(const SchemeColours &s)
 {
     return std::any_of(s.colours.begin(), s.colours.end(),
@@ -884,7 +863,8 @@ PageStyle ReadPageStyleText(std::string_view text, const std::string &name, Shee
     StringByteSource source(text);
     if (LooksLikeStyleSheet(text)) {
         CascadeStore store;
-        PageImporter importer(cache, BaseOfFile(name), false);
+        std::vector<std::string> chain;
+        SheetImporter importer(cache, BaseOfFile(name), false, chain);
         const CssSheetContext context {name, false, &importer, true};
         ParseStyleSheet(source, 1, context, store);
         return ResolvePageStyle(store, std::nullopt, false);

@@ -7,35 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 
-namespace {
-
-// The importer of a sheet being read: its imports resolve against its own
-// folder.
-class CachedImporter final : public CssImporter
-{
-public:
-    CachedImporter(SheetCache &cache, SheetBase base, bool quirks, std::vector<std::string> &chain)
-        : m_cache(cache)
-        , m_base(std::move(base))
-        , m_quirks(quirks)
-        , m_chain(chain)
-    { }
-
-    void import(const std::string &address, const CssSource &where, unsigned readings,
-        const std::string &layer, CascadeStore &into) override
-    {
-        m_cache.mergeSheet(address, m_base, m_quirks, where, readings, layer, into, m_chain);
-    }
-
-private:
-    SheetCache &m_cache;
-    SheetBase m_base;
-    bool m_quirks;
-    std::vector<std::string> &m_chain;
-};
-
-} // namespace
-
 std::unique_ptr<ByteSource> FileSheetLoader::open(const std::string &path, int &error)
 {
     FileScanStatus status;
@@ -76,7 +47,7 @@ SheetCache::Sheet SheetCache::sheet(
     } else {
         auto store = std::make_shared<CascadeStore>();
         chain.push_back(path);
-        CachedImporter importer(*this, BaseOfFile(path), quirks, chain);
+        SheetImporter importer(*this, BaseOfFile(path), quirks, chain);
         CssSheetContext context {path, quirks, &importer, false};
         ParseStyleSheet(*source, 1, context, *store);
         chain.pop_back();

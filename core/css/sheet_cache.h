@@ -65,3 +65,29 @@ private:
     std::shared_mutex m_readMutex;
     std::map<std::pair<std::string, bool>, Sheet> m_sheets;
 };
+
+// The importer of a sheet being read, or of a page's own sheets: its imports
+// resolve against base, through the cache, with the sheets on the way here
+// in chain.
+class SheetImporter final : public CssImporter
+{
+public:
+    SheetImporter(SheetCache &cache, SheetBase base, bool quirks, std::vector<std::string> &chain)
+        : m_cache(cache)
+        , m_base(std::move(base))
+        , m_quirks(quirks)
+        , m_chain(chain)
+    { }
+
+    void import(const std::string &address, const CssSource &where, unsigned readings,
+        const std::string &layer, CascadeStore &into) override
+    {
+        m_cache.mergeSheet(address, m_base, m_quirks, where, readings, layer, into, m_chain);
+    }
+
+private:
+    SheetCache &m_cache;
+    SheetBase m_base;
+    bool m_quirks;
+    std::vector<std::string> &m_chain;
+};
