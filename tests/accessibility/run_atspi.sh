@@ -73,7 +73,10 @@ await_line() {
     return 1
 }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# -noreset: the accessibility bus launcher sets its address on the root
+# window and leaves; without it the server would reset just then, and a
+# program connecting in that moment would find no display.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 await_line "$work/display" 100
 export DISPLAY=":$(head -n1 "$work/display")"
 
