@@ -265,6 +265,14 @@ SWATCHLING_AVX2 const char *findUtf16Avx2(
 // two bytes on, and the smallest byte of four such registers is zero when
 // any of them is; only then are the B tested, in mask registers. Where
 // AVX-512 runs, AVX2 runs too: the last bytes are left to it.
+//
+// On a processor with two 512-bit loads a cycle this takes some 1.6 cycles
+// per 64 bytes, in the first-level cache as in the second: the load at
+// at + 2 crosses a cache line and counts as two. Building that view from
+// aligned loads instead (a byte permute of two neighbours, valignq with
+// vpshrdq, or the byte masks shifted in general registers) came out no
+// faster: permutes, ternary logic and minimums share two of the four vector
+// pipes. A pass that only loads the bytes of a piece just read takes 1.1.
 #define SWATCHLING_AVX512 __attribute__((target("avx2,avx512f,avx512bw")))
 
 SWATCHLING_AVX512 __m512i roughAvx512(const char *at) noexcept
