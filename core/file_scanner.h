@@ -14,8 +14,12 @@
 
 // The file is read in pieces of this size and only the tag is kept, so a
 // file of gigabytes without a line break costs no more memory than a short
-// one. Each piece is searched while it is still in the processor's cache.
-inline constexpr std::size_t kFileScanChunkSize = 256 * 1024;
+// one. Each piece is searched while it is still in the processor's cache:
+// half a second-level cache of 1 MiB, so that the piece and the page-cache
+// lines it was copied from fit together. Each read costs some 0.2-0.5 us
+// besides its copy, and 512 KiB came out a little ahead of 256 KiB, most in
+// UTF-16; 1 MiB no longer fits and reads slower.
+inline constexpr std::size_t kFileScanChunkSize = 512 * 1024;
 
 // A real <BODY> tag is a few hundred characters; a "tag" longer than this is
 // a "<BODY" that is never closed, and it counts as no tag.

@@ -265,6 +265,16 @@ SWATCHLING_AVX2 const char *findUtf16Avx2(
 // two bytes on, and the smallest byte of four such registers is zero when
 // any of them is; only then are the B tested, in mask registers. Where
 // AVX-512 runs, AVX2 runs too: the last bytes are left to it.
+//
+// On a processor with two 512-bit loads a cycle this takes some 1.6 cycles
+// per 64 bytes, in the first-level cache as in the second: the load at
+// at + 2 crosses a cache line and counts as two. Building that view from
+// aligned loads for every register instead (a byte permute of two
+// neighbours, valignq with vpshrdq, or the byte masks shifted in general
+// registers) came out no faster: permutes, ternary logic and minimums share
+// two of the four vector pipes. Building it for every other register, as
+// findAvx512Vbmi() does, shares the work between the loads and those pipes.
+// A pass that only loads the bytes of a piece just read takes 1.1.
 #define SWATCHLING_AVX512 __attribute__((target("avx2,avx512f,avx512bw")))
 
 SWATCHLING_AVX512 __m512i roughAvx512(const char *at) noexcept
@@ -303,6 +313,61 @@ SWATCHLING_AVX512 const char *findAvx512(const char *from, const char *end) noex
     return findAvx2(from, end);
 }
 
+// The same sift from aligned loads: the view at + 2 of the first and third
+// register of four comes from a byte permute of two neighbours, that of the
+// other two from a load, so that neither the loads nor the permutes set the
+// pace alone (some 7% faster in the second-level cache). Text before
+// the first 64-byte boundary is left to findAvx512().
+alignas(64) constexpr char kTwoOn[64] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18,
+    19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42,
+    43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65};
+
+#define SWATCHLING_AVX512VBMI __attribute__((target("avx2,avx512f,avx512bw,avx512vbmi")))
+
+SWATCHLING_AVX512VBMI __m512i roughOf(__m512i at0, __m512i at2) noexcept
+{
+    const __m512i open = _mm512_xor_si512(at0, _mm512_set1_epi8('<'));
+    const __m512i o = _mm512_xor_si512(at2, _mm512_set1_epi8('o'));
+    return _mm512_ternarylogic_epi32(open, o, _mm512_set1_epi8(char(~0x20)), 0xF8);
+}
+
+SWATCHLING_AVX512VBMI const char *findAvx512Vbmi(const char *from, const char *end) noexcept
+{
+    if (end - from < 512)
+        return findAvx512(from, end);
+    const auto *aligned = reinterpret_cast<const char *>(
+        (reinterpret_cast<std::uintptr_t>(from) + 63) & ~std::uintptr_t(63));
+    if (aligned != from) {
+        // Up to the boundary, with the two bytes after it for the last places.
+        const char *hit = findAvx512(from, aligned + 2);
+        if (hit && hit < aligned)
+            return hit;
+        from = aligned;
+    }
+    const __m512i twoOn = _mm512_load_si512(kTwoOn);
+    while (end - from >= 258) {
+        __m512i v0 = _mm512_load_si512(from);
+        __m512i v1 = _mm512_load_si512(from + 64);
+        __m512i v2 = _mm512_load_si512(from + 128);
+        __m512i v3 = _mm512_load_si512(from + 192);
+        // Kept in registers: the compiler would otherwise load them again
+        // for each use, which is what this way saves.
+        __asm__("" : "+v"(v0), "+v"(v1), "+v"(v2), "+v"(v3));
+        const __m512i m0 = roughOf(v0, _mm512_permutex2var_epi8(v0, twoOn, v1));
+        const __m512i m1 = roughOf(v1, _mm512_loadu_si512(from + 66));
+        const __m512i m2 = roughOf(v2, _mm512_permutex2var_epi8(v2, twoOn, v3));
+        const __m512i m3 = roughOf(v3, _mm512_loadu_si512(from + 194));
+        const __m512i least = _mm512_min_epu8(_mm512_min_epu8(m0, m1), _mm512_min_epu8(m2, m3));
+        if (_mm512_testn_epi8_mask(least, least) != 0) {
+            const char *hit = findAvx512(from, from + 258);
+            if (hit && hit < from + 256)
+                return hit;
+        }
+        from += 256;
+    }
+    return findAvx512(from, end);
+}
+
 SWATCHLING_AVX512 __m512i roughUtf16Avx512(const char *at) noexcept
 {
     const __m512i open = _mm512_xor_si512(_mm512_loadu_si512(at), _mm512_set1_epi8('<'));
@@ -336,6 +401,11 @@ bool hasAvx512() noexcept
     return __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512f");
 }
 
+bool hasAvx512Vbmi() noexcept
+{
+    return hasAvx512() && __builtin_cpu_supports("avx512vbmi");
+}
+
 bool hasAvx2() noexcept
 {
     return __builtin_cpu_supports("avx2");
@@ -346,6 +416,8 @@ bool hasAvx2() noexcept
 Finder fastest() noexcept
 {
 #ifdef SWATCHLING_SEARCH_AVX2
+    if (hasAvx512Vbmi())
+        return findAvx512Vbmi;
     if (hasAvx512())
         return findAvx512;
     if (hasAvx2())
@@ -405,7 +477,7 @@ std::span<const Way> ways() noexcept
 {
     struct List
     {
-        Way ways[5];
+        Way ways[6];
         std::size_t count = 0;
     };
     static const List list = [] {
@@ -420,6 +492,8 @@ std::span<const Way> ways() noexcept
             l.ways[l.count++] = {"avx2", findAvx2};
         if (hasAvx512())
             l.ways[l.count++] = {"avx512", findAvx512};
+        if (hasAvx512Vbmi())
+            l.ways[l.count++] = {"avx512 vbmi", findAvx512Vbmi};
 #endif
         return l;
     }();

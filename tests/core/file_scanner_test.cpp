@@ -231,8 +231,11 @@ TEST_F(FileScanner, ChunkBoundaries)
 
 TEST_F(FileScanner, TagSpanningSeveralChunks)
 {
-    std::string bytes = "<html>\r\n<body onload=\"";
-    while (bytes.size() < 3 * kFileScanChunkSize)
+    // The tag opens near the end of the first piece, fills the second and
+    // closes in the third, and stays shorter than the longest tag allowed.
+    std::string bytes
+        = "<html>\r\n" + std::string(kFileScanChunkSize - 100, 'x') + "<body onload=\"";
+    while (bytes.size() < 2 * kFileScanChunkSize + 100)
         bytes += "x = 1; \r\n";
     bytes += "\" text=#00ff00>rest";
     std::string expected;

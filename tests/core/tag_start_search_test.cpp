@@ -84,6 +84,40 @@ TEST(TagStartSearch, EveryWayAgreesWithThePlainOne)
     }
 }
 
+// Longer texts, where the ways sift whole blocks of 256 bytes from aligned
+// loads: from every start within a 64-byte block, and then from each
+// candidate on, up to ends near the text's own, every way gives what the
+// plain one gives.
+TEST(TagStartSearch, EveryWayAgreesOnLongTexts)
+{
+    const char alphabet[] = {'<', 'b', 'B', 'o', 'O', '\n'};
+    std::mt19937 random(33);
+    const tagsearch::Finder plain = tagsearch::ways().front().find;
+    for (int round = 0; round < 40; ++round) {
+        std::string text(500 + random() % 3000, 'x');
+        // From a few candidates and near misses to one every few blocks.
+        const unsigned density = 2 + random() % 300;
+        for (char &c : text) {
+            if (random() % density == 0)
+                c = alphabet[random() % std::size(alphabet)];
+        }
+        if (round % 2 == 0)
+            text.replace(random() % (text.size() - 8), 5, "<BoDy");
+        const std::string_view part
+            = std::string_view(text).substr(0, text.size() - random() % 300);
+        for (const tagsearch::Way &way : tagsearch::ways().subspan(1)) {
+            for (std::size_t start = 0; start < 64; ++start) {
+                for (long from = long(start); from >= 0 && std::size_t(from) < part.size();) {
+                    const long expected = found(plain, part, std::size_t(from));
+                    ASSERT_EQ(found(way.find, part, std::size_t(from)), expected)
+                        << way.name << " from " << from << " in a text of " << part.size();
+                    from = expected < 0 ? -1 : expected + 1;
+                }
+            }
+        }
+    }
+}
+
 // The text's bytes as UTF-16 code units (each byte one unit) in either
 // order, and where a way of the UTF-16 search finds a candidate, as a unit
 // index; -1 for none.
