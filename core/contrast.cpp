@@ -10,21 +10,6 @@
 
 namespace {
 
-std::string verdictLine(double ratio, const ContrastTexts &texts)
-{
-    switch (ContrastLevelOf(ratio)) {
-    case ContrastLevel::AAA:
-        return texts.passesAAA;
-    case ContrastLevel::AA:
-        return texts.passesAA;
-    case ContrastLevel::AALargeText:
-        return texts.largeTextOnly;
-    case ContrastLevel::Fails:
-        break;
-    }
-    return texts.fails;
-}
-
 // The template with its one %1 replaced.
 std::string withRatio(const std::string &text, const std::string &ratio)
 {
@@ -57,6 +42,27 @@ std::string withValues(const std::string &text, std::initializer_list<std::strin
         }
     }
     return out;
+}
+
+std::string threshold(double value, const ContrastTexts &texts)
+{
+    return texts.formatThreshold ? texts.formatThreshold(value) : FormatContrastThreshold(value);
+}
+
+std::string verdictLine(double ratio, const ContrastTexts &texts)
+{
+    switch (ContrastLevelOf(ratio)) {
+    case ContrastLevel::AAA:
+        return withValues(texts.passesAAA, {threshold(kContrastAAA, texts)});
+    case ContrastLevel::AA:
+        return withValues(texts.passesAA, {threshold(kContrastAA, texts)});
+    case ContrastLevel::AALargeText:
+        return withValues(texts.largeTextOnly,
+            {threshold(kContrastAA, texts), threshold(kContrastAALargeText, texts)});
+    case ContrastLevel::Fails:
+        break;
+    }
+    return withValues(texts.fails, {threshold(kContrastAALargeText, texts)});
 }
 
 // "8.59 to 1": a speech synthesiser reads "8.59:1" as a time of day.
@@ -117,7 +123,7 @@ ContrastLevel ContrastLevelOf(double ratio)
         return ContrastLevel::AAA;
     if (ratio >= kContrastAA)
         return ContrastLevel::AA;
-    if (ratio >= 3.0)
+    if (ratio >= kContrastAALargeText)
         return ContrastLevel::AALargeText;
     return ContrastLevel::Fails;
 }
@@ -130,6 +136,13 @@ double ShownContrastRatio(double ratio, double needed)
         return std::floor(ratio * 100.0 + 1e-9) / 100.0;
     }
     return std::round(ratio * 100.0) / 100.0;
+}
+
+std::string FormatContrastThreshold(double threshold)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g:1", threshold);
+    return text;
 }
 
 std::string FormatContrastRatio(double ratio, double needed)
@@ -160,7 +173,7 @@ std::string FormatLinkContrastTip(
     return FormatLineContrastTip(link, background, texts) + '\n'
         + withRatio(texts.withPlainText,
             shownRatio(ContrastRatio(link, plainText), kLinkFromTextContrast, texts))
-        + '\n' + texts.linkNote;
+        + '\n' + withValues(texts.linkNote, {threshold(kLinkFromTextContrast, texts)});
 }
 
 std::string FormatLineContrastSpeech(COLORREF line, COLORREF background, const ContrastTexts &texts)

@@ -21,9 +21,14 @@ double ContrastRatio(COLORREF a, COLORREF b);
 // where two int literals would fit either.
 double ContrastRatioOfLuminances(double x, double y);
 
-// The least ratios normal text needs at levels AA and AAA.
+// The least ratios normal text needs at levels AA and AAA, and large text
+// at AA.
 inline constexpr double kContrastAA = 4.5;
 inline constexpr double kContrastAAA = 7.0;
+inline constexpr double kContrastAALargeText = 3.0;
+
+// "4.5:1", "7:1": a threshold as the texts write it.
+std::string FormatContrastThreshold(double threshold);
 
 enum class ContrastLevel { Fails, AALargeText, AA, AAA };
 
@@ -47,16 +52,17 @@ struct ContrastTexts
     std::string withBackground
         = CORE_TRANSLATE_NOOP("Contrast", "Contrast with the background: %1");
     std::string withPlainText = CORE_TRANSLATE_NOOP("Contrast", "Contrast with the plain text: %1");
+    // The thresholds (%1, %2) are written by formatThreshold, in the same
+    // form as the ratios.
     std::string passesAAA
-        = CORE_TRANSLATE_NOOP("Contrast", "Normal text: passes AAA (at least 7:1)");
-    std::string passesAA
-        = CORE_TRANSLATE_NOOP("Contrast", "Normal text: passes AA (at least 4.5:1)");
+        = CORE_TRANSLATE_NOOP("Contrast", "Normal text: passes AAA (at least %1)");
+    std::string passesAA = CORE_TRANSLATE_NOOP("Contrast", "Normal text: passes AA (at least %1)");
     std::string largeTextOnly = CORE_TRANSLATE_NOOP(
-        "Contrast", "Normal text: fails (below 4.5:1)\nLarge text: passes AA (at least 3:1)");
+        "Contrast", "Normal text: fails (below %1)\nLarge text: passes AA (at least %2)");
     std::string fails
-        = CORE_TRANSLATE_NOOP("Contrast", "Normal text: fails, also as large text (below 3:1)");
+        = CORE_TRANSLATE_NOOP("Contrast", "Normal text: fails, also as large text (below %1)");
     std::string linkNote
-        = CORE_TRANSLATE_NOOP("Contrast", "(links told apart by colour alone need at least 3:1)");
+        = CORE_TRANSLATE_NOOP("Contrast", "(links told apart by colour alone need at least %1)");
     // The same figures for a screen reader: %1 the figure ("8.59"), then the
     // spoken ratio (%1) with its verdict (%2).
     std::string spokenRatio = CORE_TRANSLATE_NOOP("Contrast", "%1 to 1");
@@ -71,6 +77,8 @@ struct ContrastTexts
     std::function<std::string(double)> formatRatio;
     // The spoken figure, "4.50" unless the program gives its own form.
     std::function<std::string(double)> formatFigure;
+    // A threshold as written, "4.5:1" unless the program gives its own form.
+    std::function<std::string(double)> formatThreshold;
 
     // Puts every text above through translate.
     void translateAll(const std::function<std::string(const std::string &)> &translate);

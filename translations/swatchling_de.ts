@@ -680,7 +680,7 @@ Mehr dazu: man swatchling
 <context>
     <name>Contrast</name>
     <message>
-        <location filename="../core/contrast.h" line="+48"/>
+        <location filename="../core/contrast.h" line="+53"/>
         <source>Contrast with the background: %1</source>
         <translation>Kontrast zum Hintergrund: %1</translation>
     </message>
@@ -690,31 +690,31 @@ Mehr dazu: man swatchling
         <translation>Kontrast zum Fließtext: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Normal text: passes AAA (at least 7:1)</source>
-        <translation>Normaler Text: erfüllt AAA (mindestens 7:1)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Normal text: passes AA (at least 4.5:1)</source>
-        <translation>Normaler Text: erfüllt AA (mindestens 4,5:1)</translation>
+        <location line="+4"/>
+        <source>Normal text: passes AAA (at least %1)</source>
+        <translation>Normaler Text: erfüllt AAA (mindestens %1)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Normal text: fails (below 4.5:1)
-Large text: passes AA (at least 3:1)</source>
-        <translation>Normaler Text: nicht erfüllt (unter 4,5:1)
-Großer Text: erfüllt AA (mindestens 3:1)</translation>
+        <source>Normal text: passes AA (at least %1)</source>
+        <translation>Normaler Text: erfüllt AA (mindestens %1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Normal text: fails (below %1)
+Large text: passes AA (at least %2)</source>
+        <translation>Normaler Text: nicht erfüllt (unter %1)
+Großer Text: erfüllt AA (mindestens %2)</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Normal text: fails, also as large text (below 3:1)</source>
-        <translation>Normaler Text: nicht erfüllt, auch als großer Text (unter 3:1)</translation>
+        <source>Normal text: fails, also as large text (below %1)</source>
+        <translation>Normaler Text: nicht erfüllt, auch als großer Text (unter %1)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>(links told apart by colour alone need at least 3:1)</source>
-        <translation>(Links, die sich nur durch die Farbe abheben, brauchen mindestens 3:1)</translation>
+        <source>(links told apart by colour alone need at least %1)</source>
+        <translation>(Links, die sich nur durch die Farbe abheben, brauchen mindestens %1)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -750,7 +750,8 @@ Großer Text: erfüllt AA (mindestens 3:1)</translation>
         <location filename="../app/page_check_command.cpp" line="+257"/>
         <location line="+3"/>
         <location filename="../app/page_fix_command.cpp" line="+176"/>
-        <location filename="../ui/main/contrast_texts.cpp" line="+15"/>
+        <location filename="../ui/main/contrast_texts.cpp" line="+34"/>
+        <location line="+5"/>
         <source>%1:1</source>
         <extracomment>A contrast ratio: &quot;4.50:1&quot;</extracomment>
         <translation>%1:1</translation>
@@ -759,17 +760,19 @@ Großer Text: erfüllt AA (mindestens 3:1)</translation>
 <context>
     <name>ContrastRaise</name>
     <message>
-        <location filename="../ui/main/contrast_raise.cpp" line="+22"/>
-        <source>Raise contrast to 4.5:1 (AA)</source>
-        <translation>Kontrast auf 4,5:1 erhöhen (AA)</translation>
+        <location filename="../ui/main/contrast_raise.cpp" line="+23"/>
+        <source>Raise contrast to %1 (AA)</source>
+        <extracomment>%1 is the threshold, &quot;4.5:1&quot; as the locale writes it</extracomment>
+        <translation>Kontrast auf %1 erhöhen (AA)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Raise contrast to 7:1 (AAA)</source>
-        <translation>Kontrast auf 7:1 erhöhen (AAA)</translation>
+        <location line="+2"/>
+        <source>Raise contrast to %1 (AAA)</source>
+        <extracomment>%1 is the threshold, &quot;7:1&quot;</extracomment>
+        <translation>Kontrast auf %1 erhöhen (AAA)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Raise contrast</source>
         <translation>Kontrast erhöhen</translation>
     </message>

@@ -683,7 +683,7 @@ Más información: man swatchling
 <context>
     <name>Contrast</name>
     <message>
-        <location filename="../core/contrast.h" line="+48"/>
+        <location filename="../core/contrast.h" line="+53"/>
         <source>Contrast with the background: %1</source>
         <translation>Contraste con el fondo: %1</translation>
     </message>
@@ -693,31 +693,31 @@ Más información: man swatchling
         <translation>Contraste con el texto corrido: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Normal text: passes AAA (at least 7:1)</source>
-        <translation>Texto normal: cumple AAA (al menos 7:1)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Normal text: passes AA (at least 4.5:1)</source>
-        <translation>Texto normal: cumple AA (al menos 4,5:1)</translation>
+        <location line="+4"/>
+        <source>Normal text: passes AAA (at least %1)</source>
+        <translation>Texto normal: cumple AAA (al menos %1)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Normal text: fails (below 4.5:1)
-Large text: passes AA (at least 3:1)</source>
-        <translation>Texto normal: no cumple (menos de 4,5:1)
-Texto grande: cumple AA (al menos 3:1)</translation>
+        <source>Normal text: passes AA (at least %1)</source>
+        <translation>Texto normal: cumple AA (al menos %1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Normal text: fails (below %1)
+Large text: passes AA (at least %2)</source>
+        <translation>Texto normal: no cumple (menos de %1)
+Texto grande: cumple AA (al menos %2)</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Normal text: fails, also as large text (below 3:1)</source>
-        <translation>Texto normal: no cumple, tampoco como texto grande (menos de 3:1)</translation>
+        <source>Normal text: fails, also as large text (below %1)</source>
+        <translation>Texto normal: no cumple, tampoco como texto grande (menos de %1)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>(links told apart by colour alone need at least 3:1)</source>
-        <translation>(los enlaces que solo se distinguen por el color necesitan al menos 3:1)</translation>
+        <source>(links told apart by colour alone need at least %1)</source>
+        <translation>(los enlaces que solo se distinguen por el color necesitan al menos %1)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -753,7 +753,8 @@ Texto grande: cumple AA (al menos 3:1)</translation>
         <location filename="../app/page_check_command.cpp" line="+257"/>
         <location line="+3"/>
         <location filename="../app/page_fix_command.cpp" line="+176"/>
-        <location filename="../ui/main/contrast_texts.cpp" line="+15"/>
+        <location filename="../ui/main/contrast_texts.cpp" line="+34"/>
+        <location line="+5"/>
         <source>%1:1</source>
         <extracomment>A contrast ratio: &quot;4.50:1&quot;</extracomment>
         <translation>%1:1</translation>
@@ -762,17 +763,19 @@ Texto grande: cumple AA (al menos 3:1)</translation>
 <context>
     <name>ContrastRaise</name>
     <message>
-        <location filename="../ui/main/contrast_raise.cpp" line="+22"/>
-        <source>Raise contrast to 4.5:1 (AA)</source>
-        <translation>Aumentar el contraste a 4,5:1 (AA)</translation>
+        <location filename="../ui/main/contrast_raise.cpp" line="+23"/>
+        <source>Raise contrast to %1 (AA)</source>
+        <extracomment>%1 is the threshold, &quot;4.5:1&quot; as the locale writes it</extracomment>
+        <translation>Aumentar el contraste a %1 (AA)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Raise contrast to 7:1 (AAA)</source>
-        <translation>Aumentar el contraste a 7:1 (AAA)</translation>
+        <location line="+2"/>
+        <source>Raise contrast to %1 (AAA)</source>
+        <extracomment>%1 is the threshold, &quot;7:1&quot;</extracomment>
+        <translation>Aumentar el contraste a %1 (AAA)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Raise contrast</source>
         <translation>Aumentar el contraste</translation>
     </message>

@@ -685,7 +685,7 @@ Pour en savoir plus&#xa0;: man swatchling
 <context>
     <name>Contrast</name>
     <message>
-        <location filename="../core/contrast.h" line="+48"/>
+        <location filename="../core/contrast.h" line="+53"/>
         <source>Contrast with the background: %1</source>
         <translation>Contraste avec l’arrière-plan&#xa0;: %1</translation>
     </message>
@@ -695,31 +695,31 @@ Pour en savoir plus&#xa0;: man swatchling
         <translation>Contraste avec le texte courant&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Normal text: passes AAA (at least 7:1)</source>
-        <translation>Texte normal&#xa0;: conforme AAA (au moins 7:1)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Normal text: passes AA (at least 4.5:1)</source>
-        <translation>Texte normal&#xa0;: conforme AA (au moins 4,5:1)</translation>
+        <location line="+4"/>
+        <source>Normal text: passes AAA (at least %1)</source>
+        <translation>Texte normal&#xa0;: conforme AAA (au moins %1)</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Normal text: fails (below 4.5:1)
-Large text: passes AA (at least 3:1)</source>
-        <translation>Texte normal&#xa0;: non conforme (moins de 4,5:1)
-Grand texte&#xa0;: conforme AA (au moins 3:1)</translation>
+        <source>Normal text: passes AA (at least %1)</source>
+        <translation>Texte normal&#xa0;: conforme AA (au moins %1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Normal text: fails (below %1)
+Large text: passes AA (at least %2)</source>
+        <translation>Texte normal&#xa0;: non conforme (moins de %1)
+Grand texte&#xa0;: conforme AA (au moins %2)</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Normal text: fails, also as large text (below 3:1)</source>
-        <translation>Texte normal&#xa0;: non conforme, même en grand texte (moins de 3:1)</translation>
+        <source>Normal text: fails, also as large text (below %1)</source>
+        <translation>Texte normal&#xa0;: non conforme, même en grand texte (moins de %1)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>(links told apart by colour alone need at least 3:1)</source>
-        <translation>(les liens distingués par la seule couleur exigent au moins 3:1)</translation>
+        <source>(links told apart by colour alone need at least %1)</source>
+        <translation>(les liens distingués par la seule couleur exigent au moins %1)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -755,7 +755,8 @@ Grand texte&#xa0;: conforme AA (au moins 3:1)</translation>
         <location filename="../app/page_check_command.cpp" line="+257"/>
         <location line="+3"/>
         <location filename="../app/page_fix_command.cpp" line="+176"/>
-        <location filename="../ui/main/contrast_texts.cpp" line="+15"/>
+        <location filename="../ui/main/contrast_texts.cpp" line="+34"/>
+        <location line="+5"/>
         <source>%1:1</source>
         <extracomment>A contrast ratio: &quot;4.50:1&quot;</extracomment>
         <translation>%1:1</translation>
@@ -764,17 +765,19 @@ Grand texte&#xa0;: conforme AA (au moins 3:1)</translation>
 <context>
     <name>ContrastRaise</name>
     <message>
-        <location filename="../ui/main/contrast_raise.cpp" line="+22"/>
-        <source>Raise contrast to 4.5:1 (AA)</source>
-        <translation>Augmenter le contraste à 4,5:1 (AA)</translation>
+        <location filename="../ui/main/contrast_raise.cpp" line="+23"/>
+        <source>Raise contrast to %1 (AA)</source>
+        <extracomment>%1 is the threshold, &quot;4.5:1&quot; as the locale writes it</extracomment>
+        <translation>Augmenter le contraste à %1 (AA)</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Raise contrast to 7:1 (AAA)</source>
-        <translation>Augmenter le contraste à 7:1 (AAA)</translation>
+        <location line="+2"/>
+        <source>Raise contrast to %1 (AAA)</source>
+        <extracomment>%1 is the threshold, &quot;7:1&quot;</extracomment>
+        <translation>Augmenter le contraste à %1 (AAA)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Raise contrast</source>
         <translation>Augmenter le contraste</translation>
     </message>

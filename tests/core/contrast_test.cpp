@@ -169,3 +169,18 @@ TEST(Contrast, SpeechFromTranslatedTexts)
         "[[21,00 to 1] against the background, AAA]; [[3,00 to 1] against the text, "
         "[enough]]");
 }
+
+// The thresholds the texts name, written as the ratios are but without
+// the decimals they do not have.
+TEST(Contrast, ThresholdsAsTheTextsWriteThem)
+{
+    EXPECT_EQ(FormatContrastThreshold(kContrastAA), "4.5:1");
+    EXPECT_EQ(FormatContrastThreshold(kContrastAAA), "7:1");
+    EXPECT_EQ(FormatContrastThreshold(kContrastAALargeText), "3:1");
+    ContrastTexts texts;
+    texts.formatThreshold
+        = [](double threshold) { return "[" + std::to_string(int(threshold * 10)) + "]"; };
+    const std::string tip = FormatLinkContrastTip(0x000000, 0xFFFFFF, 0x000000, texts);
+    EXPECT_NE(tip.find("at least [70])"), std::string::npos) << tip;
+    EXPECT_NE(tip.find("need at least [30])"), std::string::npos) << tip;
+}

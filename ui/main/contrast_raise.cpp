@@ -19,8 +19,10 @@ struct ContrastEntry
 };
 
 constexpr ContrastEntry kContrastEntries[] = {
-    {kContrastAA, QT_TRANSLATE_NOOP("ContrastRaise", "Raise contrast to 4.5:1 (AA)")},
-    {kContrastAAA, QT_TRANSLATE_NOOP("ContrastRaise", "Raise contrast to 7:1 (AAA)")},
+    //: %1 is the threshold, "4.5:1" as the locale writes it
+    {kContrastAA, QT_TRANSLATE_NOOP("ContrastRaise", "Raise contrast to %1 (AA)")},
+    //: %1 is the threshold, "7:1"
+    {kContrastAAA, QT_TRANSLATE_NOOP("ContrastRaise", "Raise contrast to %1 (AAA)")},
 };
 
 // The colour that the current one is read against.
@@ -35,7 +37,8 @@ QString entryText(double target)
 {
     for (const ContrastEntry &entry : kContrastEntries) {
         if (entry.target == target)
-            return ContrastRaise::tr(entry.text);
+            return ContrastRaise::tr(entry.text)
+                .arg(QString::fromStdString(translatedContrastTexts().formatThreshold(target)));
     }
     return ContrastRaise::tr("Raise contrast");
 }

@@ -34,5 +34,9 @@ ContrastTexts translatedContrastTexts()
             QCoreApplication::translate("Contrast", "%1:1").arg(QLocale().toString(ratio, 'f', 2)));
     };
     texts.formatFigure = [](double ratio) { return toStd(QLocale().toString(ratio, 'f', 2)); };
+    texts.formatThreshold = [](double threshold) {
+        return toStd(
+            QCoreApplication::translate("Contrast", "%1:1").arg(QLocale().toString(threshold)));
+    };
     return texts;
 }
