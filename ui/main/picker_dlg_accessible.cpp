@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/picker_dlg_accessible.h"
 
-#include "ui/main/picker_dlg.h"
-
-PickerDlgAccessible::PickerDlgAccessible(CPickerDlg *dlg)
+PickerDlgAccessible::PickerDlgAccessible(QWidget *dlg)
     : QAccessibleWidget(dlg, QAccessible::Window)
 { }

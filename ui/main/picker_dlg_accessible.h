@@ -3,8 +3,6 @@
 
 #include <QAccessibleWidget>
 
-class CPickerDlg;
-
 // The main window as a screen reader meets it: a frame, the main window of
 // the program, not a dialog. A screen reader that comes back to a dialog
 // reads every text in it that labels no control (the hint, the preview's
@@ -13,5 +11,6 @@ class CPickerDlg;
 class PickerDlgAccessible : public QAccessibleWidget
 {
 public:
-    explicit PickerDlgAccessible(CPickerDlg *dlg);
+    // The main window, CPickerDlg; the interface needs no more of it.
+    explicit PickerDlgAccessible(QWidget *dlg);
 };
