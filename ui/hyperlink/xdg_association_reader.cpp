@@ -322,3 +322,11 @@ long XdgAssociationReader::ReadKeyDefaultValue(const QString &subKey, QString &o
     output = value;
     return ERROR_SUCCESS;
 }
+
+// The platform's reader is the XDG one: the base class's file knows no
+// implementation of it.
+const AssociationReader &AssociationReader::platformReader()
+{
+    static const XdgAssociationReader reader;
+    return reader;
+}
