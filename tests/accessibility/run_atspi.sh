@@ -100,6 +100,14 @@ if [[ -n $orca ]]; then
         [[ -S $XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock ]] && break
         sleep 0.1
     done
+    # A screen reader that listens to the keys makes Qt's accessibility
+    # bridge hold each key event for its answer; built with the sanitizers,
+    # the program would fail on the one still held when it ends, a stack
+    # of Qt's own that never reaches this program's code. The full
+    # unwinding lets the runtime see the names on it.
+    printf '%s\n' leak:sendThroughApplicationEventFilters >"$work/lsan.supp"
+    export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$work/lsan.supp"
+    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
     export ORCA_LOG=$work/orca.log
     # Orca writes its debug file through a buffer of a few kilobytes, so
     # that the last things said would reach it late or not at all: it is
