@@ -69,7 +69,12 @@ std::string normal(const std::string &path)
 SheetBase BaseOfFile(std::string_view path)
 {
     SheetBase base;
+    // A path as the system gives it: on Windows its folders may end in '\\'.
+#ifdef _WIN32
+    const std::size_t slash = path.find_last_of("/\\");
+#else
     const std::size_t slash = path.rfind('/');
+#endif
     if (slash != std::string_view::npos)
         base.folder = std::string(path.substr(0, slash + 1));
     return base;
