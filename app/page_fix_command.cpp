@@ -35,8 +35,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/stat.h>
-
 namespace {
 
 struct PageFixRequest
@@ -122,34 +120,9 @@ std::optional<QString> parse(const QList<QByteArray> &arguments, PageFixRequest 
 
 // What identifies the file as read: a page that differs in any of these
 // was changed by someone else meanwhile.
-struct FileStamp
+PageColourWriter::Stamp stampOf(const std::filesystem::path &path)
 {
-    bool valid = false;
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec modified {};
-    bool operator==(const FileStamp &o) const
-    {
-        return valid == o.valid && device == o.device && inode == o.inode && size == o.size
-            && modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec;
-    }
-};
-
-FileStamp stampOf(const std::filesystem::path &path)
-{
-    struct stat st
-    {
-    };
-    FileStamp s;
-    if (::stat(path.c_str(), &st) != 0)
-        return s;
-    s.valid = true;
-    s.device = st.st_dev;
-    s.inode = st.st_ino;
-    s.size = st.st_size;
-    s.modified = st.st_mtim;
-    return s;
+    return PageColourWriter::stampOf(path);
 }
 
 bool readBytes(const std::filesystem::path &path, std::string &bytes, int &error)
@@ -209,7 +182,7 @@ private:
         PageCheckOptions options;
         options.level = m_request.level;
 
-        const FileStamp before = stampOf(path);
+        const PageColourWriter::Stamp before = stampOf(path);
         std::string bytes;
         int error = 0;
         if (!readBytes(path, bytes, error)) {

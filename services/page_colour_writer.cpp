@@ -26,18 +26,36 @@ QString fileText(const std::string &name)
 
 PageColourWriter::Stamp PageColourWriter::stampOf(const QString &path)
 {
+#ifdef Q_OS_WIN
+    return stampOf(std::filesystem::path(path.toStdWString()));
+#else
+    return stampOf(std::filesystem::path(QFile::encodeName(path).toStdString()));
+#endif
+}
+
+PageColourWriter::Stamp PageColourWriter::stampOf(const std::filesystem::path &path)
+{
+    Stamp s;
+#ifdef Q_OS_WIN
+    struct _stat64 st
+    {
+    };
+    if (::_wstat64(path.c_str(), &st) != 0)
+        return s;
+    s.seconds = st.st_mtime;
+#else
     struct stat st
     {
     };
-    Stamp s;
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+    if (::stat(path.c_str(), &st) != 0)
         return s;
+    s.seconds = st.st_mtim.tv_sec;
+    s.nanoseconds = st.st_mtim.tv_nsec;
+#endif
     s.valid = true;
     s.device = st.st_dev;
     s.inode = st.st_ino;
     s.size = st.st_size;
-    s.seconds = st.st_mtim.tv_sec;
-    s.nanoseconds = st.st_mtim.tv_nsec;
     return s;
 }
 

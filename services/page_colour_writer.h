@@ -11,8 +11,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <sys/types.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -33,19 +31,22 @@ public:
     const QString &path() const { return m_path; }
     const std::string &bytes() const { return m_bytes; }
 
-private:
+    // What tells that a file is still the one that was read: its identity,
+    // size and time of change (to the second only on Windows).
     struct Stamp
     {
         bool valid = false;
-        dev_t device = 0;
-        ino_t inode = 0;
-        off_t size = 0;
+        unsigned long long device = 0;
+        unsigned long long inode = 0;
+        long long size = 0;
         long long seconds = 0;
         long nanoseconds = 0;
         bool operator==(const Stamp &) const = default;
     };
+    static Stamp stampOf(const std::filesystem::path &path);
     static Stamp stampOf(const QString &path);
 
+private:
     QString m_path;
     std::string m_bytes;
     Stamp m_stamp;

@@ -12,8 +12,10 @@
 
 #include <csignal>
 
+#ifdef Q_OS_UNIX
 #include <sys/types.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -267,6 +269,9 @@ void TestPageFix::exitStatus()
 // as it was or whole and mended, never a part of either.
 void TestPageFix::killedRunLeavesEachPageWhole()
 {
+#ifndef Q_OS_UNIX
+    QSKIP("the run is killed with a POSIX signal");
+#else
     constexpr int kPages = 1000;
     QTemporaryDir reference;
     QTemporaryDir dir;
@@ -324,6 +329,7 @@ void TestPageFix::killedRunLeavesEachPageWhole()
         for (int i = 0; i < kPages; ++i)
             QCOMPARE(readAll(dir.filePath(names.at(i))), mended.at(i));
     }
+#endif
 }
 
 void TestPageFix::helpNamesTheFix()
