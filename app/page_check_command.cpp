@@ -2,6 +2,7 @@
 #include "app/page_check_command.h"
 
 #include "app/command_line_arguments.h"
+#include "app/page_command_output.h"
 #include "core/file_name_text.h"
 #include "core/page_check_report.h"
 #include "services/app_translations.h"
@@ -53,40 +54,6 @@ std::string translatedTemplate(const std::string &text)
     return local(QCoreApplication::translate(kContext, text.c_str()));
 }
 
-// An argument as a message shows it: the name of a file that starts with '-'
-// comes back as an unknown option, and its escape sequences must not reach
-// the terminal either.
-QString shownArgument(const QByteArray &argument)
-{
-    return QString::fromLocal8Bit(EscapedFileName(argument.toStdString()));
-}
-
-void printError(const std::string &message)
-{
-    // What went before on standard output stays before it on a terminal.
-    std::fflush(stdout);
-    std::fputs(("swatchling: " + message + '\n').c_str(), stderr);
-}
-
-// A command line that cannot be run: the reason and where to look.
-int usageError(const std::string &message)
-{
-    printError(message);
-    std::fputs(
-        translated(QT_TRANSLATE_NOOP("PageCheck", "Try 'swatchling --help'.")).append("\n").c_str(),
-        stderr);
-    return 2;
-}
-
-std::optional<CheckLevel> levelFrom(const QByteArray &value)
-{
-    if (value.compare("AA", Qt::CaseInsensitive) == 0)
-        return CheckLevel::AA;
-    if (value.compare("AAA", Qt::CaseInsensitive) == 0)
-        return CheckLevel::AAA;
-    return std::nullopt;
-}
-
 std::optional<Vision> visionFrom(const QByteArray &value)
 {
     const QByteArray lower = value.toLower();
@@ -131,16 +98,16 @@ std::optional<std::string> parse(const QList<QByteArray> &arguments, PageCheckRe
         }
         if (name != "--level" && name != "--vision" && name != "--format")
             return local(QCoreApplication::translate("PageCheck", "unknown option %1")
-                             .arg(shownArgument(argument)));
+                             .arg(ShownArgument(argument)));
         if (!value) {
             if (i + 1 == arguments.size())
                 return local(QCoreApplication::translate("PageCheck", "%1 needs a value")
                                  .arg(QString::fromLatin1(name)));
             value = arguments.at(++i);
         }
-        const QString shown = shownArgument(*value);
+        const QString shown = ShownArgument(*value);
         if (name == "--level") {
-            const auto level = levelFrom(*value);
+            const auto level = CheckLevelFrom(*value);
             if (!level)
                 return local(
                     QCoreApplication::translate("PageCheck", "--level is AA or AAA, not \"%1\"")
@@ -245,7 +212,7 @@ int runPageCheck(int argc, char *argv[])
 
     PageCheckRequest request;
     if (const auto error = parse(nativeArguments(argc, argv), request))
-        return usageError(*error);
+        return CommandUsageError(*error);
 
     PageCheckTexts texts;
     texts.translateAll([](const std::string &text) { return translatedTemplate(text); });
@@ -279,7 +246,7 @@ int runPageCheck(int argc, char *argv[])
             if (!check.checked()) {
                 ++unchecked;
                 results.flush();
-                printError(
+                PrintCommandError(
                     FormatFileError(shown, check, systemErrorText(check.scan.systemError), texts));
             } else if (!check.passes()) {
                 ++failing;
@@ -308,11 +275,12 @@ int runPageCheck(int argc, char *argv[])
     results.flush();
     if (results.failed()) {
         if (results.error() != 0)
-            printError(
+            PrintCommandError(
                 local(QCoreApplication::translate("PageCheck", "cannot write the results: %1")
                           .arg(QString::fromLocal8Bit(systemErrorText(results.error())))));
         else
-            printError(translated(QT_TRANSLATE_NOOP("PageCheck", "cannot write the results")));
+            PrintCommandError(
+                translated(QT_TRANSLATE_NOOP("PageCheck", "cannot write the results")));
         return 2;
     }
     if (unchecked > 0)

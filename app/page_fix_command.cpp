@@ -2,6 +2,7 @@
 #include "app/page_fix_command.h"
 
 #include "app/command_line_arguments.h"
+#include "app/page_command_output.h"
 #include "core/contrast.h"
 #include "core/css/page_style.h"
 #include "core/file_name_text.h"
@@ -62,17 +63,7 @@ void printLine(const QString &line)
 
 void printError(const QString &message)
 {
-    std::fflush(stdout);
-    std::fputs(("swatchling: " + message.toLocal8Bit() + '\n').constData(), stderr);
-}
-
-int usageError(const QString &message)
-{
-    printError(message);
-    std::fputs(
-        qPrintable(QCoreApplication::translate("PageCheck", "Try 'swatchling --help'.") + u'\n'),
-        stderr);
-    return 2;
+    PrintCommandError(local(message));
 }
 
 std::optional<QString> parse(const QList<QByteArray> &arguments, PageFixRequest &request)
@@ -101,16 +92,14 @@ std::optional<QString> parse(const QList<QByteArray> &arguments, PageFixRequest 
             } else {
                 value = argument.mid(8);
             }
-            if (value.compare("AA", Qt::CaseInsensitive) == 0)
-                request.level = CheckLevel::AA;
-            else if (value.compare("AAA", Qt::CaseInsensitive) == 0)
-                request.level = CheckLevel::AAA;
-            else
+            const std::optional<CheckLevel> level = CheckLevelFrom(value);
+            if (!level)
                 return QCoreApplication::translate("PageCheck", "--level is AA or AAA, not \"%1\"")
-                    .arg(QString::fromLocal8Bit(EscapedFileName(value.toStdString())));
+                    .arg(ShownArgument(value));
+            request.level = *level;
         } else {
             return QCoreApplication::translate("PageCheck", "unknown option %1")
-                .arg(QString::fromLocal8Bit(EscapedFileName(argument.toStdString())));
+                .arg(ShownArgument(argument));
         }
     }
     if (request.files.isEmpty())
@@ -357,7 +346,7 @@ int runPageFix(int argc, char *argv[])
 #endif
     PageFixRequest request;
     if (const auto error = parse(nativeArguments(argc, argv), request))
-        return usageError(*error);
+        return CommandUsageError(local(*error));
     std::vector<std::filesystem::path> paths;
     for (const QByteArray &file : request.files)
         paths.push_back(nativePath(file));

@@ -750,9 +750,9 @@ Texto grande: cumple AA (al menos %2)</translation>
         <translation>suficiente</translation>
     </message>
     <message>
-        <location filename="../app/page_check_command.cpp" line="+257"/>
+        <location filename="../app/page_check_command.cpp" line="+224"/>
         <location line="+3"/>
-        <location filename="../app/page_fix_command.cpp" line="+176"/>
+        <location filename="../app/page_fix_command.cpp" line="+138"/>
         <location filename="../ui/main/contrast_texts.cpp" line="+34"/>
         <location line="+5"/>
         <source>%1:1</source>
@@ -923,26 +923,25 @@ a la extensión de archivo indicada.</translation>
 <context>
     <name>PageCheck</name>
     <message>
-        <location filename="../app/page_check_command.cpp" line="-184"/>
-        <location filename="../app/page_fix_command.cpp" line="-101"/>
+        <location filename="../app/page_command_output.cpp" line="+22"/>
         <source>Try &apos;swatchling --help&apos;.</source>
         <translation>Pruebe «swatchling --help».</translation>
     </message>
     <message>
-        <location line="+57"/>
-        <location filename="../app/page_fix_command.cpp" line="+39"/>
+        <location filename="../app/page_check_command.cpp" line="-127"/>
+        <location filename="../app/page_fix_command.cpp" line="-37"/>
         <source>unknown option %1</source>
         <translation>opción desconocida %1</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../app/page_fix_command.cpp" line="-14"/>
+        <location filename="../app/page_fix_command.cpp" line="-12"/>
         <source>%1 needs a value</source>
         <translation>%1 necesita un valor</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../app/page_fix_command.cpp" line="+11"/>
+        <location filename="../app/page_fix_command.cpp" line="+8"/>
         <source>--level is AA or AAA, not &quot;%1&quot;</source>
         <translation>--level es AA o AAA, no «%1»</translation>
     </message>
@@ -991,7 +990,7 @@ a la extensión de archivo indicada.</translation>
         <translation>no se pueden escribir los resultados: %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>cannot write the results</source>
         <translation>no se pueden escribir los resultados</translation>
     </message>
@@ -1284,12 +1283,12 @@ a la extensión de archivo indicada.</translation>
 <context>
     <name>PageFix</name>
     <message>
-        <location filename="../app/page_fix_command.cpp" line="+8"/>
+        <location filename="../app/page_fix_command.cpp" line="+9"/>
         <source>--fix needs at least one file</source>
         <translation>--fix necesita al menos un archivo</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+79"/>
         <source>%1: changed while it was read; not written</source>
         <translation>%1: cambió mientras se leía; no se ha escrito</translation>
     </message>
@@ -1320,7 +1319,7 @@ a la extensión de archivo indicada.</translation>
         <translation>escrito: %1</translation>
     </message>
     <message>
-        <location filename="../services/page_colour_writer.cpp" line="+61"/>
+        <location filename="../services/page_colour_writer.cpp" line="+79"/>
         <source>it changed while it was read</source>
         <translation>cambió mientras se leía</translation>
     </message>

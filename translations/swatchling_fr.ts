@@ -752,9 +752,9 @@ Grand texte&#xa0;: conforme AA (au moins %2)</translation>
         <translation>suffisant</translation>
     </message>
     <message>
-        <location filename="../app/page_check_command.cpp" line="+257"/>
+        <location filename="../app/page_check_command.cpp" line="+224"/>
         <location line="+3"/>
-        <location filename="../app/page_fix_command.cpp" line="+176"/>
+        <location filename="../app/page_fix_command.cpp" line="+138"/>
         <location filename="../ui/main/contrast_texts.cpp" line="+34"/>
         <location line="+5"/>
         <source>%1:1</source>
@@ -925,26 +925,25 @@ with the given filename extension.</source>
 <context>
     <name>PageCheck</name>
     <message>
-        <location filename="../app/page_check_command.cpp" line="-184"/>
-        <location filename="../app/page_fix_command.cpp" line="-101"/>
+        <location filename="../app/page_command_output.cpp" line="+22"/>
         <source>Try &apos;swatchling --help&apos;.</source>
         <translation>Essayez «&#xa0;swatchling --help&#xa0;».</translation>
     </message>
     <message>
-        <location line="+57"/>
-        <location filename="../app/page_fix_command.cpp" line="+39"/>
+        <location filename="../app/page_check_command.cpp" line="-127"/>
+        <location filename="../app/page_fix_command.cpp" line="-37"/>
         <source>unknown option %1</source>
         <translation>option inconnue %1</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../app/page_fix_command.cpp" line="-14"/>
+        <location filename="../app/page_fix_command.cpp" line="-12"/>
         <source>%1 needs a value</source>
         <translation>%1 exige une valeur</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../app/page_fix_command.cpp" line="+11"/>
+        <location filename="../app/page_fix_command.cpp" line="+8"/>
         <source>--level is AA or AAA, not &quot;%1&quot;</source>
         <translation>--level vaut AA ou AAA, pas «&#xa0;%1&#xa0;»</translation>
     </message>
@@ -993,7 +992,7 @@ with the given filename extension.</source>
         <translation>impossible d’écrire les résultats&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>cannot write the results</source>
         <translation>impossible d’écrire les résultats</translation>
     </message>
@@ -1286,12 +1285,12 @@ with the given filename extension.</source>
 <context>
     <name>PageFix</name>
     <message>
-        <location filename="../app/page_fix_command.cpp" line="+8"/>
+        <location filename="../app/page_fix_command.cpp" line="+9"/>
         <source>--fix needs at least one file</source>
         <translation>--fix exige au moins un fichier</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+79"/>
         <source>%1: changed while it was read; not written</source>
         <translation>%1&#xa0;: modifié pendant sa lecture&#xa0;; non écrit</translation>
     </message>
@@ -1322,7 +1321,7 @@ with the given filename extension.</source>
         <translation>écrit&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../services/page_colour_writer.cpp" line="+61"/>
+        <location filename="../services/page_colour_writer.cpp" line="+79"/>
         <source>it changed while it was read</source>
         <translation>il a été modifié pendant sa lecture</translation>
     </message>

@@ -747,9 +747,9 @@ Testo grande: supera AA (almeno %2)</translation>
         <translation>sufficiente</translation>
     </message>
     <message>
-        <location filename="../app/page_check_command.cpp" line="+257"/>
+        <location filename="../app/page_check_command.cpp" line="+224"/>
         <location line="+3"/>
-        <location filename="../app/page_fix_command.cpp" line="+176"/>
+        <location filename="../app/page_fix_command.cpp" line="+138"/>
         <location filename="../ui/main/contrast_texts.cpp" line="+34"/>
         <location line="+5"/>
         <source>%1:1</source>
@@ -920,26 +920,25 @@ all’estensione di file indicata.</translation>
 <context>
     <name>PageCheck</name>
     <message>
-        <location filename="../app/page_check_command.cpp" line="-184"/>
-        <location filename="../app/page_fix_command.cpp" line="-101"/>
+        <location filename="../app/page_command_output.cpp" line="+22"/>
         <source>Try &apos;swatchling --help&apos;.</source>
         <translation>Prova «swatchling --help».</translation>
     </message>
     <message>
-        <location line="+57"/>
-        <location filename="../app/page_fix_command.cpp" line="+39"/>
+        <location filename="../app/page_check_command.cpp" line="-127"/>
+        <location filename="../app/page_fix_command.cpp" line="-37"/>
         <source>unknown option %1</source>
         <translation>opzione sconosciuta %1</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../app/page_fix_command.cpp" line="-14"/>
+        <location filename="../app/page_fix_command.cpp" line="-12"/>
         <source>%1 needs a value</source>
         <translation>%1 richiede un valore</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../app/page_fix_command.cpp" line="+11"/>
+        <location filename="../app/page_fix_command.cpp" line="+8"/>
         <source>--level is AA or AAA, not &quot;%1&quot;</source>
         <translation>--level è AA o AAA, non «%1»</translation>
     </message>
@@ -988,7 +987,7 @@ all’estensione di file indicata.</translation>
         <translation>impossibile scrivere i risultati: %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>cannot write the results</source>
         <translation>impossibile scrivere i risultati</translation>
     </message>
@@ -1281,12 +1280,12 @@ all’estensione di file indicata.</translation>
 <context>
     <name>PageFix</name>
     <message>
-        <location filename="../app/page_fix_command.cpp" line="+8"/>
+        <location filename="../app/page_fix_command.cpp" line="+9"/>
         <source>--fix needs at least one file</source>
         <translation>--fix richiede almeno un file</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+79"/>
         <source>%1: changed while it was read; not written</source>
         <translation>%1: cambiato durante la lettura; non scritto</translation>
     </message>
@@ -1317,7 +1316,7 @@ all’estensione di file indicata.</translation>
         <translation>scritto: %1</translation>
     </message>
     <message>
-        <location filename="../services/page_colour_writer.cpp" line="+61"/>
+        <location filename="../services/page_colour_writer.cpp" line="+79"/>
         <source>it changed while it was read</source>
         <translation>è cambiato durante la lettura</translation>
     </message>

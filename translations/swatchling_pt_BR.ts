@@ -747,9 +747,9 @@ Texto grande: atende AA (pelo menos %2)</translation>
         <translation>suficiente</translation>
     </message>
     <message>
-        <location filename="../app/page_check_command.cpp" line="+257"/>
+        <location filename="../app/page_check_command.cpp" line="+224"/>
         <location line="+3"/>
-        <location filename="../app/page_fix_command.cpp" line="+176"/>
+        <location filename="../app/page_fix_command.cpp" line="+138"/>
         <location filename="../ui/main/contrast_texts.cpp" line="+34"/>
         <location line="+5"/>
         <source>%1:1</source>
@@ -920,26 +920,25 @@ with the given filename extension.</source>
 <context>
     <name>PageCheck</name>
     <message>
-        <location filename="../app/page_check_command.cpp" line="-184"/>
-        <location filename="../app/page_fix_command.cpp" line="-101"/>
+        <location filename="../app/page_command_output.cpp" line="+22"/>
         <source>Try &apos;swatchling --help&apos;.</source>
         <translation>Tente “swatchling --help”.</translation>
     </message>
     <message>
-        <location line="+57"/>
-        <location filename="../app/page_fix_command.cpp" line="+39"/>
+        <location filename="../app/page_check_command.cpp" line="-127"/>
+        <location filename="../app/page_fix_command.cpp" line="-37"/>
         <source>unknown option %1</source>
         <translation>opção desconhecida %1</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../app/page_fix_command.cpp" line="-14"/>
+        <location filename="../app/page_fix_command.cpp" line="-12"/>
         <source>%1 needs a value</source>
         <translation>%1 precisa de um valor</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../app/page_fix_command.cpp" line="+11"/>
+        <location filename="../app/page_fix_command.cpp" line="+8"/>
         <source>--level is AA or AAA, not &quot;%1&quot;</source>
         <translation>--level é AA ou AAA, não “%1”</translation>
     </message>
@@ -988,7 +987,7 @@ with the given filename extension.</source>
         <translation>não é possível gravar os resultados: %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>cannot write the results</source>
         <translation>não é possível gravar os resultados</translation>
     </message>
@@ -1281,12 +1280,12 @@ with the given filename extension.</source>
 <context>
     <name>PageFix</name>
     <message>
-        <location filename="../app/page_fix_command.cpp" line="+8"/>
+        <location filename="../app/page_fix_command.cpp" line="+9"/>
         <source>--fix needs at least one file</source>
         <translation>--fix precisa de pelo menos um arquivo</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+79"/>
         <source>%1: changed while it was read; not written</source>
         <translation>%1: mudou durante a leitura; não gravado</translation>
     </message>
@@ -1317,7 +1316,7 @@ with the given filename extension.</source>
         <translation>gravado: %1</translation>
     </message>
     <message>
-        <location filename="../services/page_colour_writer.cpp" line="+61"/>
+        <location filename="../services/page_colour_writer.cpp" line="+79"/>
         <source>it changed while it was read</source>
         <translation>mudou durante a leitura</translation>
     </message>
