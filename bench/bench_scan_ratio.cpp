@@ -14,6 +14,11 @@
 // aligned 1 MiB loop's, "/best" over the fastest of the aligned loops, and
 // "/grep" over grep's.
 //
+// The window's import and `--check` read a page with its style sheets,
+// through the page reader, which must look at every tag: its column
+// ("page") and its throughput over the aligned loop's ("pg/1M") are for the
+// record too.
+//
 // They run in turn, several rounds; each throughput is the median over the
 // rounds, and each ratio the median of the ratios within a round, which a
 // load that changes from round to round moves less.
@@ -21,6 +26,8 @@
 // `bench_scan_ratio [SIZE_MIB...]` measures only the sizes given.
 
 #include "bench/bench_files.h"
+#include "core/css/page_style.h"
+#include "core/css/sheet_cache.h"
 #include "core/file_scanner.h"
 
 #include <algorithm>
@@ -152,8 +159,8 @@ std::string encoded(std::string_view text, Encoding encoding)
     return out;
 }
 
-// Exactly size bytes: the mark, blocks of content, then the tag on the last
-// line.
+// Exactly size bytes: the mark, blocks of content, blanks, then the tag on
+// the last line.
 bool writeFile(const fs::path &file, Kind kind, Encoding encoding, std::size_t size)
 {
     const std::string block = encoded(makeBlock(kind), encoding);
@@ -168,12 +175,16 @@ bool writeFile(const fs::path &file, Kind kind, Encoding encoding, std::size_t s
         return false;
     bool ok = bench::writeAll(fd, mark.data(), mark.size());
     std::size_t left = size - mark.size() - tail.size();
-    while (ok && left > 0) {
-        // Whole characters only, so that the tail stays in step.
-        std::size_t n = std::min(left, block.size());
-        ok = bench::writeAll(fd, block.data(), n);
-        left -= n;
+    while (ok && left >= block.size()) {
+        ok = bench::writeAll(fd, block.data(), block.size());
+        left -= block.size();
     }
+    // Blanks up to the tail, so that no tag is cut and the page reader meets
+    // the tag as a browser would. Every size here is even, so UTF-16 stays
+    // in whole units.
+    const std::string blanks
+        = encoded(std::string(left / (encoding == Encoding::Utf8 ? 1 : 2), ' '), encoding);
+    ok = ok && bench::writeAll(fd, blanks.data(), blanks.size());
     ok = ok && bench::writeAll(fd, tail.data(), tail.size());
     return ::close(fd) == 0 && ok;
 }
@@ -247,6 +258,22 @@ double timeScanner(const fs::path &file, std::string &tag)
     const bool found = ReadBodyTagFromFile(file, tag);
     const double seconds = now() - start;
     return found && tag == kExpectedTag ? seconds : -1;
+}
+
+// The page's colours as --check reads them: the tag on the last line gives
+// the background.
+double timePageReader(const fs::path &file)
+{
+    const double start = now();
+    FileSheetLoader loader;
+    SheetCache cache(loader);
+    PageStyle style;
+    const FileScanStatus status = ReadPageStyleFile(file.string(), cache, style);
+    const double seconds = now() - start;
+    const bool found = status.result == FileScanResult::Found
+        && style.light.colours[0].state != PageColour::State::Default
+        && style.light.colours[0].colour == 0xFFFFFF;
+    return found ? seconds : -1;
 }
 
 double timeGrep(const fs::path &file, std::string &count)
@@ -329,7 +356,7 @@ int main(int argc, char **argv)
     std::printf("%-17s %-8s %5s %7s", "content", "encoding", "MiB", "scanner");
     for (const auto &loop : loops)
         std::printf(" %7s", loop->name().c_str());
-    std::printf(" %6s  %5s %5s %5s\n", "grep", "/1M", "/best", "/grep");
+    std::printf(" %6s  %5s %5s %5s %6s %5s\n", "grep", "/1M", "/best", "/grep", "page", "pg/1M");
 
     const Kind kinds[] = {Kind::Prose, Kind::TableRows};
     const Encoding encodings[] = {Encoding::Utf8, Encoding::Utf16LE, Encoding::Utf16BE};
@@ -357,7 +384,7 @@ int main(int argc, char **argv)
                 std::string count;
                 timeReadLoop(file, size, *loops[0]); // into the page cache
                 timeScanner(file, tag);
-                std::vector<double> scan, grep, overAligned, overBest, overGrep;
+                std::vector<double> scan, grep, page, overAligned, overBest, overGrep, pageOver;
                 std::vector<std::vector<double>> read(loops.size());
                 bool ok = true;
                 for (int run = 0; run < runs && ok; ++run) {
@@ -372,7 +399,8 @@ int main(int argc, char **argv)
                     for (std::size_t i = 1; i < loops.size(); ++i)
                         read[i].push_back(timeReadLoop(file, size, *loops[i]));
                     grep.push_back(timeGrep(file, count));
-                    ok = scan.back() > 0 && grep.back() > 0;
+                    page.push_back(timePageReader(file));
+                    ok = scan.back() > 0 && grep.back() > 0 && page.back() > 0;
                     double fastest = read[0].back();
                     for (std::size_t i = 0; i < loops.size(); ++i) {
                         ok = ok && read[i].back() > 0;
@@ -383,6 +411,7 @@ int main(int argc, char **argv)
                     overAligned.push_back(read[0].back() / scan.back());
                     overBest.push_back(fastest / scan.back());
                     overGrep.push_back(grep.back() / scan.back());
+                    pageOver.push_back(read[0].back() / page.back());
                 }
                 fs::remove(file);
                 if (!ok) {
@@ -395,8 +424,9 @@ int main(int argc, char **argv)
                     size >> 20, gb / median(scan));
                 for (const auto &times : read)
                     std::printf(" %7.2f", gb / median(times));
-                std::printf(" %6.2f  %5.2f %5.2f %5.1f   (grep found %s)\n", gb / median(grep),
-                    median(overAligned), median(overBest), median(overGrep), count.c_str());
+                std::printf(" %6.2f  %5.2f %5.2f %5.1f %6.2f %5.3f  (grep found %s)\n",
+                    gb / median(grep), median(overAligned), median(overBest), median(overGrep),
+                    gb / median(page), median(pageOver), count.c_str());
                 std::fflush(stdout);
             }
         }

@@ -3,12 +3,15 @@
 // on every input, token for token and line for line, whatever pieces the
 // text arrives in (the first byte chooses their size); and any input, read as
 // a page with sheets of its own text and as a sheet on its own, gives five
-// colours in each reading without fault.
+// colours in each reading without fault. The page's markup reads the same a
+// byte at a time, where the reader takes every step itself, as whole, where
+// its quick pass over the markup that does not matter takes most of them.
 
 #include "core/css/css_tokenizer.h"
 #include "core/css/page_style.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/reference_css.h"
+#include "tests/core/markup_summary.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -53,6 +56,14 @@ std::string tokensOf(std::string_view text, std::size_t piece)
             + '|' + std::to_string(t.line) + '\n';
     }
     return out;
+}
+
+std::string markupOf(std::string_view text, std::size_t piece)
+{
+    PieceSource source(text, piece);
+    PageMarkup markup;
+    ReadPageMarkup(source, "fuzz/page.html", nullptr, markup);
+    return DescribePageMarkup(markup);
 }
 
 // Every sheet the page names is the input itself.
@@ -100,6 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     FUZZ_CHECK(tokensOf(text, piece) == referenceCssTokens(text));
     FUZZ_CHECK(tokensOf(text, 1 << 16) == referenceCssTokens(text));
+    FUZZ_CHECK(markupOf(text, 1) == markupOf(text, text.size() + 1));
 
     SelfLoader loader(text);
     SheetCache cache(loader);

@@ -3,8 +3,10 @@
 
 #include "core/ascii.h"
 #include "core/css/css_conditions.h"
+#include "core/css/markup_skim.h"
 #include "core/file_scanner.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -75,28 +77,60 @@ public:
             }
             const char *from = m_buffer.data() + m_pos;
             const void *lt = std::memchr(from, '<', m_end - m_pos);
-            const std::size_t upTo
-                = lt ? std::size_t(static_cast<const char *>(lt) - from) : m_end - m_pos;
-            for (std::size_t i = 0; i < upTo; ++i)
-                m_line += from[i] == '\n';
-            m_pos += upTo;
+            pass(lt ? std::size_t(static_cast<const char *>(lt) - from) : m_end - m_pos);
             if (lt)
                 return true;
         }
     }
 
-    // Skips past the next occurrence of text; false at the end.
+    // Passes over the markup read in so far that changes nothing the reader
+    // looks for (see SkimMarkup()); true when a start tag was among it.
+    bool skim()
+    {
+        const char *from = m_buffer.data() + m_pos;
+        const MarkupSkim skim = SkimMarkup(from, m_buffer.data() + m_end);
+        m_pos += std::size_t(skim.stop - from);
+        m_line += skim.lines;
+        return skim.startTagSeen;
+    }
+
+    // Skips past the next occurrence of text, which holds no letters; false
+    // at the end.
     bool skipPast(std::string_view text)
     {
-        while (peek() >= 0) {
-            if (startsWith(text)) {
-                for (std::size_t i = 0; i < text.size(); ++i)
-                    take();
+        for (;;) {
+            if (m_end - m_pos < text.size()) {
+                fill(text.size());
+                if (m_end - m_pos < text.size()) {
+                    pass(m_end - m_pos);
+                    return false;
+                }
+            }
+            const std::string_view buffered(m_buffer.data() + m_pos, m_end - m_pos);
+            const std::size_t at = buffered.find(text);
+            if (at != std::string_view::npos) {
+                pass(at + text.size());
                 return true;
             }
-            take();
+            // The last bytes may begin it.
+            pass(buffered.size() - (text.size() - 1));
         }
-        return false;
+    }
+
+    // The bytes from here on that are read in, up to the first c, at most most.
+    std::string_view bufferedUpTo(char c, std::size_t most) const
+    {
+        const std::size_t n = std::min(most, m_end - m_pos);
+        const char *from = m_buffer.data() + m_pos;
+        const void *at = std::memchr(from, c, n);
+        return {from, at ? std::size_t(static_cast<const char *>(at) - from) : n};
+    }
+    // Takes n bytes that are read in.
+    void pass(std::size_t n)
+    {
+        const char *from = m_buffer.data() + m_pos;
+        m_line += CountLineFeeds(from, from + n);
+        m_pos += n;
     }
 
 private:
@@ -145,11 +179,18 @@ public:
                 m_ended = true;
                 break;
             }
-            if (c == '<' && atEndTag()) {
-                m_ended = true;
-                break;
+            if (c == '<') {
+                if (atEndTag()) {
+                    m_ended = true;
+                    break;
+                }
+                buffer[n++] = char(m_reader.take());
+                continue;
             }
-            buffer[n++] = char(m_reader.take());
+            const std::string_view run = m_reader.bufferedUpTo('<', size - n);
+            std::memcpy(buffer + n, run.data(), run.size());
+            n += run.size();
+            m_reader.pass(run.size());
         }
         return n;
     }
@@ -435,7 +476,10 @@ void ReadPageMarkup(
 {
     PageReader reader(source);
     bool elementSeen = false;
-    while (reader.skipToTag()) {
+    for (;;) {
+        elementSeen = reader.skim() || elementSeen;
+        if (!reader.skipToTag())
+            break;
         const int next = reader.peek(1);
         if (next == '!') {
             if (reader.peek(2) == '-' && reader.peek(3) == '-') {

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// All that a read of a page's markup found, as text, so that two reads of
+// the same page can be compared whole.
+
+#include "core/css/page_markup.h"
+
+#include <string>
+
+inline std::string DescribePageMarkup(const PageMarkup &markup)
+{
+    std::string out = "doctype " + std::to_string(markup.doctype) + "\nbase "
+        + markup.baseHref.value_or("-") + "\nscheme " + markup.colourScheme.value_or("-")
+        + "\nbody " + std::to_string(markup.bodyFound) + std::to_string(markup.bodyClosed)
+        + std::to_string(markup.bodyTooLong) + " line " + std::to_string(markup.bodyLine) + ' '
+        + markup.bodyTag + '\n';
+    for (const PageSheet &sheet : markup.sheets) {
+        out += "sheet " + std::to_string(sheet.linked) + ' ' + sheet.href + " line "
+            + std::to_string(sheet.line) + " readings " + std::to_string(sheet.readings) + '\n';
+        if (!sheet.inlineStore)
+            continue;
+        for (const auto &[key, groups] : sheet.inlineStore->entries()) {
+            for (const auto &[group, entry] : groups) {
+                const CssSource &s = entry.source;
+                out += "  " + std::get<2>(key) + ' ' + group.layer + ": " + entry.value + " at "
+                    + std::to_string(s.line) + '/' + std::to_string(s.pageLine) + ' '
+                    + std::to_string(s.valueOffset) + '+' + std::to_string(s.valueLength) + ' '
+                    + s.selector + '\n';
+            }
+        }
+        for (const CssNote &note : sheet.inlineStore->notes())
+            out += "  note " + std::to_string(int(note.kind)) + ' ' + note.subject + '\n';
+    }
+    return out;
+}
