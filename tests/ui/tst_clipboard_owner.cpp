@@ -130,6 +130,11 @@ public:
     {
         QWidget *at = box();
         at->setFocus();
+        // The digits are chosen only now: a selection made before another
+        // program took the clipboard may be gone by the time its window has
+        // come and taken the focus.
+        if (auto *line = qobject_cast<QLineEdit *>(at); line && m_where == Where::HexBox)
+            line->selectAll();
         QElapsedTimer timer;
         timer.start();
         if (m_where == Where::PasteButton)
@@ -337,8 +342,6 @@ void TestClipboardOwner::answeredPasteTakesTheText()
     QFETCH(QString, expected);
     Scene scene(where);
     QVERIFY(scene.opened());
-    if (auto *box = qobject_cast<QLineEdit *>(scene.box()); box && where == Where::HexBox)
-        box->selectAll();
     if (owner.isEmpty()) {
         QGuiApplication::clipboard()->setText(text);
         QTRY_VERIFY(QGuiApplication::clipboard()->ownsClipboard());
