@@ -11,33 +11,12 @@
 #include "core/css/page_style.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/reference_css.h"
-#include "tests/core/markup_summary.h"
+#include "tests/core/markup_reading.h"
 
 #include <cerrno>
 #include <cstdint>
 
 namespace {
-
-// Gives the text a few bytes at a time.
-class PieceSource final : public ByteSource
-{
-public:
-    PieceSource(std::string_view text, std::size_t piece)
-        : m_text(text)
-        , m_piece(piece)
-    { }
-    std::size_t read(char *buffer, std::size_t size) override
-    {
-        const std::size_t n = std::min({size, m_piece, m_text.size()});
-        std::copy_n(m_text.data(), n, buffer);
-        m_text.remove_prefix(n);
-        return n;
-    }
-
-private:
-    std::string_view m_text;
-    std::size_t m_piece;
-};
 
 std::string tokensOf(std::string_view text, std::size_t piece)
 {
@@ -56,14 +35,6 @@ std::string tokensOf(std::string_view text, std::size_t piece)
             + '|' + std::to_string(t.line) + '\n';
     }
     return out;
-}
-
-std::string markupOf(std::string_view text, std::size_t piece)
-{
-    PieceSource source(text, piece);
-    PageMarkup markup;
-    ReadPageMarkup(source, "fuzz/page.html", nullptr, markup);
-    return DescribePageMarkup(markup);
 }
 
 // Every sheet the page names is the input itself.
@@ -111,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     FUZZ_CHECK(tokensOf(text, piece) == referenceCssTokens(text));
     FUZZ_CHECK(tokensOf(text, 1 << 16) == referenceCssTokens(text));
-    FUZZ_CHECK(markupOf(text, 1) == markupOf(text, text.size() + 1));
+    FUZZ_CHECK(ReadMarkupInPieces(text, 1) == ReadMarkupInPieces(text, text.size() + 1));
 
     SelfLoader loader(text);
     SheetCache cache(loader);

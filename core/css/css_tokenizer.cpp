@@ -53,7 +53,22 @@ bool isNonPrintable(int c)
     return (c >= 0 && c <= 8) || c == 0x0B || (c >= 0x0E && c <= 0x1F) || c == 0x7F;
 }
 
-void appendCodePoint(std::string &out, std::uint32_t cp)
+// Appends c unless the text is full; a full text marks itself cut.
+void appendLimited(std::string &out, int c, bool &truncated)
+{
+    if (out.size() >= kMaxCssTokenText) {
+        truncated = true;
+        return;
+    }
+    if (c == kReplacement)
+        out += kReplacementUtf8;
+    else
+        out += char(c);
+}
+
+} // namespace
+
+void AppendCodePoint(std::string &out, std::uint32_t cp)
 {
     if (cp == 0 || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
         out += kReplacementUtf8;
@@ -75,21 +90,6 @@ void appendCodePoint(std::string &out, std::uint32_t cp)
         out += char(0x80 | (cp & 0x3F));
     }
 }
-
-// Appends c unless the text is full; a full text marks itself cut.
-void appendLimited(std::string &out, int c, bool &truncated)
-{
-    if (out.size() >= kMaxCssTokenText) {
-        truncated = true;
-        return;
-    }
-    if (c == kReplacement)
-        out += kReplacementUtf8;
-    else
-        out += char(c);
-}
-
-} // namespace
 
 CssTokenizer::CssTokenizer(ByteSource &source, int firstLine) noexcept
     : m_source(source)
@@ -221,7 +221,7 @@ void CssTokenizer::consumeEscape(std::string &out, bool &truncated)
         if (out.size() >= kMaxCssTokenText)
             truncated = true;
         else
-            appendCodePoint(out, cp);
+            AppendCodePoint(out, cp);
         return;
     }
     appendLimited(out, c, truncated);

@@ -11,11 +11,16 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 inline constexpr std::size_t kMaxCssTokenText = 64 * 1024;
+
+// Appends the UTF-8 form of a code point; U+0000, a surrogate and anything
+// beyond U+10FFFF become U+FFFD, as escapes and character references do.
+void AppendCodePoint(std::string &out, std::uint32_t cp);
 
 enum class CssTokenType {
     Ident,

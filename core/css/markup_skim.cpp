@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/css/markup_skim.h"
 
+#include "core/ascii.h"
+
+#include <algorithm>
 #include <bit>
 #include <cstring>
+#include <iterator>
 #include <string_view>
 
 #if defined(__SSE2__) || defined(_M_X64)
@@ -43,22 +47,18 @@ const char *find(const char *from, const char *end, char c)
 // The elements the reader keeps, or whose text it reads past itself.
 bool readerLooksAt(const char *name, const char *end)
 {
-    static constexpr std::string_view kNames[]
-        = {"body", "link", "style", "base", "meta", "plaintext", "script", "textarea", "title",
-            "xmp", "iframe", "noembed", "noframes", "noscript"};
     constexpr std::size_t kLongest = 9;
     const auto length = std::size_t(end - name);
     if (length > kLongest)
         return false;
     char lower[kLongest];
     for (std::size_t i = 0; i < length; ++i)
-        lower[i] = name[i] >= 'A' && name[i] <= 'Z' ? char(name[i] | 0x20) : name[i];
+        lower[i] = ascii::toLower(name[i]);
     const std::string_view written(lower, length);
-    for (const std::string_view n : kNames) {
-        if (written == n)
-            return true;
-    }
-    return false;
+    const auto among = [&](const auto &names) {
+        return std::find(std::begin(names), std::end(names), written) != std::end(names);
+    };
+    return among(kKeptElements) || among(kRawTextElements) || written == kPlainTextElement;
 }
 
 // Past the '>' of the start tag at lt, or null when the tag is one the

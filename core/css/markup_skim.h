@@ -11,6 +11,14 @@
 // general steps cost some twenty times as much per byte.
 
 #include <cstddef>
+#include <string_view>
+
+// The elements whose start tag the reader keeps, and those whose text is no
+// markup (besides style, which is both, and plaintext, which ends the page).
+inline constexpr std::string_view kKeptElements[] = {"body", "link", "style", "base", "meta"};
+inline constexpr std::string_view kRawTextElements[]
+    = {"script", "textarea", "title", "xmp", "iframe", "noembed", "noframes", "noscript"};
+inline constexpr std::string_view kPlainTextElement = "plaintext";
 
 struct MarkupSkim
 {

@@ -3,6 +3,7 @@
 
 #include "core/ascii.h"
 #include "core/css/css_conditions.h"
+#include "core/css/css_tokenizer.h"
 #include "core/css/markup_skim.h"
 #include "core/file_scanner.h"
 
@@ -223,27 +224,6 @@ int hexValue(char c)
     return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
 }
 
-void appendUtf8(std::string &out, unsigned long cp)
-{
-    if (cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        cp = 0xFFFD;
-    if (cp < 0x80) {
-        out += char(cp);
-    } else if (cp < 0x800) {
-        out += char(0xC0 | (cp >> 6));
-        out += char(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += char(0xE0 | (cp >> 12));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    } else {
-        out += char(0xF0 | (cp >> 18));
-        out += char(0x80 | ((cp >> 12) & 0x3F));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    }
-}
-
 // The character references an attribute value is likely to hold.
 std::string decodeReferences(std::string_view text)
 {
@@ -277,7 +257,7 @@ std::string decodeReferences(std::string_view text)
                 }
             }
             if (ok) {
-                appendUtf8(out, cp);
+                AppendCodePoint(out, std::uint32_t(cp));
                 i = semicolon;
                 continue;
             }
@@ -371,9 +351,8 @@ void readStartTag(PageReader &reader, StartTag &tag)
         else
             reader.take();
     }
-    static constexpr std::string_view kKept[] = {"body", "link", "style", "base", "meta"};
     bool keep = false;
-    for (std::string_view k : kKept)
+    for (std::string_view k : kKeptElements)
         keep = keep || tag.name == k;
     if (keep)
         tag.text = "<" + tag.name;
@@ -530,7 +509,7 @@ void ReadPageMarkup(
         }
         if (!tag.closed)
             return;
-        if (tag.name == "plaintext")
+        if (tag.name == kPlainTextElement)
             return;
         const bool keptTag = !tag.text.empty();
         const std::vector<TagAttribute> attributes
@@ -570,9 +549,7 @@ void ReadPageMarkup(
             text.drain();
             markup.sheets.push_back(std::move(sheet));
         } else {
-            static constexpr std::string_view kRawText[] = {
-                "script", "textarea", "title", "xmp", "iframe", "noembed", "noframes", "noscript"};
-            for (std::string_view raw : kRawText) {
+            for (std::string_view raw : kRawTextElements) {
                 if (tag.name == raw) {
                     RawTextSource text(reader, "</" + std::string(raw));
                     text.drain();

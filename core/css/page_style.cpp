@@ -141,6 +141,24 @@ struct Computed
     CssSource own;
 };
 
+// A colour, or a valid value not worked out here, written as text, into c;
+// false for any other kind, which leaves c as it was.
+bool takeValue(Computed &c, const CssColourValue &value, const std::string &text)
+{
+    if (value.kind == CssColourKind::Colour) {
+        c.state = PageColour::State::Set;
+        c.colour = value.colour;
+        c.alpha = value.alpha;
+    } else if (value.kind == CssColourKind::NotComputed) {
+        c.state = PageColour::State::NotComputed;
+        c.reason = value.reason;
+    } else {
+        return false;
+    }
+    c.value = text;
+    return true;
+}
+
 COLORREF composite(COLORREF top, double alpha, COLORREF below)
 {
     const auto mix = [&](std::uint8_t a, std::uint8_t b) {
@@ -556,24 +574,9 @@ private:
             c.colour = 0;
             return c;
         }
-        const CssColourValue value = ClassifyCssColour(w.value, m_quirks);
-        switch (value.kind) {
-        case CssColourKind::Colour:
-            c.state = PageColour::State::Set;
-            c.colour = value.colour;
-            c.alpha = value.alpha;
-            c.value = w.value;
+        // currentcolor and an invalid value take the parent's colour.
+        if (takeValue(c, ClassifyCssColour(w.value, m_quirks), w.value))
             return c;
-        case CssColourKind::NotComputed:
-            c.state = PageColour::State::NotComputed;
-            c.reason = value.reason;
-            c.value = w.value;
-            return c;
-        case CssColourKind::CurrentColour:
-            return inherited();
-        case CssColourKind::Invalid:
-            break;
-        }
         return inherited();
     }
 
@@ -601,29 +604,16 @@ private:
         if (IsCssWideKeyword(word))
             return transparent;
         const CssColourValue value = ClassifyCssColour(w.value, m_quirks);
-        switch (value.kind) {
-        case CssColourKind::Colour:
-            c.state = PageColour::State::Set;
-            c.colour = value.colour;
-            c.alpha = value.alpha;
-            c.value = w.value;
+        if (takeValue(c, value, w.value))
             return c;
-        case CssColourKind::NotComputed:
-            c.state = PageColour::State::NotComputed;
-            c.reason = value.reason;
-            c.value = w.value;
-            return c;
-        case CssColourKind::CurrentColour: {
+        if (value.kind == CssColourKind::CurrentColour) {
             Computed current = m_colours[int(slot)];
             current.source = c.source;
             if (current.state == PageColour::State::Default)
                 current.state = PageColour::State::Set;
             return current;
         }
-        case CssColourKind::Invalid:
-            break;
-        }
-        return transparent;
+        return transparent; // an invalid value
     }
 
     const CascadeStore &m_store;

@@ -4,7 +4,7 @@
 // quick pass does most of the work) or a byte at a time (it does none).
 #include "core/css/markup_skim.h"
 #include "core/css/page_markup.h"
-#include "tests/core/markup_summary.h"
+#include "tests/core/markup_reading.h"
 
 #include <gtest/gtest.h>
 
@@ -87,35 +87,6 @@ TEST(MarkupSkim, CountsLineFeedsOfAnyRun)
     }
 }
 
-// Gives the text a few bytes at a time.
-class PieceSource final : public ByteSource
-{
-public:
-    PieceSource(std::string_view text, std::size_t piece)
-        : m_text(text)
-        , m_piece(piece)
-    { }
-    std::size_t read(char *buffer, std::size_t size) override
-    {
-        const std::size_t n = std::min({size, m_piece, m_text.size()});
-        std::copy_n(m_text.data(), n, buffer);
-        m_text.remove_prefix(n);
-        return n;
-    }
-
-private:
-    std::string_view m_text;
-    std::size_t m_piece;
-};
-
-std::string readMarkup(std::string_view page, std::size_t piece)
-{
-    PieceSource source(page, piece);
-    PageMarkup markup;
-    ReadPageMarkup(source, "page.html", nullptr, markup);
-    return DescribePageMarkup(markup);
-}
-
 std::string fileText(const fs::path &file)
 {
     std::ifstream in(file, std::ios::binary);
@@ -160,10 +131,10 @@ TEST(PageMarkup, ReadsTheSameInAnyPieces)
     ASSERT_GT(pages.size(), 40u);
     for (const auto &[name, page] : pages) {
         SCOPED_TRACE(name);
-        const std::string whole = readMarkup(page, page.size() + 1);
-        EXPECT_EQ(readMarkup(page, 1), whole);
-        EXPECT_EQ(readMarkup(page, 7), whole);
-        EXPECT_EQ(readMarkup(page, 4096), whole);
+        const std::string whole = ReadMarkupInPieces(page, page.size() + 1);
+        EXPECT_EQ(ReadMarkupInPieces(page, 1), whole);
+        EXPECT_EQ(ReadMarkupInPieces(page, 7), whole);
+        EXPECT_EQ(ReadMarkupInPieces(page, 4096), whole);
     }
 }
 
