@@ -5,7 +5,6 @@
 #include "app/page_command_output.h"
 #include "core/file_name_text.h"
 #include "core/page_check_report.h"
-#include "services/app_translations.h"
 #include "services/native_file_name.h"
 
 #include <QByteArray>
@@ -15,7 +14,6 @@
 #include <QString>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -186,29 +184,12 @@ private:
 
 bool pageCheckRequested(int argc, const char *const argv[])
 {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i] ? argv[i] : "";
-        if (argument == "--")
-            return false;
-        if (argument == "--check" || argument == "-c")
-            return true;
-    }
-    return false;
+    return CommandOptionGiven(argc, argv, {"--check", "-c"});
 }
 
 int runPageCheck(int argc, char *argv[])
 {
-    // Translations and the system's locale need an application object; no
-    // GUI one, which would want a display.
-    QCoreApplication app(argc, argv);
-    AppTranslations translations;
-    translations.install();
-#ifdef SIGXFSZ
-    // A file-size limit would end the run in the middle of the results, with
-    // no word why; ignored, the write fails with "File too large" and is
-    // reported as a full disk is.
-    std::signal(SIGXFSZ, SIG_IGN);
-#endif
+    const PageCommandRun run(argc, argv);
 
     PageCheckRequest request;
     if (const auto error = parse(nativeArguments(argc, argv), request))

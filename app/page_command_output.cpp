@@ -5,8 +5,32 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <string>
+
+bool CommandOptionGiven(
+    int argc, const char *const argv[], std::initializer_list<std::string_view> names)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i] ? argv[i] : "";
+        if (argument == "--")
+            return false;
+        if (std::find(names.begin(), names.end(), argument) != names.end())
+            return true;
+    }
+    return false;
+}
+
+PageCommandRun::PageCommandRun(int &argc, char **argv)
+    : m_app(argc, argv)
+{
+    m_translations.install();
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
 
 void PrintCommandError(std::string_view message)
 {

@@ -11,7 +11,6 @@
 #include "core/page_edit/contrast_mend.h"
 #include "core/page_edit/linked_sheets.h"
 #include "core/page_edit/page_colour_edit.h"
-#include "services/app_translations.h"
 #include "services/native_file_name.h"
 #include "services/page_colour_writer.h"
 #include "services/page_file_writer.h"
@@ -26,7 +25,6 @@
 #include <QString>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -326,24 +324,12 @@ private:
 
 bool pageFixRequested(int argc, const char *const argv[])
 {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i] ? argv[i] : "";
-        if (argument == "--")
-            return false;
-        if (argument == "--fix")
-            return true;
-    }
-    return false;
+    return CommandOptionGiven(argc, argv, {"--fix"});
 }
 
 int runPageFix(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    AppTranslations translations;
-    translations.install();
-#ifdef SIGXFSZ
-    std::signal(SIGXFSZ, SIG_IGN);
-#endif
+    const PageCommandRun run(argc, argv);
     PageFixRequest request;
     if (const auto error = parse(nativeArguments(argc, argv), request))
         return CommandUsageError(local(*error));
