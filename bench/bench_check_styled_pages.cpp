@@ -9,14 +9,11 @@
 #include "bench/bench_files.h"
 #include "core/page_check_files.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -70,53 +67,6 @@ std::string section(int s)
         + "@supports (display: grid) { .grid { display: grid } }\n";
 }
 
-struct Figures
-{
-    double cpu = 0;
-    double wall = 0;
-    int status = -1;
-    std::size_t outputBytes = 0;
-};
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-Figures measure(const std::vector<std::string> &argv)
-{
-    std::vector<double> cpu;
-    std::vector<double> wall;
-    Figures figures;
-    for (int run = 0; run < kRuns; ++run) {
-        const bench::ChildResult result = bench::runChild(argv);
-        if (!result.ok)
-            return figures;
-        cpu.push_back(result.cpuSeconds);
-        wall.push_back(result.seconds);
-        figures.status = result.status;
-        figures.outputBytes = result.output.size();
-    }
-    figures.cpu = median(cpu);
-    figures.wall = median(wall);
-    return figures;
-}
-
-double ownCpuSeconds()
-{
-    rusage usage {};
-    ::getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval &t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-void report(const char *what, const Figures &f)
-{
-    std::printf("%-44s %8.3f s CPU %8.3f s wall  exit %d, %zu bytes out\n", what, f.cpu, f.wall,
-        f.status, f.outputBytes);
-}
-
 } // namespace
 
 int main()
@@ -148,10 +98,11 @@ int main()
         argv.insert(argv.end(), names.begin(), names.end());
         return argv;
     };
-    report("grep -l -i '<link'", measure(with({"grep", "-l", "-i", "<link"})));
-    report("swatchling --check", measure(with({SWATCHLING_PROGRAM, "--check"})));
-    report("swatchling --check --format=json",
-        measure(with({SWATCHLING_PROGRAM, "--check", "--format=json"})));
+    bench::report("grep -l -i '<link'", bench::measure(with({"grep", "-l", "-i", "<link"}), kRuns));
+    bench::report(
+        "swatchling --check", bench::measure(with({SWATCHLING_PROGRAM, "--check"}), kRuns));
+    bench::report("swatchling --check --format=json",
+        bench::measure(with({SWATCHLING_PROGRAM, "--check", "--format=json"}), kRuns));
 
     for (const unsigned threads : {1u, CheckThreadCount(paths.size())}) {
         std::vector<double> cpu;
@@ -160,16 +111,16 @@ int main()
         for (int run = 0; run < kRuns; ++run) {
             failing = 0;
             dark = 0;
-            const double before = ownCpuSeconds();
+            const double before = bench::ownCpuSeconds();
             CheckFiles(paths, {}, threads, [&](std::size_t, const FileCheck &check) {
                 failing += check.checked() && !check.passes() ? 1 : 0;
                 dark += check.hasDark ? 1 : 0;
             });
-            cpu.push_back(ownCpuSeconds() - before);
+            cpu.push_back(bench::ownCpuSeconds() - before);
         }
         std::printf(
             "CheckFiles in this process, %u thread(s)     %8.3f s CPU  %d pages fail, %d dark\n",
-            threads, median(cpu), failing, dark);
+            threads, bench::median(cpu), failing, dark);
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/bench_files.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -173,6 +174,45 @@ long ownPeakRssKiB()
     }
     std::fclose(status);
     return kib;
+}
+
+double ownCpuSeconds()
+{
+    rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval &t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+Figures measure(const std::vector<std::string> &argv, int runs)
+{
+    std::vector<double> cpu;
+    std::vector<double> wall;
+    Figures figures;
+    for (int run = 0; run < runs; ++run) {
+        const ChildResult result = runChild(argv);
+        if (!result.ok)
+            return figures;
+        cpu.push_back(result.cpuSeconds);
+        wall.push_back(result.seconds);
+        figures.status = result.status;
+        figures.outputBytes = result.output.size();
+    }
+    figures.cpu = median(cpu);
+    figures.wall = median(wall);
+    return figures;
+}
+
+void report(const char *what, const Figures &figures)
+{
+    std::printf("%-44s %8.3f s CPU %8.3f s wall  exit %d, %zu bytes out\n", what, figures.cpu,
+        figures.wall, figures.status, figures.outputBytes);
 }
 
 } // namespace bench

@@ -63,4 +63,25 @@ ChildResult runChild(const std::vector<std::string> &argv);
 // from the size of the process that spawned it.
 long ownPeakRssKiB();
 
+// The user and system time of this process so far, in seconds.
+double ownCpuSeconds();
+
+// The middle value (the upper one of an even count); values is not empty.
+double median(std::vector<double> values);
+
+// A command run runs times: the medians of its CPU and wall times, and the
+// exit status and output size of the last run; status -1 when a run could
+// not be made.
+struct Figures
+{
+    double cpu = 0;
+    double wall = 0;
+    int status = -1;
+    std::size_t outputBytes = 0;
+};
+Figures measure(const std::vector<std::string> &argv, int runs);
+
+// One line of figures: "WHAT   CPU s CPU   WALL s wall  exit N, B bytes out".
+void report(const char *what, const Figures &figures);
+
 } // namespace bench

@@ -286,12 +286,6 @@ double timeGrep(const fs::path &file, std::string &count)
     return child.ok ? child.seconds : -1;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 std::uint64_t freeBytes(const fs::path &folder)
 {
     struct statvfs status
@@ -421,12 +415,13 @@ int main(int argc, char **argv)
                 }
                 const double gb = double(size) / 1e9;
                 std::printf("%-17s %-8s %5zu %7.2f", kindName(kind), encodingName(encoding),
-                    size >> 20, gb / median(scan));
+                    size >> 20, gb / bench::median(scan));
                 for (const auto &times : read)
-                    std::printf(" %7.2f", gb / median(times));
+                    std::printf(" %7.2f", gb / bench::median(times));
                 std::printf(" %6.2f  %5.2f %5.2f %5.1f %6.2f %5.3f  (grep found %s)\n",
-                    gb / median(grep), median(overAligned), median(overBest), median(overGrep),
-                    gb / median(page), median(pageOver), count.c_str());
+                    gb / bench::median(grep), bench::median(overAligned), bench::median(overBest),
+                    bench::median(overGrep), gb / bench::median(page), bench::median(pageOver),
+                    count.c_str());
                 std::fflush(stdout);
             }
         }
