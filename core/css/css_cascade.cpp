@@ -344,12 +344,13 @@ private:
             next();
     }
 
-    // Reads past everything up to the closer of an opener just taken.
-    void skipBlock(CssTokenType opener)
+    // Reads through the closer of an opener just taken, giving each token read
+    // (the closer too) to take.
+    template<typename Take> void readBlock(CssTokenType opener, Take &&take)
     {
         std::vector<CssTokenType> closers {closerOf(opener)};
         while (!closers.empty()) {
-            const CssToken t = next();
+            CssToken t = next();
             if (t.type == CssTokenType::End)
                 return;
             if (t.type == closers.back()) {
@@ -361,7 +362,14 @@ private:
                 }
                 closers.push_back(closerOf(t.type));
             }
+            take(std::move(t));
         }
+    }
+
+    // Reads past everything up to the closer of an opener just taken.
+    void skipBlock(CssTokenType opener)
+    {
+        readBlock(opener, [](CssToken &&) {});
     }
 
     // Takes a token and, when it opens a block, the block with it, into
@@ -377,24 +385,8 @@ private:
                 full = true;
         };
         keep(std::move(t));
-        if (!isOpener(type))
-            return;
-        std::vector<CssTokenType> closers {closerOf(type)};
-        while (!closers.empty()) {
-            CssToken u = next();
-            if (u.type == CssTokenType::End)
-                return;
-            if (u.type == closers.back()) {
-                closers.pop_back();
-            } else if (isOpener(u.type)) {
-                if (closers.size() >= kMostBlockDepth) {
-                    abort(u.line);
-                    return;
-                }
-                closers.push_back(closerOf(u.type));
-            }
-            keep(std::move(u));
-        }
+        if (isOpener(type))
+            readBlock(type, keep);
     }
 
     void abort(int line)
